@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test: a normal build, then a build with
+# AddressSanitizer and UndefinedBehaviorSanitizer, then a short bounded fuzzing run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh
+
+scripts/build.sh build
+(cd build && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j2)
+
+scripts/build.sh build-asan -DGSMPROG_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+(cd build-asan && ASAN_OPTIONS=detect_leaks=0 \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j2)
+
+if [ -x scripts/fuzz.sh ]; then
+    scripts/fuzz.sh 20
+fi

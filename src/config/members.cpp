@@ -1,0 +1,247 @@
+#include "members.h"
+
+namespace gsm {
+
+const char *const kSectionNames[13] = {
+    "GSM controller ZARIN64", "Main system parameters", "General SMS parameters", "Input [ARM]",
+    "Power fault events",     "Sensors",                "Input 1",                "Input 2",
+    "Input 3",                "Input 4",                "Relay",                  "Relay 1",
+    "Relay 2"};
+
+namespace {
+
+EditorMember member(std::string name, MemberKind kind, std::string section, std::string caption)
+{
+    EditorMember m;
+    m.name = std::move(name);
+    m.kind = kind;
+    m.section = std::move(section);
+    m.caption = std::move(caption);
+    return m;
+}
+
+template <typename Get>
+EditorMember text(std::string name, std::string section, std::string caption, int maxLength,
+                  std::vector<std::string> items, Get get)
+{
+    EditorMember m = member(std::move(name), MemberKind::Text, std::move(section), std::move(caption));
+    m.maxLength = maxLength;
+    m.items = std::move(items);
+    m.text = [get](const EditorState &s) { return get(const_cast<EditorState &>(s)); };
+    m.setText = [get](EditorState &s, const std::string &v) { get(s) = v; };
+    return m;
+}
+
+template <typename Get>
+EditorMember checked(std::string name, std::string section, std::string caption, Get get)
+{
+    EditorMember m = member(std::move(name), MemberKind::Checked, std::move(section), std::move(caption));
+    m.value = [get](const EditorState &s) { return get(const_cast<EditorState &>(s)) ? 1 : 0; };
+    m.setValue = [get](EditorState &s, int v) { get(s) = v != 0; };
+    return m;
+}
+
+template <typename Get>
+EditorMember position(std::string name, std::string section, std::string caption, int lo, int hi,
+                      int step, Get get)
+{
+    EditorMember m = member(std::move(name), MemberKind::Position, std::move(section), std::move(caption));
+    m.minimum = lo;
+    m.maximum = hi;
+    m.step = step;
+    m.value = [get](const EditorState &s) { return get(const_cast<EditorState &>(s)); };
+    m.setValue = [get](EditorState &s, int v) { get(s) = v; };
+    return m;
+}
+
+template <typename Enum, typename Get>
+EditorMember choice(std::string name, std::string section, std::string caption,
+                    std::vector<std::string> buttons, std::vector<std::string> captions, Get get)
+{
+    EditorMember m = member(std::move(name), MemberKind::Choice, std::move(section), std::move(caption));
+    m.buttons = std::move(buttons);
+    m.buttonCaptions = std::move(captions);
+    m.value = [get](const EditorState &s) {
+        return static_cast<int>(get(const_cast<EditorState &>(s)));
+    };
+    m.setValue = [get](EditorState &s, int v) { get(s) = static_cast<Enum>(v); };
+    return m;
+}
+
+std::vector<EditorMember> buildMembers()
+{
+    std::vector<EditorMember> v;
+    const std::string main = kSectionNames[1];
+    v.push_back(text("MaskEditPassword", main, "Password", 8, {},
+                     [](EditorState &s) -> std::string & { return s.MaskEditPassword; }));
+    for (int p = 0; p < kPhones; ++p) {
+        const std::string n = std::to_string(p + 1);
+        v.push_back(text("MaskEditPhone" + n, main, "Phone " + n, 16, {},
+                         [p](EditorState &s) -> std::string & { return s.MaskEditPhone[p]; }));
+        v.push_back(text("ComboBoxNDial" + n, main, "Phone " + n + " Dial", 1,
+                         {"0", "1", "2", "3"},
+                         [p](EditorState &s) -> std::string & { return s.ComboBoxNDial[p]; }));
+        v.push_back(text("ComboBoxNSMS" + n, main, "Phone " + n + " SMS", 1, {"0", "1", "2", "3"},
+                         [p](EditorState &s) -> std::string & { return s.ComboBoxNSMS[p]; }));
+    }
+    v.push_back(position("UpDownTConnect", main, "Continuance of connection of dial, Sec", 0, 255,
+                         1, [](EditorState &s) -> int & { return s.UpDownTConnect; }));
+
+    const std::string sms = kSectionNames[2];
+    v.push_back(checked("CheckBoxControlOnlyList", sms, "Control only from phones of the list",
+                        [](EditorState &s) -> bool & { return s.CheckBoxControlOnlyList; }));
+    v.push_back(checked("CheckBoxACK", sms, "Always acknowledge the execution of command",
+                        [](EditorState &s) -> bool & { return s.CheckBoxACK; }));
+    for (int t = 0; t < kTestTimes; ++t)
+        v.push_back(
+            text("MaskEditTestTime" + std::to_string(t + 1), sms,
+                 "Point of time of getting a test message " + std::to_string(t + 1), 5, {},
+                 [t](EditorState &s) -> std::string & { return s.MaskEditTestTime[t]; }));
+
+    const std::string arm = kSectionNames[3];
+    v.push_back(choice<ArmLevel>(
+        "RadioGroupActLevBut", arm, "Active level of input",
+        {"RadioButtonActLevButLow", "RadioButtonActLevButPP"}, {"Low", "High"},
+        [](EditorState &s) -> ArmLevel & { return s.RadioGroupActLevBut; }));
+    v.push_back(choice<ArmMode>(
+        "RadioGroupARMMode", arm, "Input mode",
+        {"RadioButtonPulsAD", "RadioButtonLevelAD", "RadioButtonPulsARM"},
+        {"Change the mode (ARM/DISARM) by impulse", "Active level - ARM, passive - DISARM",
+         "Change into ARM mode by impulse,"},
+        [](EditorState &s) -> ArmMode & { return s.RadioGroupARMMode; }));
+    v.push_back(position("UpDownButAverageTime", arm, "Averaging time of input signal, mSec", 50,
+                         800, 50, [](EditorState &s) -> int & { return s.UpDownButAverageTime; }));
+    v.push_back(position("UpDownDelayARM", arm, "Delay of arm after coming active level, Sec", 0,
+                         60, 1, [](EditorState &s) -> int & { return s.UpDownDelayARM; }));
+    v.push_back(checked("CheckBoxCrSMSOnARM", arm, "Form SMS when change into ARM mode",
+                        [](EditorState &s) -> bool & { return s.CheckBoxCrSMSOnARM; }));
+    v.push_back(checked("CheckBoxCrSMSOnDARM", arm, "Form SMS when change into DISARM mode",
+                        [](EditorState &s) -> bool & { return s.CheckBoxCrSMSOnDARM; }));
+
+    const std::string power = kSectionNames[4];
+    v.push_back(checked("CheckBoxSMSPDExt", power, "Form SMS when power fault",
+                        [](EditorState &s) -> bool & { return s.CheckBoxSMSPDExt; }));
+    v.push_back(checked("CheckBoxSMSPUExt", power, "Form SMS when power recovery",
+                        [](EditorState &s) -> bool & { return s.CheckBoxSMSPUExt; }));
+    v.push_back(checked("CheckBoxDialPDExt", power, "Dial when power fault",
+                        [](EditorState &s) -> bool & { return s.CheckBoxDialPDExt; }));
+    v.push_back(checked("CheckBoxSMSPDInt", power, "Form SMS when battery discharge",
+                        [](EditorState &s) -> bool & { return s.CheckBoxSMSPDInt; }));
+    v.push_back(checked("CheckBoxDialPDInt", power, "Dial when battery discharge",
+                        [](EditorState &s) -> bool & { return s.CheckBoxDialPDInt; }));
+
+    const std::vector<std::string> conditions{"ON",   "OFF",   "OPEN", "CLOSE",
+                                              "MOVE", "SMOKE", "CLEAR"};
+    const std::vector<std::string> reactions{"no reaction", "switch on", "switch off"};
+    for (int i = 0; i < kInputs; ++i) {
+        const std::string n = std::to_string(i + 1);
+        const std::string sec = kSectionNames[6 + i];
+        auto in = [i](EditorState &s) -> InputState & { return s.Input[i]; };
+        v.push_back(checked("CheckBoxSens" + n, sec, "Enable",
+                            [in](EditorState &s) -> bool & { return in(s).CheckBoxSens; }));
+        v.push_back(text("ComboBoxSensorName" + n, sec, "Input name", 8,
+                         {"SENSOR1", "ZONE1", "DOOR", "WINDOW", "HALL"},
+                         [in](EditorState &s) -> std::string & { return in(s).ComboBoxSensorName; }));
+        v.push_back(text("ComboBoxASSName" + n, sec, "Name of active condition of input", 8,
+                         conditions,
+                         [in](EditorState &s) -> std::string & { return in(s).ComboBoxASSName; }));
+        v.push_back(text("ComboBoxPSSName" + n, sec, "Name of passive condition of input", 8,
+                         conditions,
+                         [in](EditorState &s) -> std::string & { return in(s).ComboBoxPSSName; }));
+        v.push_back(choice<InputLevel>(
+            "RadioGroupActLev" + n, sec, "Active level of input",
+            {"RadioButtonActLevLow" + n, "RadioButtonActLevHi" + n, "RadioButtonActLevPP" + n,
+             "RadioButtonActLevLowOrPP" + n},
+            {"Low (< +1V)", "Non connected (free)", "High (+2V to +24V)",
+             "Low (< +1V) or High (+2V to +24V)"},
+            [in](EditorState &s) -> InputLevel & { return in(s).RadioGroupActLev; }));
+        v.push_back(checked("CheckBoxContr24H" + n, sec,
+                            "24 hours control (despite of guarding mode)",
+                            [in](EditorState &s) -> bool & { return in(s).CheckBoxContr24H; }));
+        v.push_back(position("UpDownAverageTime" + n, sec, "Averaging time of input signal, mSec",
+                             50, 800, 50,
+                             [in](EditorState &s) -> int & { return in(s).UpDownAverageTime; }));
+        v.push_back(position("UpDownDelayAlarm" + n, sec,
+                             "Transmitting delay of signal message and control of relay after "
+                             "sensor activating, Sec",
+                             0, 60, 1,
+                             [in](EditorState &s) -> int & { return in(s).UpDownDelayAlarm; }));
+        v.push_back(position("UpDownRecoveryTime" + n, sec,
+                             "Recovery time of scanning sensor after activating, Min", 1, 60, 1,
+                             [in](EditorState &s) -> int & { return in(s).UpDownRecoveryTime; }));
+        v.push_back(checked("CheckBoxSendSMS" + n, sec, "Form SMS when input is activated",
+                            [in](EditorState &s) -> bool & { return in(s).CheckBoxSendSMS; }));
+        v.push_back(checked("CheckBoxDial" + n, sec, "Dial when input is activated",
+                            [in](EditorState &s) -> bool & { return in(s).CheckBoxDial; }));
+        v.push_back(checked("CheckBoxReleToAlarm" + n, sec,
+                            "Controlling of the relay by alarm event",
+                            [in](EditorState &s) -> bool & { return in(s).CheckBoxReleToAlarm; }));
+        const std::string box = "ComboBoxSensor" + n;
+        v.push_back(text(box + "ASToRele1", sec, "Reaction in active condition, Relay 1", 16,
+                         reactions, [in](EditorState &s) -> std::string & { return in(s).ASToRele1; }));
+        v.push_back(text(box + "ASToRele2", sec, "Reaction in active condition, Relay 2", 16,
+                         reactions, [in](EditorState &s) -> std::string & { return in(s).ASToRele2; }));
+        v.push_back(text(box + "PSToRele1", sec, "Reaction in passive condition, Relay 1", 16,
+                         reactions, [in](EditorState &s) -> std::string & { return in(s).PSToRele1; }));
+        v.push_back(text(box + "PSToRele2", sec, "Reaction in passive condition, Relay 2", 16,
+                         reactions, [in](EditorState &s) -> std::string & { return in(s).PSToRele2; }));
+    }
+
+    for (int i = 0; i < kRelays; ++i) {
+        const std::string n = std::to_string(i + 1);
+        const std::string suffix = i == 0 ? "" : "2"; // relay 1's commutation controls have none
+        const std::string sec = kSectionNames[11 + i];
+        auto r = [i](EditorState &s) -> RelayState & { return s.Relay[i]; };
+        v.push_back(checked("CheckBoxRele" + n, sec, "Enable",
+                            [r](EditorState &s) -> bool & { return r(s).CheckBoxRele; }));
+        v.push_back(text("ComboBoxReleName" + n, sec, "Relay name", 8,
+                         {"RELE1", "HEATER", "LAMP", "LOCK", "MOTOR"},
+                         [r](EditorState &s) -> std::string & { return r(s).ComboBoxReleName; }));
+        v.push_back(choice<Commutation>(
+            "RadioGroupCM" + n, sec, "Commutation type of relay",
+            {"RadioButtonCMLevel" + suffix, "RadioButtonCMPulse" + suffix}, {"level", "impulse"},
+            [r](EditorState &s) -> Commutation & { return r(s).RadioGroupCM; }));
+        v.push_back(position("UpDownPulseTime" + suffix, sec, "Pulse time, Sec.", 1, 250, 1,
+                             [r](EditorState &s) -> int & { return r(s).UpDownPulseTime; }));
+        const struct
+        {
+            const char *name;
+            const char *caption;
+            bool RelayState::*field;
+        } boxes[] = {
+            {"CheckBoxOnArm", "Relay switch on when transit into ARM mode", &RelayState::CheckBoxOnArm},
+            {"CheckBoxOnDisarm", "Relay switch on when transit into DISARM mode",
+             &RelayState::CheckBoxOnDisarm},
+            {"CheckBoxOnSMS", "Relay switch on on SMS command", &RelayState::CheckBoxOnSMS},
+            {"CheckBoxOffArm", "Relay switch off when transit into ARM mode",
+             &RelayState::CheckBoxOffArm},
+            {"CheckBoxOffDisarm", "Relay switch off when transit into DISARM mode",
+             &RelayState::CheckBoxOffDisarm},
+            {"CheckBoxOffSMS", "Relay switch off on SMS command", &RelayState::CheckBoxOffSMS},
+        };
+        for (const auto &b : boxes) {
+            auto field = b.field;
+            v.push_back(checked(b.name + n, sec, b.caption,
+                                [r, field](EditorState &s) -> bool & { return r(s).*field; }));
+        }
+    }
+    return v;
+}
+
+} // namespace
+
+const std::vector<EditorMember> &editorMembers()
+{
+    static const std::vector<EditorMember> members = buildMembers();
+    return members;
+}
+
+const EditorMember *findMember(const std::string &name)
+{
+    for (const auto &m : editorMembers())
+        if (m.name == name)
+            return &m;
+    return nullptr;
+}
+
+} // namespace gsm
