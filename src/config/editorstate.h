@@ -11,10 +11,10 @@
 namespace gsm {
 
 // Radio groups. The enumerators follow the order of the buttons in their group.
-enum class ArmLevel { Low, High };                   // RadioButtonActLevButLow, ...PP
-enum class ArmMode { PulsAD, LevelAD, PulsARM };      // RadioButtonPulsAD, LevelAD, PulsARM
-enum class InputLevel { Low, Hi, PP, LowOrPP };      // RadioButtonActLevLow1, Hi1, PP1, LowOrPP1
-enum class Commutation { Level, Pulse };             // RadioButtonCMLevel, RadioButtonCMPulse
+enum class ArmLevel { Low, High };               // RadioButtonActLevButLow, ...PP
+enum class ArmMode { PulsAD, LevelAD, PulsARM }; // RadioButtonPulsAD, LevelAD, PulsARM
+enum class InputLevel { Low, Hi, PP, LowOrPP };  // RadioButtonActLevLow1, Hi1, PP1, LowOrPP1
+enum class Commutation { Level, Pulse };         // RadioButtonCMLevel, RadioButtonCMPulse
 
 // Texts are 8-bit strings taken byte for byte from the image (no character set conversion).
 struct InputState

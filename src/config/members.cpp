@@ -2,11 +2,19 @@
 
 namespace gsm {
 
-const char *const kSectionNames[13] = {
-    "GSM controller ZARIN64", "Main system parameters", "General SMS parameters", "Input [ARM]",
-    "Power fault events",     "Sensors",                "Input 1",                "Input 2",
-    "Input 3",                "Input 4",                "Relay",                  "Relay 1",
-    "Relay 2"};
+const char *const kSectionNames[13] = {"GSM controller ZARIN64",
+                                       "Main system parameters",
+                                       "General SMS parameters",
+                                       "Input [ARM]",
+                                       "Power fault events",
+                                       "Sensors",
+                                       "Input 1",
+                                       "Input 2",
+                                       "Input 3",
+                                       "Input 4",
+                                       "Relay",
+                                       "Relay 1",
+                                       "Relay 2"};
 
 namespace {
 
@@ -24,7 +32,8 @@ template <typename Get>
 EditorMember text(std::string name, std::string section, std::string caption, int maxLength,
                   std::vector<std::string> items, Get get)
 {
-    EditorMember m = member(std::move(name), MemberKind::Text, std::move(section), std::move(caption));
+    EditorMember m =
+        member(std::move(name), MemberKind::Text, std::move(section), std::move(caption));
     m.maxLength = maxLength;
     m.items = std::move(items);
     m.text = [get](const EditorState &s) { return get(const_cast<EditorState &>(s)); };
@@ -35,7 +44,8 @@ EditorMember text(std::string name, std::string section, std::string caption, in
 template <typename Get>
 EditorMember checked(std::string name, std::string section, std::string caption, Get get)
 {
-    EditorMember m = member(std::move(name), MemberKind::Checked, std::move(section), std::move(caption));
+    EditorMember m =
+        member(std::move(name), MemberKind::Checked, std::move(section), std::move(caption));
     m.value = [get](const EditorState &s) { return get(const_cast<EditorState &>(s)) ? 1 : 0; };
     m.setValue = [get](EditorState &s, int v) { get(s) = v != 0; };
     return m;
@@ -45,7 +55,8 @@ template <typename Get>
 EditorMember position(std::string name, std::string section, std::string caption, int lo, int hi,
                       int step, Get get)
 {
-    EditorMember m = member(std::move(name), MemberKind::Position, std::move(section), std::move(caption));
+    EditorMember m =
+        member(std::move(name), MemberKind::Position, std::move(section), std::move(caption));
     m.minimum = lo;
     m.maximum = hi;
     m.step = step;
@@ -58,7 +69,8 @@ template <typename Enum, typename Get>
 EditorMember choice(std::string name, std::string section, std::string caption,
                     std::vector<std::string> buttons, std::vector<std::string> captions, Get get)
 {
-    EditorMember m = member(std::move(name), MemberKind::Choice, std::move(section), std::move(caption));
+    EditorMember m =
+        member(std::move(name), MemberKind::Choice, std::move(section), std::move(caption));
     m.buttons = std::move(buttons);
     m.buttonCaptions = std::move(captions);
     m.value = [get](const EditorState &s) {
@@ -78,8 +90,7 @@ std::vector<EditorMember> buildMembers()
         const std::string n = std::to_string(p + 1);
         v.push_back(text("MaskEditPhone" + n, main, "Phone " + n, 16, {},
                          [p](EditorState &s) -> std::string & { return s.MaskEditPhone[p]; }));
-        v.push_back(text("ComboBoxNDial" + n, main, "Phone " + n + " Dial", 1,
-                         {"0", "1", "2", "3"},
+        v.push_back(text("ComboBoxNDial" + n, main, "Phone " + n + " Dial", 1, {"0", "1", "2", "3"},
                          [p](EditorState &s) -> std::string & { return s.ComboBoxNDial[p]; }));
         v.push_back(text("ComboBoxNSMS" + n, main, "Phone " + n + " SMS", 1, {"0", "1", "2", "3"},
                          [p](EditorState &s) -> std::string & { return s.ComboBoxNSMS[p]; }));
@@ -93,22 +104,21 @@ std::vector<EditorMember> buildMembers()
     v.push_back(checked("CheckBoxACK", sms, "Always acknowledge the execution of command",
                         [](EditorState &s) -> bool & { return s.CheckBoxACK; }));
     for (int t = 0; t < kTestTimes; ++t)
-        v.push_back(
-            text("MaskEditTestTime" + std::to_string(t + 1), sms,
-                 "Point of time of getting a test message " + std::to_string(t + 1), 5, {},
-                 [t](EditorState &s) -> std::string & { return s.MaskEditTestTime[t]; }));
+        v.push_back(text("MaskEditTestTime" + std::to_string(t + 1), sms,
+                         "Point of time of getting a test message " + std::to_string(t + 1), 5, {},
+                         [t](EditorState &s) -> std::string & { return s.MaskEditTestTime[t]; }));
 
     const std::string arm = kSectionNames[3];
-    v.push_back(choice<ArmLevel>(
-        "RadioGroupActLevBut", arm, "Active level of input",
-        {"RadioButtonActLevButLow", "RadioButtonActLevButPP"}, {"Low", "High"},
-        [](EditorState &s) -> ArmLevel & { return s.RadioGroupActLevBut; }));
-    v.push_back(choice<ArmMode>(
-        "RadioGroupARMMode", arm, "Input mode",
-        {"RadioButtonPulsAD", "RadioButtonLevelAD", "RadioButtonPulsARM"},
-        {"Change the mode (ARM/DISARM) by impulse", "Active level - ARM, passive - DISARM",
-         "Change into ARM mode by impulse,"},
-        [](EditorState &s) -> ArmMode & { return s.RadioGroupARMMode; }));
+    v.push_back(
+        choice<ArmLevel>("RadioGroupActLevBut", arm, "Active level of input",
+                         {"RadioButtonActLevButLow", "RadioButtonActLevButPP"}, {"Low", "High"},
+                         [](EditorState &s) -> ArmLevel & { return s.RadioGroupActLevBut; }));
+    v.push_back(choice<ArmMode>("RadioGroupARMMode", arm, "Input mode",
+                                {"RadioButtonPulsAD", "RadioButtonLevelAD", "RadioButtonPulsARM"},
+                                {"Change the mode (ARM/DISARM) by impulse",
+                                 "Active level - ARM, passive - DISARM",
+                                 "Change into ARM mode by impulse,"},
+                                [](EditorState &s) -> ArmMode & { return s.RadioGroupARMMode; }));
     v.push_back(position("UpDownButAverageTime", arm, "Averaging time of input signal, mSec", 50,
                          800, 50, [](EditorState &s) -> int & { return s.UpDownButAverageTime; }));
     v.push_back(position("UpDownDelayARM", arm, "Delay of arm after coming active level, Sec", 0,
@@ -139,9 +149,10 @@ std::vector<EditorMember> buildMembers()
         auto in = [i](EditorState &s) -> InputState & { return s.Input[i]; };
         v.push_back(checked("CheckBoxSens" + n, sec, "Enable",
                             [in](EditorState &s) -> bool & { return in(s).CheckBoxSens; }));
-        v.push_back(text("ComboBoxSensorName" + n, sec, "Input name", 8,
-                         {"SENSOR1", "ZONE1", "DOOR", "WINDOW", "HALL"},
-                         [in](EditorState &s) -> std::string & { return in(s).ComboBoxSensorName; }));
+        v.push_back(
+            text("ComboBoxSensorName" + n, sec, "Input name", 8,
+                 {"SENSOR1", "ZONE1", "DOOR", "WINDOW", "HALL"},
+                 [in](EditorState &s) -> std::string & { return in(s).ComboBoxSensorName; }));
         v.push_back(text("ComboBoxASSName" + n, sec, "Name of active condition of input", 8,
                          conditions,
                          [in](EditorState &s) -> std::string & { return in(s).ComboBoxASSName; }));
@@ -178,13 +189,17 @@ std::vector<EditorMember> buildMembers()
                             [in](EditorState &s) -> bool & { return in(s).CheckBoxReleToAlarm; }));
         const std::string box = "ComboBoxSensor" + n;
         v.push_back(text(box + "ASToRele1", sec, "Reaction in active condition, Relay 1", 16,
-                         reactions, [in](EditorState &s) -> std::string & { return in(s).ASToRele1; }));
+                         reactions,
+                         [in](EditorState &s) -> std::string & { return in(s).ASToRele1; }));
         v.push_back(text(box + "ASToRele2", sec, "Reaction in active condition, Relay 2", 16,
-                         reactions, [in](EditorState &s) -> std::string & { return in(s).ASToRele2; }));
+                         reactions,
+                         [in](EditorState &s) -> std::string & { return in(s).ASToRele2; }));
         v.push_back(text(box + "PSToRele1", sec, "Reaction in passive condition, Relay 1", 16,
-                         reactions, [in](EditorState &s) -> std::string & { return in(s).PSToRele1; }));
+                         reactions,
+                         [in](EditorState &s) -> std::string & { return in(s).PSToRele1; }));
         v.push_back(text(box + "PSToRele2", sec, "Reaction in passive condition, Relay 2", 16,
-                         reactions, [in](EditorState &s) -> std::string & { return in(s).PSToRele2; }));
+                         reactions,
+                         [in](EditorState &s) -> std::string & { return in(s).PSToRele2; }));
     }
 
     for (int i = 0; i < kRelays; ++i) {
@@ -209,7 +224,8 @@ std::vector<EditorMember> buildMembers()
             const char *caption;
             bool RelayState::*field;
         } boxes[] = {
-            {"CheckBoxOnArm", "Relay switch on when transit into ARM mode", &RelayState::CheckBoxOnArm},
+            {"CheckBoxOnArm", "Relay switch on when transit into ARM mode",
+             &RelayState::CheckBoxOnArm},
             {"CheckBoxOnDisarm", "Relay switch on when transit into DISARM mode",
              &RelayState::CheckBoxOnDisarm},
             {"CheckBoxOnSMS", "Relay switch on on SMS command", &RelayState::CheckBoxOnSMS},

@@ -16,7 +16,7 @@ enum class MemberKind { Text, Checked, Choice, Position };
 
 struct EditorMember
 {
-    std::string name;    // control name; for a radio group "RadioGroup..." with its buttons below
+    std::string name; // control name; for a radio group "RadioGroup..." with its buttons below
     MemberKind kind = MemberKind::Text;
     std::string section; // the navigation node whose area holds the control
     std::string caption; // the caption or label the window shows beside the control

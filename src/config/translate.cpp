@@ -14,11 +14,23 @@ const char *const kReactionTexts[3] = {"no reaction", "switch on", "switch off"}
 
 namespace {
 
-int charValue(char c) { return (c >= '0' && c <= '9') ? c - '0' : 0; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+int charValue(char c)
+{
+    return (c >= '0' && c <= '9') ? c - '0' : 0;
+}
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
-void setBit(std::uint8_t *img, BitField f, bool on) { writeField(img, f, on ? 1u : 0u); }
-bool bit(const std::uint8_t *img, BitField f) { return readField(img, f) != 0; }
+void setBit(std::uint8_t *img, BitField f, bool on)
+{
+    writeField(img, f, on ? 1u : 0u);
+}
+bool bit(const std::uint8_t *img, BitField f)
+{
+    return readField(img, f) != 0;
+}
 
 void storeNameText(std::uint8_t *field, const std::string &text)
 {
@@ -45,7 +57,10 @@ void storePhone(std::uint8_t *field, const std::string &text)
     }
 }
 
-unsigned averagingCode(int position) { return static_cast<unsigned>(position / 50 - 1) & 0x0F; }
+unsigned averagingCode(int position)
+{
+    return static_cast<unsigned>(position / 50 - 1) & 0x0F;
+}
 
 unsigned reactionCode(const std::string &text)
 {
@@ -63,7 +78,10 @@ std::string padded(std::string text, std::size_t width)
     return text;
 }
 
-int clampInt(int v, int lo, int hi) { return std::min(std::max(v, lo), hi); }
+int clampInt(int v, int lo, int hi)
+{
+    return std::min(std::max(v, lo), hi);
+}
 
 // Reads a reaction code; 3 is never written and is shown and stored back as "no reaction".
 std::string readReaction(std::uint8_t *img, BitField f)
@@ -77,7 +95,10 @@ std::string readReaction(std::uint8_t *img, BitField f)
 }
 
 // The averaging spins step by 50 from 50 to 800; codes 0..15 always land inside.
-int averagingPosition(unsigned code) { return 50 * (static_cast<int>(code) + 1); }
+int averagingPosition(unsigned code)
+{
+    return 50 * (static_cast<int>(code) + 1);
+}
 
 } // namespace
 
@@ -129,8 +150,8 @@ std::string FormatTestTime(std::uint8_t hours, std::uint8_t minutes)
 {
     if (hours > 23 || minutes > 59)
         return "--:--";
-    const char t[] = {char('0' + hours / 10), char('0' + hours % 10), ':',
-                      char('0' + minutes / 10), char('0' + minutes % 10)};
+    const char t[] = {char('0' + hours / 10), char('0' + hours % 10), ':', char('0' + minutes / 10),
+                      char('0' + minutes % 10)};
     return std::string(t, sizeof t);
 }
 
@@ -416,8 +437,7 @@ bool EditorState::operator==(const EditorState &o) const
            ComboBoxNDial == o.ComboBoxNDial && ComboBoxNSMS == o.ComboBoxNSMS &&
            UpDownTConnect == o.UpDownTConnect &&
            CheckBoxControlOnlyList == o.CheckBoxControlOnlyList && CheckBoxACK == o.CheckBoxACK &&
-           MaskEditTestTime == o.MaskEditTestTime &&
-           RadioGroupActLevBut == o.RadioGroupActLevBut &&
+           MaskEditTestTime == o.MaskEditTestTime && RadioGroupActLevBut == o.RadioGroupActLevBut &&
            RadioGroupARMMode == o.RadioGroupARMMode &&
            UpDownButAverageTime == o.UpDownButAverageTime && UpDownDelayARM == o.UpDownDelayARM &&
            CheckBoxCrSMSOnARM == o.CheckBoxCrSMSOnARM &&
