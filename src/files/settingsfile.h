@@ -1,0 +1,31 @@
+#pragma once
+
+// The program settings file GSMProg.cfg: a header, the serial port's number and a constant
+// trailer, 17 bytes in all.
+
+#include <QString>
+
+namespace gsm {
+
+constexpr char kSettingsFileName[] = "GSMProg.cfg";
+constexpr char kSettingsHeader[] = "[GSMProgCfg]";
+constexpr int kSettingsHeaderSize = 12;
+constexpr quint32 kSettingsTrailer = 0x20B84285; // stored least significant byte first
+constexpr int kSettingsFileSize = kSettingsHeaderSize + 1 + 4;
+
+// "COM1" to "COM8" give 1 to 8; any other name (lower case, two digits, ...) gives 2.
+int PortNumber(const QString &portName);
+
+// Writes GSMProg.cfg in the current folder, or the named file. 0 success, 1 failure; a failed
+// write leaves an existing file as it was.
+int WriteProgramSettings(const QString &portName);
+int WriteProgramSettings(const QString &fileName, const QString &portName);
+
+// Reads GSMProg.cfg in the current folder, or the named file. 0 accepted, 1 failure. A port
+// number 1 to 8 sets the port name as soon as it is read, even when the trailer then proves
+// wrong; any other number leaves the name as it was. The file is only ever read, so a
+// read-only file is accepted.
+int ReadProgramSettings(QString &portName);
+int ReadProgramSettings(const QString &fileName, QString &portName);
+
+} // namespace gsm
