@@ -1,0 +1,35 @@
+#pragma once
+
+// The three exchanges with the controller. Each returns 0 when it succeeded and 1 when it
+// failed, after it has put the reason on the sink in red. A failure of the serial layer ends
+// an exchange at once, with the same text as a controller that does not answer.
+
+#include "eeprom.h"
+#include "seriallink.h"
+#include "transfersink.h"
+
+#include <cstdint>
+
+namespace gsm {
+
+constexpr int kAttempts = 3;
+
+enum class RequestResult { Accepted, Missing, Damaged, LineFailed };
+
+// Sends a frame and receives a reply of `replyChars` characters into `reply` (decoded bytes),
+// asking again, up to three attempts in all, only while the reply arrives too short.
+RequestResult Request(SerialLink &port, const char *frame, int frameChars, int replyChars,
+                      std::uint8_t *reply);
+
+// Whether a firmware version reported by the controller is one this program speaks to.
+bool IsSupportedVersion(const QString &version);
+
+int Identify(SerialLink &port, TransferSink &sink);
+int WriteImage(SerialLink &port, const ImageBuffer &image, TransferSink &sink);
+int ReadImage(SerialLink &port, ImageBuffer &destination, TransferSink &sink);
+
+// The texts the user sees.
+QString NotFoundText(const QString &portName);
+extern const char *const kTransmitErrorText; // "Data transmitting error"
+
+} // namespace gsm

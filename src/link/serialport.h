@@ -1,0 +1,70 @@
+#pragma once
+
+#include "seriallink.h"
+
+#include <QString>
+
+namespace gsm {
+
+// The device a port name stands for. "COM1" to "COM8" are /dev/ttyS0 to /dev/ttyS7 unless the
+// environment variable GSMPROG_COMn names another device; a path is taken as it stands, and
+// a bare device name such as "ttyUSB0" is looked for under /dev.
+QString DeviceForPort(const QString &name);
+
+// Why a port could not be opened, in the user's terms and with the fix where one is known.
+// `error` is the errno of the failing call; `group` the group owning the device, if known.
+QString OpenFailureText(const QString &name, const QString &device, int error,
+                        const QString &group);
+
+// The real serial line: 19200 baud, 8 data bits, no parity, 1 stop bit, no flow control.
+// Plain file descriptor underneath, so the port may be opened on one thread and used on
+// another, as long as only one thread uses it at a time.
+class SerialPort : public SerialLink
+{
+public:
+    SerialPort() = default;
+    explicit SerialPort(const QString &name) : m_name(name) {}
+    ~SerialPort() override;
+    SerialPort(const SerialPort &) = delete;
+    SerialPort &operator=(const SerialPort &) = delete;
+
+    // Only while the port is closed.
+    void setPortName(const QString &name);
+    QString portName() const override { return m_name; }
+    QString deviceName() const { return DeviceForPort(m_name); }
+
+    // Opens the named port with the line settings and then runs afterOpen(). On failure the
+    // port stays closed and errorString() begins "Unable to open com port". Opening an open
+    // port does nothing.
+    bool open();
+    void close();
+    bool isOpen() const { return m_fd >= 0; }
+
+    // Set when the modem lines of a real port could not be raised; the port is usable anyway.
+    QString warning() const { return m_warning; }
+
+    bool clear() override;
+    bool write(const char *data, int n) override;
+    int read(char *data, int n) override;
+    bool failed() const override { return m_failed; }
+    QString errorString() const override { return m_error; }
+
+protected:
+    // Runs after every successful opening: raises DTR, then RTS.
+    virtual void afterOpen();
+
+    // Raises or lowers the modem lines. A pseudo-terminal has none; that is not a failure.
+    bool setModemLine(int line, bool on);
+
+private:
+    void fail(const QString &what, int error);
+
+    QString m_name = QStringLiteral("COM2");
+    QString m_error;
+    QString m_warning;
+    int m_fd = -1;
+    bool m_pseudoTerminal = false;
+    bool m_failed = false;
+};
+
+} // namespace gsm
