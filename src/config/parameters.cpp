@@ -342,7 +342,8 @@ std::string DescribeDomain(const Parameter &p)
         return s;
     }
     case ParameterType::Name:
-        return "a text of at most " + std::to_string(p.maxLength) + " characters";
+        return "a text of at most " + std::to_string(p.maxLength) +
+               " 8-bit characters (Latin-1), blanks are dropped";
     case ParameterType::Phone:
         return "a text of at most " + std::to_string(p.maxLength) +
                " digits, the first of which may be \"+\" or \"-\"";

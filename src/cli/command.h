@@ -1,0 +1,54 @@
+#pragma once
+
+// The commands of gsmprog-cli and the dispatcher that parses a command line, answers --help
+// and runs one command. Each command is a row of a table, so a layer adds its commands with
+// one line in main.cpp.
+
+#include <QCommandLineParser>
+#include <QList>
+#include <QStringList>
+#include <QTextStream>
+
+#include <functional>
+
+namespace gsm::cli {
+
+enum ExitCode {
+    kExitSuccess = 0,
+    kExitFailed = 1, // the operation failed; for diff, the configurations differ
+    kExitUsage = 2,  // wrong usage; for diff, also any failure
+};
+
+struct Streams
+{
+    QTextStream &out;
+    QTextStream &err;
+};
+
+struct Argument
+{
+    QString name;        // as the help shows it: "FILE"
+    QString description; // one line
+};
+
+struct Command
+{
+    QString name;              // "new"
+    QString summary;           // one line in the overall help
+    QList<Argument> arguments; // all required, in order
+    // Options beyond --help, for commands that have some; may be empty.
+    std::function<void(QCommandLineParser &)> addOptions;
+    // Runs with the parsed line; the positional arguments are checked against `arguments`.
+    std::function<int(const QCommandLineParser &, Streams &)> run;
+};
+
+// arguments as the process got them, program name first. Returns the exit code.
+int Dispatch(const QList<Command> &commands, const QStringList &arguments, Streams &io);
+
+// The configuration file commands: new, show, export, import, diff.
+QList<Command> FileCommands();
+
+// The controller commands, where the link layer provides them (link_commands.cpp).
+QList<Command> LinkCommands();
+
+} // namespace gsm::cli

@@ -1,0 +1,130 @@
+#include "configjson.h"
+
+#include "parameters.h"
+#include "text.h"
+#include "translate.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cmath>
+
+namespace gsm::cli {
+
+namespace {
+
+// QJsonObject keeps its keys sorted; the export keeps the editor's order, so it writes itself.
+void appendString(QByteArray &out, const std::string &bytes)
+{
+    out += '"';
+    for (const char ch : bytes) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b == '"' || b == '\\') {
+            out += '\\';
+            out += char(b);
+        } else if (b < 0x20) {
+            out += QByteArray("\\u00") + QByteArray::number(b, 16).rightJustified(2, '0');
+        } else {
+            out += QString(QChar(b)).toUtf8();
+        }
+    }
+    out += '"';
+}
+
+bool toValue(const QJsonValue &json, ParameterValue &value)
+{
+    switch (json.type()) {
+    case QJsonValue::Bool:
+        value = ParameterValue::flag(json.toBool());
+        return true;
+    case QJsonValue::Double: {
+        const double d = json.toDouble();
+        // Integers only, and small enough to leave no doubt about which one is meant.
+        if (!std::isfinite(d) || std::floor(d) != d || std::fabs(d) > 1e15)
+            return false;
+        value = ParameterValue::number(static_cast<long long>(d));
+        return true;
+    }
+    case QJsonValue::String: {
+        std::string bytes;
+        if (!ToBytes(json.toString(), bytes))
+            return false;
+        value = ParameterValue::string(std::move(bytes));
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+QByteArray ExportJson(const ImageBuffer &image)
+{
+    ImageBuffer shown = image;
+    const EditorState state = ImageToEditor(shown);
+    QByteArray out = "{\n";
+    const auto &table = parameters();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const Parameter &p = table[i];
+        const ParameterValue v = ReadParameter(p, state, shown);
+        out += "    \"" + QByteArray::fromStdString(p.key) + "\": ";
+        switch (v.kind) {
+        case ParameterValue::Kind::Boolean:
+            out += v.boolean ? "true" : "false";
+            break;
+        case ParameterValue::Kind::Integer:
+            out += QByteArray::number(v.integer);
+            break;
+        case ParameterValue::Kind::Text:
+            appendString(out, v.text);
+            break;
+        }
+        out += i + 1 < table.size() ? ",\n" : "\n";
+    }
+    out += "}\n";
+    return out;
+}
+
+bool ImportJson(const QByteArray &json, ImageBuffer &image, QStringList &errors)
+{
+    errors.clear();
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        errors << QStringLiteral("Not JSON: %1 at offset %2")
+                      .arg(parseError.errorString())
+                      .arg(parseError.offset);
+        return false;
+    }
+    if (!doc.isObject()) {
+        errors << QStringLiteral("The JSON is not an object of parameters such as "
+                                 "{\"Password\": \"QUINTELA\"}");
+        return false;
+    }
+
+    ImageBuffer built;
+    BuildStandardConfiguration(built);
+    EditorState state = ImageToEditor(built);
+    const QJsonObject object = doc.object();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const Parameter *p = findParameter(it.key().toStdString());
+        if (!p) {
+            errors << QStringLiteral("Unknown key \"%1\": the keys are the field names that "
+                                     "gsmprog-cli export prints")
+                          .arg(it.key());
+            continue;
+        }
+        ParameterValue value;
+        if (!toValue(it.value(), value) || !WriteParameter(*p, value, state, built))
+            errors << QStringLiteral("Key \"%1\" takes %2")
+                          .arg(it.key(), FromBytes(DescribeDomain(*p)));
+    }
+    if (!errors.isEmpty())
+        return false;
+    EditorToImage(state, built);
+    image = built;
+    return true;
+}
+
+} // namespace gsm::cli

@@ -1,0 +1,24 @@
+#pragma once
+
+// A configuration as JSON: one object whose keys are the parameters' keys (the field names of
+// the image layout) in the editor's order, and whose values are in the editor's terms (see
+// parameters.h). Texts are 8-bit: each byte is the Latin-1 character of the same number.
+
+#include "eeprom.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+namespace gsm::cli {
+
+// The image as the editor shows it (ImageToEditor), every parameter, Spare last.
+QByteArray ExportJson(const ImageBuffer &image);
+
+// Builds the image the editor would store (EditorToImage) from the standard configuration
+// with the given keys set; a key that is missing keeps the standard value. On any fault
+// (not JSON, not an object, unknown key, wrong type, value out of its domain) returns false
+// with one message per fault, each naming the key and what it accepts; the image is then
+// unchanged.
+bool ImportJson(const QByteArray &json, ImageBuffer &image, QStringList &errors);
+
+} // namespace gsm::cli

@@ -1,0 +1,199 @@
+#include "filecommands.h"
+
+#include "configfile.h"
+#include "configjson.h"
+#include "layout.h"
+#include "members.h"
+#include "text.h"
+#include "translate.h"
+
+#include <QFile>
+
+namespace gsm::cli {
+
+namespace {
+
+// The window's own messages for the file statuses.
+constexpr char kCannotOpen[] = "It is impossible to open a file.";
+constexpr char kUnknownFormat[] = "Unknown format of a file";
+constexpr char kCannotSave[] = "It is impossible to save a file.";
+
+bool readConfig(const QString &file, ImageBuffer &image, Streams &io)
+{
+    const int status = ReadConfigFile(file, image);
+    if (status == 0)
+        return true;
+    io.err << file << ": " << (status == 2 ? kUnknownFormat : kCannotOpen) << '\n';
+    return false;
+}
+
+int writeConfig(const QString &file, ImageBuffer &image, Streams &io)
+{
+    if (WriteConfigFile(file, image) == 0)
+        return kExitSuccess;
+    io.err << file << ": " << kCannotSave << '\n';
+    return kExitFailed;
+}
+
+// Children of "Sensors" and "Relay" sit one level deeper in the navigation tree.
+int sectionIndex(const std::string &section)
+{
+    for (int i = 0; i < 13; ++i)
+        if (section == kSectionNames[i])
+            return i;
+    return -1;
+}
+
+QString positional(const QCommandLineParser &parser, int i)
+{
+    return parser.positionalArguments().at(i);
+}
+
+} // namespace
+
+QString FormatSheet(const ImageBuffer &image, const QString &title)
+{
+    ImageBuffer shown = image;
+    const EditorState state = ImageToEditor(shown);
+    QString s;
+    QTextStream out(&s);
+    out << kSectionNames[0] << ": " << title << '\n';
+    std::string section;
+    for (const auto &p : parameters()) {
+        if (p.type == ParameterType::Spare)
+            continue;
+        if (p.section != section) {
+            const int index = sectionIndex(p.section);
+            const bool child = (index >= 6 && index <= 9) || index >= 11;
+            if (index == 6 || index == 11)
+                out << '\n' << kSectionNames[index - 1] << '\n';
+            out << (child ? "\n  " : "\n") << FromBytes(p.section) << '\n';
+            section = p.section;
+        }
+        out << "    " << FromBytes(p.caption) << ": "
+            << Printable(DisplayValue(p, ReadParameter(p, state, shown))) << '\n';
+    }
+    out << "\nSpare bytes (kept as they are; the editor does not show them)\n";
+    for (int row = 0; row < layout::kSpareCount; row += 16) {
+        out << "    " << layout::kSpareFirst + row << ':';
+        for (int i = row; i < qMin(row + 16, layout::kSpareCount); ++i)
+            out << ' '
+                << QString::number(shown[std::size_t(layout::kSpareFirst + i)], 16)
+                       .toUpper()
+                       .rightJustified(2, '0');
+        out << '\n';
+    }
+    return s;
+}
+
+QString FormatDifferences(const std::vector<ParameterDifference> &differences)
+{
+    QString s;
+    for (const auto &d : differences)
+        s += FromBytes(d.parameter->section) + " / " + FromBytes(d.parameter->caption) + "\n  < " +
+             Printable(d.first) + "\n  > " + Printable(d.second) + '\n';
+    return s;
+}
+
+int NewCommand(const QString &file, Streams &io)
+{
+    ImageBuffer image;
+    BuildStandardConfiguration(image);
+    return writeConfig(file, image, io);
+}
+
+int ShowCommand(const QString &file, Streams &io)
+{
+    ImageBuffer image;
+    if (!readConfig(file, image, io))
+        return kExitFailed;
+    io.out << FormatSheet(image, file);
+    return kExitSuccess;
+}
+
+int ExportCommand(const QString &file, Streams &io)
+{
+    ImageBuffer image;
+    if (!readConfig(file, image, io))
+        return kExitFailed;
+    io.out << QString::fromUtf8(ExportJson(image));
+    return kExitSuccess;
+}
+
+int ImportCommand(const QString &json, const QString &file, Streams &io)
+{
+    QFile in(json);
+    if (!in.open(QIODevice::ReadOnly)) {
+        io.err << json << ": " << kCannotOpen << '\n';
+        return kExitFailed;
+    }
+    ImageBuffer image;
+    QStringList errors;
+    if (!ImportJson(in.readAll(), image, errors)) {
+        for (const auto &e : errors)
+            io.err << json << ": " << e << '\n';
+        io.err << file << ": not written\n";
+        return kExitFailed;
+    }
+    return writeConfig(file, image, io);
+}
+
+int DiffCommand(const QString &first, const QString &second, Streams &io)
+{
+    ImageBuffer a;
+    ImageBuffer b;
+    if (!readConfig(first, a, io) || !readConfig(second, b, io))
+        return kExitUsage;
+    const auto differences = DiffImages(a, b);
+    io.out << "< " << first << "\n> " << second << '\n' << FormatDifferences(differences);
+    if (differences.empty()) {
+        io.out << "The configurations are equal.\n";
+        return kExitSuccess;
+    }
+    io.out << differences.size()
+           << (differences.size() == 1 ? " parameter differs.\n" : " parameters differ.\n");
+    return kExitFailed;
+}
+
+QList<Command> FileCommands()
+{
+    const Argument file{"FILE", "The configuration file (.cnt)."};
+    return {
+        {"new",
+         "Writes the standard configuration to FILE.",
+         {file},
+         {},
+         [](const QCommandLineParser &p, Streams &io) { return NewCommand(positional(p, 0), io); }},
+        {"show",
+         "Prints FILE as the editor shows it, section by section.",
+         {file},
+         {},
+         [](const QCommandLineParser &p, Streams &io) {
+             return ShowCommand(positional(p, 0), io);
+         }},
+        {"export",
+         "Prints FILE as JSON, one key per parameter.",
+         {file},
+         {},
+         [](const QCommandLineParser &p, Streams &io) {
+             return ExportCommand(positional(p, 0), io);
+         }},
+        {"import",
+         "Writes OUT from JSON; missing keys keep the standard configuration's values.",
+         {{"JSON", "The JSON file, as export prints it or a part of it."},
+          {"OUT", "The configuration file to write."}},
+         {},
+         [](const QCommandLineParser &p, Streams &io) {
+             return ImportCommand(positional(p, 0), positional(p, 1), io);
+         }},
+        {"diff",
+         "Lists the parameters in which A and B differ (exit 0 equal, 1 different, 2 error).",
+         {{"A", "The first configuration file."}, {"B", "The second configuration file."}},
+         {},
+         [](const QCommandLineParser &p, Streams &io) {
+             return DiffCommand(positional(p, 0), positional(p, 1), io);
+         }},
+    };
+}
+
+} // namespace gsm::cli

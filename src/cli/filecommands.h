@@ -1,0 +1,27 @@
+#pragma once
+
+// The configuration file commands of gsmprog-cli, callable in-process. Each returns the exit
+// code and writes its output and messages to the streams.
+
+#include "command.h"
+#include "eeprom.h"
+#include "parameters.h"
+
+#include <vector>
+
+namespace gsm::cli {
+
+int NewCommand(const QString &file, Streams &io);
+int ShowCommand(const QString &file, Streams &io);
+int ExportCommand(const QString &file, Streams &io);
+int ImportCommand(const QString &json, const QString &file, Streams &io);
+int DiffCommand(const QString &first, const QString &second, Streams &io);
+
+// The sheet that show prints: section by section in the navigation tree's order, with the
+// window's captions and values, then the spare bytes.
+QString FormatSheet(const ImageBuffer &image, const QString &title);
+
+// One entry per difference: "section / caption", then "< first" and "> second".
+QString FormatDifferences(const std::vector<ParameterDifference> &differences);
+
+} // namespace gsm::cli
