@@ -1,0 +1,259 @@
+// The serial port over pseudo-terminals: naming, opening failures, reads, writes, clearing.
+
+#include "serialport.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+using namespace gsm;
+
+namespace {
+
+// A bare pseudo-terminal: the test plays the controller on the master side.
+struct Pty
+{
+    Pty()
+    {
+        master = posix_openpt(O_RDWR | O_NOCTTY);
+        if (master >= 0 && grantpt(master) == 0 && unlockpt(master) == 0)
+            path = QString::fromLocal8Bit(ptsname(master));
+    }
+    ~Pty()
+    {
+        if (master >= 0)
+            ::close(master);
+    }
+    QByteArray readAll(int expected, int timeoutMs = 5000)
+    {
+        QByteArray got;
+        QElapsedTimer t;
+        t.start();
+        char buffer[512];
+        while (got.size() < expected && t.elapsed() < timeoutMs) {
+            pollfd p{master, POLLIN, 0};
+            if (::poll(&p, 1, 50) > 0) {
+                const ssize_t r = ::read(master, buffer, sizeof buffer);
+                if (r > 0)
+                    got.append(buffer, int(r));
+            }
+        }
+        return got;
+    }
+    void send(const QByteArray &bytes)
+    {
+        QCOMPARE(::write(master, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
+    }
+
+    int master = -1;
+    QString path;
+};
+
+} // namespace
+
+class TestSerialPort : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void deviceForPort_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("environment"); // GSMPROG_COM2
+        QTest::addColumn<QString>("device");
+        QTest::newRow("COM1") << "COM1" << QByteArray() << "/dev/ttyS0";
+        QTest::newRow("COM8") << "COM8" << QByteArray() << "/dev/ttyS7";
+        QTest::newRow("COM2 named by the environment")
+            << "COM2" << QByteArray("/dev/ttyUSB0") << "/dev/ttyUSB0";
+        QTest::newRow("COM3 not affected by GSMPROG_COM2")
+            << "COM3" << QByteArray("/dev/ttyUSB0") << "/dev/ttyS2";
+        QTest::newRow("device path") << "/dev/ttyACM0" << QByteArray() << "/dev/ttyACM0";
+        QTest::newRow("bare device name") << "ttyUSB0" << QByteArray() << "/dev/ttyUSB0";
+        QTest::newRow("COM9 is no COM name") << "COM9" << QByteArray() << "/dev/COM9";
+    }
+    void deviceForPort()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, environment);
+        QFETCH(QString, device);
+        if (environment.isEmpty())
+            qunsetenv("GSMPROG_COM2");
+        else
+            qputenv("GSMPROG_COM2", environment);
+        QCOMPARE(DeviceForPort(name), device);
+        qunsetenv("GSMPROG_COM2");
+    }
+
+    void openFailureText_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("missing COM device")
+            << "COM2" << ENOENT << ""
+            << "Unable to open com port COM2: there is no device /dev/ttyS1. Check that the "
+               "adapter is plugged in, or name its device with GSMPROG_COM2=/dev/ttyUSB0.";
+        QTest::newRow("missing device path")
+            << "/dev/ttyUSB7" << ENOENT << ""
+            << "Unable to open com port /dev/ttyUSB7: there is no device /dev/ttyUSB7. Check "
+               "that the adapter is plugged in.";
+        QTest::newRow("no hardware behind the device")
+            << "COM1" << EIO << ""
+            << "Unable to open com port COM1: there is no serial port behind /dev/ttyS0. Check "
+               "that the adapter is plugged in, or name its device with "
+               "GSMPROG_COM1=/dev/ttyUSB0.";
+        QTest::newRow("permission denied")
+            << "COM1" << EACCES << "dialout"
+            << "Unable to open com port COM1: permission denied on /dev/ttyS0, which belongs to "
+               "the group dialout. Add yourself to it with \"sudo usermod -aG dialout $USER\", "
+               "then log in again.";
+        QTest::newRow("permission denied, other group")
+            << "/dev/ttyACM0" << EACCES << "uucp"
+            << "Unable to open com port /dev/ttyACM0: permission denied on /dev/ttyACM0, which "
+               "belongs to the group uucp. Add yourself to it with \"sudo usermod -aG uucp "
+               "$USER\", then log in again.";
+        QTest::newRow("busy")
+            << "COM1" << EBUSY << ""
+            << "Unable to open com port COM1: COM1 (/dev/ttyS0) is busy, held by another "
+               "program. Close that program and try again.";
+        QTest::newRow("not a terminal")
+            << "/tmp/file" << ENOTTY << ""
+            << "Unable to open com port /tmp/file: /tmp/file is not a serial port.";
+    }
+    void openFailureText()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, error);
+        QFETCH(QString, group);
+        QFETCH(QString, expected);
+        qunsetenv("GSMPROG_COM1");
+        qunsetenv("GSMPROG_COM2");
+        QCOMPARE(OpenFailureText(name, DeviceForPort(name), error, group), expected);
+    }
+
+    void openMissingDevice()
+    {
+        SerialPort port(QStringLiteral("/dev/ttyGSMPROGNONE"));
+        QVERIFY(!port.open());
+        QVERIFY(!port.isOpen());
+        QVERIFY(port.errorString().startsWith(
+            "Unable to open com port /dev/ttyGSMPROGNONE: there is no device"));
+    }
+
+    void openSomethingElse()
+    {
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("plain")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        SerialPort port(file.fileName());
+        QVERIFY(!port.open());
+        QVERIFY(port.errorString().endsWith(QStringLiteral("is not a serial port.")));
+    }
+
+    void openBusyPort()
+    {
+        Pty pty;
+        QVERIFY(!pty.path.isEmpty());
+        SerialPort first(pty.path), second(pty.path);
+        QVERIFY(first.open());
+        QVERIFY(!second.open());
+        QVERIFY2(second.errorString().contains(QStringLiteral("is busy, held by another program")),
+                 qPrintable(second.errorString()));
+        first.close();
+        QVERIFY2(second.open(), qPrintable(second.errorString())); // free again once closed
+    }
+
+    void openedUnderItsComName()
+    {
+        Pty pty;
+        qputenv("GSMPROG_COM4", pty.path.toLocal8Bit());
+        SerialPort port(QStringLiteral("COM4"));
+        QVERIFY2(port.open(), qPrintable(port.errorString()));
+        QCOMPARE(port.portName(), QStringLiteral("COM4"));
+        QVERIFY(port.warning().isEmpty()); // a pty has no modem lines, and that is no fault
+        QVERIFY(port.open());              // opening an open port does nothing
+        port.setPortName(QStringLiteral("COM1"));
+        QCOMPARE(port.portName(), QStringLiteral("COM4")); // renamed only while closed
+        qunsetenv("GSMPROG_COM4");
+    }
+
+    // Clearing right after a write must not lose what was written: the controller would
+    // never see the wake-up text.
+    void clearKeepsWhatWasWritten()
+    {
+        Pty pty;
+        SerialPort port(pty.path);
+        QVERIFY(port.open());
+        const QByteArray text = QByteArray("PROG\r") + QByteArray(300, 'A');
+        QVERIFY(port.write(text.constData(), int(text.size())));
+        QVERIFY(port.clear());
+        QCOMPARE(pty.readAll(int(text.size())), text);
+    }
+
+    void clearDiscardsWhatArrived()
+    {
+        Pty pty;
+        SerialPort port(pty.path);
+        QVERIFY(port.open());
+        pty.send("stale reply\r");
+        QTest::qWait(50);
+        QVERIFY(port.clear());
+        pty.send("fresh");
+        char buffer[16];
+        QCOMPARE(port.read(buffer, 5), 5);
+        QCOMPARE(QByteArray(buffer, 5), QByteArray("fresh"));
+    }
+
+    void readReturnsAsSoonAsComplete()
+    {
+        Pty pty;
+        SerialPort port(pty.path);
+        QVERIFY(port.open());
+        pty.send("2030312E3034F5\r");
+        char buffer[32];
+        QCOMPARE(port.read(buffer, 15), 15);
+        QVERIFY(!port.failed());
+    }
+
+    void readGivesUpAfterItsTimeOut()
+    {
+        Pty pty;
+        SerialPort port(pty.path);
+        QVERIFY(port.open());
+        pty.send("2030");
+        char buffer[32];
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(port.read(buffer, 15), 4);
+        QVERIFY(!port.failed()); // a short reply is no failure of the line
+        QVERIFY(clock.elapsed() >= ReadTimeoutMs(15) - 5);
+        QVERIFY(clock.elapsed() < 10000);
+    }
+
+    void hangUpIsReported()
+    {
+        auto pty = std::make_unique<Pty>();
+        SerialPort port(pty->path);
+        QVERIFY(port.open());
+        pty.reset(); // the device goes away
+        char buffer[16];
+        QElapsedTimer clock;
+        clock.start();
+        port.read(buffer, 15);
+        QVERIFY(port.failed());
+        QVERIFY(!port.errorString().isEmpty());
+        QVERIFY(!port.clear());
+        QVERIFY(clock.elapsed() < 10000);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSerialPort)
+#include "tst_serialport.moc"
