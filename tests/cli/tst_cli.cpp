@@ -1,0 +1,478 @@
+#include "configfile.h"
+#include "configjson.h"
+#include "filecommands.h"
+#include "layout.h"
+#include "parameters.h"
+#include "translate.h"
+
+#include <QtTest>
+
+#include <random>
+
+using namespace gsm;
+using namespace gsm::cli;
+
+Q_DECLARE_METATYPE(gsm::ImageBuffer)
+
+namespace {
+
+const QByteArray kHeader("[GSMControllerConfiguration]");
+
+ImageBuffer standardImage()
+{
+    ImageBuffer b;
+    BuildStandardConfiguration(b);
+    return b;
+}
+
+QByteArray configFile(const ImageBuffer &b)
+{
+    return kHeader + QByteArray(reinterpret_cast<const char *>(b.data()), 256) +
+           char(b.imageCheckByte());
+}
+
+// What the window stores for an image it has shown: decode, then encode.
+QByteArray storedByEditor(ImageBuffer image)
+{
+    const EditorState s = ImageToEditor(image);
+    EditorToImage(s, image);
+    return configFile(image);
+}
+
+QString put(const QTemporaryDir &dir, const QString &name, const QByteArray &content)
+{
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size())
+        qFatal("cannot prepare %s", qPrintable(path));
+    return path;
+}
+
+QByteArray contentOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// Runs a command in-process and keeps what it printed.
+struct Run
+{
+    QString out;
+    QString err;
+    int code = -1;
+};
+
+template <typename F> Run capture(F &&command)
+{
+    Run r;
+    {
+        QTextStream out(&r.out);
+        QTextStream err(&r.err);
+        Streams io{out, err};
+        r.code = command(io);
+    }
+    return r;
+}
+
+Run dispatch(const QStringList &args)
+{
+    return capture([&](Streams &io) {
+        return Dispatch(FileCommands(), QStringList{"gsmprog-cli"} + args, io);
+    });
+}
+
+ImageBuffer randomImage(unsigned seed)
+{
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<int> d(0, 255);
+    ImageBuffer b;
+    for (auto &x : b.bytes)
+        x = static_cast<std::uint8_t>(d(rng));
+    return b;
+}
+
+} // namespace
+
+class TestCli : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newWritesStandard();
+    void newCannotSave();
+    void readFailures_data();
+    void readFailures();
+    void showSheet();
+    void exportImportRoundTrip_data();
+    void exportImportRoundTrip();
+    void importTemplate();
+    void importRefused_data();
+    void importRefused();
+    void diff_data();
+    void diff();
+    void usage_data();
+    void usage();
+    void process_data();
+    void process();
+};
+
+void TestCli::newWritesStandard()
+{
+    QTemporaryDir dir;
+    const QString path = put(dir, "a.cnt", "old content");
+    const Run r = capture([&](Streams &io) { return NewCommand(path, io); });
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.err, QString());
+    QCOMPARE(contentOf(path), configFile(standardImage()));
+}
+
+void TestCli::newCannotSave()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("gone/a.cnt");
+    const Run r = capture([&](Streams &io) { return NewCommand(path, io); });
+    QCOMPARE(r.code, 1);
+    QCOMPARE(r.err, path + ": It is impossible to save a file.\n");
+}
+
+void TestCli::readFailures_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QByteArray>("content"); // empty: no file at all
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("message");
+
+    QByteArray wrongCheck = configFile(standardImage());
+    wrongCheck[284] = char(wrongCheck[284] ^ 1);
+    const QString open = "It is impossible to open a file.";
+    const QString format = "Unknown format of a file";
+    QTest::newRow("show, missing") << "show" << QByteArray() << 1 << open;
+    QTest::newRow("show, wrong check byte") << "show" << wrongCheck << 1 << format;
+    QTest::newRow("export, other header") << "export" << QByteArray(300, 'x') << 1 << open;
+    QTest::newRow("export, short image") << "export" << wrongCheck.left(100) << 1 << format;
+    QTest::newRow("diff, missing") << "diff" << QByteArray() << 2 << open;
+    QTest::newRow("diff, wrong check byte") << "diff" << wrongCheck << 2 << format;
+}
+
+void TestCli::readFailures()
+{
+    QFETCH(QString, command);
+    QFETCH(QByteArray, content);
+    QFETCH(int, code);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString good = put(dir, "good.cnt", configFile(standardImage()));
+    const QString bad =
+        content.isEmpty() ? dir.filePath("missing.cnt") : put(dir, "bad.cnt", content);
+
+    QStringList args{command, bad};
+    if (command == "diff")
+        args = QStringList{command, good, bad};
+    const Run r = dispatch(args);
+    QCOMPARE(r.code, code);
+    QCOMPARE(r.out, QString());
+    QCOMPARE(r.err, bad + ": " + message + '\n');
+}
+
+void TestCli::showSheet()
+{
+    ImageBuffer image = standardImage();
+    EditorState s = ImageToEditor(image);
+    s.MaskEditTestTime[1] = "07:05";
+    s.Input[2].ComboBoxSensorName = "A\x01Z";
+    s.Relay[1].RadioGroupCM = Commutation::Pulse;
+    s.Relay[1].UpDownPulseTime = 12;
+    EditorToImage(s, image);
+    image[180] = 0x5A;
+    QTemporaryDir dir;
+    const QString path = put(dir, "s.cnt", configFile(image));
+
+    const Run r = capture([&](Streams &io) { return ShowCommand(path, io); });
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.err, QString());
+    const QStringList lines = r.out.split('\n');
+    QCOMPARE(lines.first(), "GSM controller ZARIN64: " + path);
+
+    // Section headings in the navigation tree's order, inputs and relays under their parents.
+    int last = -1;
+    for (const char *heading : {"Main system parameters", "General SMS parameters", "Input [ARM]",
+                                "Power fault events", "Sensors", "  Input 1", "  Input 2",
+                                "  Input 3", "  Input 4", "Relay", "  Relay 1", "  Relay 2"}) {
+        const int at = lines.indexOf(heading);
+        QVERIFY2(at > last, heading);
+        last = at;
+    }
+    for (const char *line :
+         {"    Password: QUINTELA", "    Phone 2: +",
+          "    Continuance of connection of dial, Sec: 0",
+          "    Point of time of getting a test message 1: --:--",
+          "    Point of time of getting a test message 2: 07:05",
+          "    Input mode: Change the mode (ARM/DISARM) by impulse",
+          "    Delay of arm after coming active level, Sec: 30", "    Input name: A\\x01Z",
+          "    Commutation type of relay: level", "    Commutation type of relay: impulse, 12 Sec.",
+          "    Relay switch off on SMS command: checked",
+          "    180: 5A FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF"})
+        QVERIFY2(lines.contains(line), line);
+    // Input 3's name sits on Input 3's page.
+    QVERIFY(lines.indexOf("    Input name: A\\x01Z") > lines.indexOf("  Input 3"));
+    QVERIFY(lines.indexOf("    Input name: A\\x01Z") < lines.indexOf("  Input 4"));
+}
+
+void TestCli::exportImportRoundTrip_data()
+{
+    QTest::addColumn<ImageBuffer>("image");
+    QTest::newRow("standard") << standardImage();
+    QTest::newRow("blank") << ImageBuffer();
+    for (unsigned seed : {1u, 2u, 3u, 4u, 5u})
+        QTest::newRow(qPrintable(QString("random %1").arg(seed))) << randomImage(seed);
+}
+
+// Export then import stores exactly what the window would store for the same file, spare
+// bytes included.
+void TestCli::exportImportRoundTrip()
+{
+    QFETCH(ImageBuffer, image);
+    QTemporaryDir dir;
+    const QString in = put(dir, "in.cnt", configFile(image));
+    const Run exported = capture([&](Streams &io) { return ExportCommand(in, io); });
+    QCOMPARE(exported.code, 0);
+
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(exported.out.toUtf8(), &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(doc.object().size(), int(parameters().size()));
+
+    const QString json = put(dir, "c.json", exported.out.toUtf8());
+    const QString out = dir.filePath("out.cnt");
+    const Run imported = capture([&](Streams &io) { return ImportCommand(json, out, io); });
+    QCOMPARE(imported.err, QString());
+    QCOMPARE(imported.code, 0);
+    QCOMPARE(contentOf(out), storedByEditor(image));
+    QCOMPARE(contentOf(out).mid(28 + 180, 76), configFile(image).mid(28 + 180, 76));
+
+    // For an image the editor itself stored, the export is exactly what comes back.
+    if (configFile(image) == storedByEditor(image)) {
+        const Run again = capture([&](Streams &io) { return ExportCommand(out, io); });
+        QCOMPARE(again.out, exported.out);
+    }
+}
+
+// A short file serves as a template: what it leaves out keeps the standard value.
+void TestCli::importTemplate()
+{
+    QTemporaryDir dir;
+    const QString json = put(dir, "t.json",
+                             R"({"Sens2": true, "Phone1": "+380501234567", "TestTime4": "23:59",
+                                 "Sensor3PSToRele2": "switch on", "PulseTime2": 250,
+                                 "ReleName1": "LAMP", "ARMMode": "Change into ARM mode by impulse,"})");
+    const QString out = dir.filePath("t.cnt");
+    const Run r = capture([&](Streams &io) { return ImportCommand(json, out, io); });
+    QCOMPARE(r.code, 0);
+
+    ImageBuffer expected = standardImage();
+    EditorState s = ImageToEditor(expected);
+    s.Input[1].CheckBoxSens = true;
+    s.MaskEditPhone[0] = "+380501234567   ";
+    s.MaskEditTestTime[3] = "23:59";
+    s.Input[2].PSToRele2 = "switch on";
+    s.Relay[1].RadioGroupCM = Commutation::Pulse;
+    s.Relay[1].UpDownPulseTime = 250;
+    s.Relay[0].ComboBoxReleName = "LAMP";
+    s.RadioGroupARMMode = ArmMode::PulsARM;
+    EditorToImage(s, expected);
+    QCOMPARE(contentOf(out), configFile(expected));
+}
+
+void TestCli::importRefused_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("unknown key") << QByteArray(R"({"TConect": 5})")
+                                 << QStringList{"Unknown key \"TConect\""};
+    QTest::newRow("out of range") << QByteArray(R"({"TConnect": 256})")
+                                  << QStringList{"Key \"TConnect\" takes an integer from 0 to 255"};
+    QTest::newRow("wrong type") << QByteArray(R"({"Sens1": "yes"})")
+                                << QStringList{"Key \"Sens1\" takes true or false"};
+    QTest::newRow("fraction") << QByteArray(R"({"DelayARM": 1.5})")
+                              << QStringList{"Key \"DelayARM\" takes an integer from 0 to 60"};
+    QTest::newRow("off the spin's step")
+        << QByteArray(R"({"AverageTime1": 75})")
+        << QStringList{"Key \"AverageTime1\" takes an integer from 50 to 800 in steps of 50"};
+    QTest::newRow("caption in other case")
+        << QByteArray(R"({"ActLevBut": "high"})")
+        << QStringList{"Key \"ActLevBut\" takes one of \"Low\", \"High\""};
+    QTest::newRow("character outside 8 bits")
+        << QByteArray("{\"ReleName2\": \"\xD0\x96\"}") << QStringList{"Key \"ReleName2\" takes"};
+    QTest::newRow("null") << QByteArray(R"({"Password": null})")
+                          << QStringList{"Key \"Password\" takes"};
+    QTest::newRow("every fault at once")
+        << QByteArray(R"({"Spare": "00", "TestTime1": "24:00", "x": 1})")
+        << QStringList{"Key \"Spare\" takes a text of 152 hexadecimal digits",
+                       "Key \"TestTime1\" takes a time", "Unknown key \"x\""};
+    QTest::newRow("not JSON") << QByteArray("{\"Sens1\": tru") << QStringList{"Not JSON"};
+    QTest::newRow("not an object") << QByteArray("[1, 2]") << QStringList{"not an object"};
+    QTest::newRow("empty") << QByteArray() << QStringList{"Not JSON"};
+}
+
+// A refused import names each faulty key and what it accepts, and writes nothing: an
+// existing output file keeps its content.
+void TestCli::importRefused()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QStringList, messages);
+    QTemporaryDir dir;
+    const QString in = put(dir, "in.json", json);
+    const QString out = put(dir, "out.cnt", "keep me");
+    const Run r = capture([&](Streams &io) { return ImportCommand(in, out, io); });
+    QCOMPARE(r.code, 1);
+    for (const auto &m : messages)
+        QVERIFY2(r.err.contains(m), qPrintable(r.err));
+    QCOMPARE(contentOf(out), QByteArray("keep me"));
+
+    QStringList errors;
+    ImageBuffer image = randomImage(9);
+    const ImageBuffer before = image;
+    QVERIFY(!ImportJson(json, image, errors));
+    QCOMPARE(errors.size(), messages.size());
+    QVERIFY(image == before && image[kCheckSlot] == before[kCheckSlot]);
+}
+
+void TestCli::diff_data()
+{
+    QTest::addColumn<ImageBuffer>("second");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("listing");
+
+    QTest::newRow("equal") << standardImage() << 0 << "The configurations are equal.\n";
+    ImageBuffer hidden = standardImage();
+    hidden[layout::kStateFlagsByte] = 0x05;
+    QTest::newRow("only hidden bits") << hidden << 0 << "The configurations are equal.\n";
+
+    ImageBuffer changed = standardImage();
+    EditorState s = ImageToEditor(changed);
+    s.CheckBoxACK = false;
+    s.Input[3].UpDownDelayAlarm = 45;
+    EditorToImage(s, changed);
+    QTest::newRow("two parameters")
+        << changed << 1
+        << "General SMS parameters / Always acknowledge the execution of command\n"
+           "  < checked\n  > unchecked\n"
+           "Input 4 / Transmitting delay of signal message and control of relay after sensor "
+           "activating, Sec\n  < 0\n  > 45\n"
+           "2 parameters differ.\n";
+}
+
+void TestCli::diff()
+{
+    QFETCH(ImageBuffer, second);
+    QFETCH(int, code);
+    QFETCH(QString, listing);
+    QTemporaryDir dir;
+    const QString a = put(dir, "a.cnt", configFile(standardImage()));
+    const QString b = put(dir, "b.cnt", configFile(second));
+    const Run r = dispatch({"diff", a, b});
+    QCOMPARE(r.code, code);
+    QCOMPARE(r.out, "< " + a + "\n> " + b + '\n' + listing);
+    QCOMPARE(r.err, QString());
+}
+
+void TestCli::usage_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("output"); // in stdout for 0, in stderr otherwise
+
+    QTest::newRow("nothing") << QStringList() << 2 << "Usage: gsmprog-cli COMMAND [ARGUMENTS]";
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "\n  diff A B ";
+    QTest::newRow("command help") << QStringList{"import", "--help"} << 0
+                                  << "Usage: gsmprog-cli import [options] JSON OUT";
+    QTest::newRow("command help, short")
+        << QStringList{"show", "-h"} << 0 << "Usage: gsmprog-cli show [options] FILE";
+    QTest::newRow("missing argument") << QStringList{"new"} << 2 << "Usage: gsmprog-cli new FILE";
+    QTest::newRow("extra argument")
+        << QStringList{"diff", "a", "b", "c"} << 2 << "Usage: gsmprog-cli diff A B";
+    QTest::newRow("unknown option") << QStringList{"export", "--pretty", "a"} << 2
+                                    << "gsmprog-cli export: Unknown option 'pretty'.";
+    QTest::newRow("unknown command") << QStringList{"open", "a"} << 2
+                                     << "gsmprog-cli: unknown command \"open\"; gsmprog-cli "
+                                        "--help lists the commands.";
+}
+
+void TestCli::usage()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, code);
+    QFETCH(QString, output);
+    const Run r = dispatch(args);
+    QCOMPARE(r.code, code);
+    const QString &text = code == 0 ? r.out : r.err;
+    QVERIFY2(text.contains(output), qPrintable(text));
+    QCOMPARE(code == 0 ? r.err : r.out, QString());
+}
+
+void TestCli::process_data()
+{
+    QTest::addColumn<QStringList>("args"); // %1 stands for the temporary folder
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("out"); // a fragment of stdout
+    QTest::addColumn<QString>("err"); // a fragment of stderr
+
+    QTest::newRow("new") << QStringList{"new", "%1/n.cnt"} << 0 << ""
+                         << "";
+    QTest::newRow("show") << QStringList{"show", "%1/a.cnt"} << 0 << "    Input name: ÄÖ\n"
+                          << "";
+    QTest::newRow("export") << QStringList{"export", "%1/a.cnt"} << 0
+                            << "    \"SensorName1\": \"ÄÖ\",\n"
+                            << "";
+    QTest::newRow("import") << QStringList{"import", "%1/t.json", "%1/i.cnt"} << 0 << ""
+                            << "";
+    QTest::newRow("show missing") << QStringList{"show", "%1/none.cnt"} << 1 << ""
+                                  << "It is impossible to open a file.";
+    QTest::newRow("new into missing folder") << QStringList{"new", "%1/gone/n.cnt"} << 1 << ""
+                                             << "It is impossible to save a file.";
+    QTest::newRow("diff different")
+        << QStringList{"diff", "%1/a.cnt", "%1/s.cnt"} << 1 << "1 parameter differs."
+        << "";
+    QTest::newRow("diff equal") << QStringList{"diff", "%1/s.cnt", "%1/s.cnt"} << 0
+                                << "The configurations are equal."
+                                << "";
+    QTest::newRow("diff missing") << QStringList{"diff", "%1/s.cnt", "%1/none.cnt"} << 2 << ""
+                                  << "It is impossible to open a file.";
+    QTest::newRow("usage") << QStringList{"show"} << 2 << ""
+                           << "Usage: gsmprog-cli show FILE";
+}
+
+void TestCli::process()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, code);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QTemporaryDir dir;
+    put(dir, "s.cnt", configFile(standardImage()));
+    ImageBuffer image = standardImage();
+    StoreName(image.data() + layout::sensorName(1), "\xC4\xD6");
+    put(dir, "a.cnt", configFile(image));
+    put(dir, "t.json", "{\"SensorName1\": \"\xC3\x84\xC3\x96\"}");
+
+    for (auto &a : args)
+        a = a.arg(dir.path());
+    QProcess p;
+    p.start(GSMPROG_CLI, args);
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    const QString stdOut = QString::fromUtf8(p.readAllStandardOutput());
+    const QString stdErr = QString::fromUtf8(p.readAllStandardError());
+    QCOMPARE(p.exitCode(), code);
+    QVERIFY2(stdOut.contains(out), qPrintable(stdOut));
+    QVERIFY2(stdErr.contains(err), qPrintable(stdErr));
+    if (out.isEmpty())
+        QCOMPARE(stdOut, QString());
+    if (err.isEmpty())
+        QCOMPARE(stdErr, QString());
+    if (QTest::currentDataTag() == QLatin1String("import"))
+        QCOMPARE(contentOf(dir.filePath("i.cnt")), configFile(image));
+}
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"
