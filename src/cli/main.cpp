@@ -12,5 +12,6 @@ int main(int argc, char *argv[])
     gsm::cli::Streams io{out, err};
 
     QList<gsm::cli::Command> commands = gsm::cli::FileCommands();
+    commands += gsm::cli::LinkCommands();
     return gsm::cli::Dispatch(commands, app.arguments(), io);
 }

@@ -230,19 +230,19 @@ void SerialPort::fail(const QString &what, int error)
 bool SerialPort::clear()
 {
     if (m_fd < 0) {
-        fail(QStringLiteral("Clearing"), EBADF);
+        fail(QStringLiteral("clearing"), EBADF);
         return false;
     }
     // Drain first: discarding the transmit side while the wake-up text is still queued would
     // keep it from ever reaching the controller.
     if (::tcdrain(m_fd) != 0) {
-        fail(QStringLiteral("Draining"), errno);
+        fail(QStringLiteral("draining"), errno);
         return false;
     }
     // A pseudo-terminal may drop bytes already handed over when its transmit side is flushed;
     // after the drain only the receive side has anything left to discard.
     if (::tcflush(m_fd, m_pseudoTerminal ? TCIFLUSH : TCIOFLUSH) != 0) {
-        fail(QStringLiteral("Clearing"), errno);
+        fail(QStringLiteral("clearing"), errno);
         return false;
     }
     return true;
@@ -251,7 +251,7 @@ bool SerialPort::clear()
 bool SerialPort::write(const char *data, int n)
 {
     if (m_fd < 0) {
-        fail(QStringLiteral("Writing"), EBADF);
+        fail(QStringLiteral("writing"), EBADF);
         return false;
     }
     const auto deadline = Clock::now() + std::chrono::milliseconds(WriteTimeoutMs(n));
@@ -265,7 +265,7 @@ bool SerialPort::write(const char *data, int n)
         if (w < 0 && errno == EINTR)
             continue;
         if (w < 0 && errno != EAGAIN) {
-            fail(QStringLiteral("Writing"), errno);
+            fail(QStringLiteral("writing"), errno);
             return false;
         }
         const int wait = remainingMs(deadline);
@@ -274,11 +274,11 @@ bool SerialPort::write(const char *data, int n)
         if (ready < 0 && errno == EINTR)
             continue;
         if (ready <= 0) {
-            fail(QStringLiteral("Writing"), ready < 0 ? errno : ETIMEDOUT);
+            fail(QStringLiteral("writing"), ready < 0 ? errno : ETIMEDOUT);
             return false;
         }
         if (p.revents & (POLLERR | POLLHUP | POLLNVAL)) {
-            fail(QStringLiteral("Writing"), EIO);
+            fail(QStringLiteral("writing"), EIO);
             return false;
         }
     }
@@ -288,7 +288,7 @@ bool SerialPort::write(const char *data, int n)
 int SerialPort::read(char *data, int n)
 {
     if (m_fd < 0) {
-        fail(QStringLiteral("Reading"), EBADF);
+        fail(QStringLiteral("reading"), EBADF);
         return 0;
     }
     const auto deadline = Clock::now() + std::chrono::milliseconds(ReadTimeoutMs(n));
@@ -300,13 +300,13 @@ int SerialPort::read(char *data, int n)
             continue;
         }
         if (r == 0) { // end of file: the other side hung up
-            fail(QStringLiteral("Reading"), 0);
+            fail(QStringLiteral("reading"), 0);
             break;
         }
         if (errno == EINTR)
             continue;
         if (errno != EAGAIN) {
-            fail(QStringLiteral("Reading"), errno);
+            fail(QStringLiteral("reading"), errno);
             break;
         }
         const int wait = remainingMs(deadline);
@@ -315,14 +315,14 @@ int SerialPort::read(char *data, int n)
         pollfd p{m_fd, POLLIN, 0};
         const int ready = ::poll(&p, 1, wait);
         if (ready < 0 && errno != EINTR) {
-            fail(QStringLiteral("Reading"), errno);
+            fail(QStringLiteral("reading"), errno);
             break;
         }
         if (ready == 0)
             break;
         if ((p.revents & (POLLERR | POLLNVAL)) ||
             ((p.revents & POLLHUP) && !(p.revents & POLLIN))) {
-            fail(QStringLiteral("Reading"), 0);
+            fail(QStringLiteral("reading"), 0);
             break;
         }
     }
