@@ -112,15 +112,11 @@ bool loadAsEditor(const QString &file, ImageBuffer &image, Streams &io)
     return true;
 }
 
-// Opens the port, runs the transfer and reports. Returns the outcome, or nothing when the
-// port could not be opened (the reason is already printed).
+// Opens the port, runs the transfer and reports. False when the port could not be opened
+// (the reason is already printed).
 bool runOnPort(const QCommandLineParser &parser, TransferKind kind, ImageBuffer &main,
                TransferOutcome &outcome, Streams &io)
 {
-    if (!parser.isSet(kPortOption)) {
-        io.err << "gsmprog-cli: --port is required, e.g. --port COM2 or --port /dev/ttyUSB0\n";
-        return false;
-    }
     SerialPort port(parser.value(kPortOption));
     std::unique_ptr<QFile> traceFile;
     if (parser.isSet(kTraceOption)) {
@@ -152,28 +148,38 @@ bool runOnPort(const QCommandLineParser &parser, TransferKind kind, ImageBuffer 
     return true;
 }
 
+// Runs a transfer of the configuration in FILE, taken as the editor takes it. Returns the
+// exit code; `outcome` tells what the transfer ended with.
+int transferFile(const QCommandLineParser &parser, TransferKind kind, ImageBuffer &main,
+                 TransferOutcome &outcome, Streams &io)
+{
+    if (!parser.isSet(kPortOption)) {
+        io.err << "gsmprog-cli: --port is required, e.g. --port COM2 or --port /dev/ttyUSB0\n";
+        return kExitUsage;
+    }
+    if (kind != TransferKind::Read && !loadAsEditor(parser.positionalArguments().at(0), main, io))
+        return kExitFailed;
+    if (!runOnPort(parser, kind, main, outcome, io))
+        return kExitFailed;
+    return outcome.success ? kExitSuccess : kExitFailed;
+}
+
 int programCommand(const QCommandLineParser &parser, Streams &io)
 {
-    const QString file = parser.positionalArguments().at(0);
     ImageBuffer main;
-    if (!loadAsEditor(file, main, io))
-        return kExitFailed;
     TransferOutcome outcome;
-    if (!runOnPort(parser, TransferKind::Program, main, outcome, io))
-        return parser.isSet(kPortOption) ? kExitFailed : kExitUsage;
-    return outcome.success ? kExitSuccess : kExitFailed;
+    return transferFile(parser, TransferKind::Program, main, outcome, io);
 }
 
 int readCommand(const QCommandLineParser &parser, Streams &io)
 {
-    const QString file = parser.positionalArguments().at(0);
     ImageBuffer main;
     TransferOutcome outcome;
-    if (!runOnPort(parser, TransferKind::Read, main, outcome, io))
-        return parser.isSet(kPortOption) ? kExitFailed : kExitUsage;
-    if (!outcome.success)
-        return kExitFailed;
+    const int code = transferFile(parser, TransferKind::Read, main, outcome, io);
+    if (code != kExitSuccess)
+        return code;
     // The controller's bytes as they came, without the editor's normalisation.
+    const QString file = parser.positionalArguments().at(0);
     if (WriteConfigFile(file, main) != 0) {
         io.err << file << ": " << kCannotSave << '\n';
         return kExitFailed;
@@ -183,27 +189,22 @@ int readCommand(const QCommandLineParser &parser, Streams &io)
 
 int compareCommand(const QCommandLineParser &parser, Streams &io)
 {
-    const QString file = parser.positionalArguments().at(0);
     ImageBuffer main;
-    if (!loadAsEditor(file, main, io))
-        return kExitFailed;
     TransferOutcome outcome;
-    if (!runOnPort(parser, TransferKind::Compare, main, outcome, io))
-        return parser.isSet(kPortOption) ? kExitFailed : kExitUsage;
-    if (outcome.success)
-        return kExitSuccess;
-    if (outcome.imageReceived) {
-        const auto differences = DiffImages(main, outcome.controllerImage);
-        io.out << "< " << file << "\n> the controller on " << parser.value(kPortOption) << '\n'
-               << FormatDifferences(differences);
-        if (differences.empty()) {
-            // Only bits that no control shows differ; name the bytes for support.
-            io.out << "Bytes that differ in bits the editor does not show:";
-            for (std::size_t i = 0; i < kImageSize; ++i)
-                if (main[i] != outcome.controllerImage[i])
-                    io.out << ' ' << i;
-            io.out << '\n';
-        }
+    const int code = transferFile(parser, TransferKind::Compare, main, outcome, io);
+    if (code != kExitFailed || !outcome.imageReceived)
+        return code;
+    const auto differences = DiffImages(main, outcome.controllerImage);
+    io.out << "< " << parser.positionalArguments().at(0) << "\n> the controller on "
+           << parser.value(kPortOption) << '\n'
+           << FormatDifferences(differences);
+    if (differences.empty()) {
+        // Only bits that no control shows differ; name the bytes for support.
+        io.out << "Bytes that differ in bits the editor does not show:";
+        for (std::size_t i = 0; i < kImageSize; ++i)
+            if (main[i] != outcome.controllerImage[i])
+                io.out << ' ' << i;
+        io.out << '\n';
     }
     return kExitFailed;
 }
