@@ -1,0 +1,454 @@
+// The six content areas. Captions, items, lengths and ranges come from the member table;
+// this file only decides where each control stands.
+
+#include "clicklabel.h"
+#include "mainwindow.h"
+#include "members.h"
+#include "updown.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace gsm {
+
+namespace {
+
+constexpr int kMargin = 6;
+constexpr int kSpacing = 3;
+constexpr int kNameBoxWidth = 104;
+constexpr int kNumberEditWidth = 36;
+constexpr int kPageWidth = 354; // inside the frame of a page control
+
+// Breaks a caption into lines no wider than width, at blanks; a line break already in the
+// text stays. The desktop's font decides how much fits beside a control.
+QString fitText(const QString &text, const QFontMetrics &fm, int width)
+{
+    QStringList out;
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        QString current;
+        for (const QString &word : line.split(QLatin1Char(' '))) {
+            const QString candidate = current.isEmpty() ? word : current + QLatin1Char(' ') + word;
+            if (!current.isEmpty() && fm.horizontalAdvance(candidate) > width) {
+                out << current;
+                current = word;
+            } else {
+                current = candidate;
+            }
+        }
+        out << current;
+    }
+    return out.join(QLatin1Char('\n'));
+}
+
+// Check boxes and radio buttons of the densest page stand as close as their text allows.
+void compact(QWidget *button)
+{
+    const QFontMetrics fm(button->font());
+    const int indicator = button->style()->pixelMetric(QStyle::PM_IndicatorHeight);
+    button->setFixedHeight(std::max(fm.height() + 3, indicator + 2));
+}
+
+const EditorMember &memberOf(const std::string &name)
+{
+    const EditorMember *m = findMember(name);
+    if (!m)
+        qFatal("no editor member %s", name.c_str());
+    return *m;
+}
+
+QString qs(const std::string &s)
+{
+    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+template <typename Layout> Layout *tight(Layout *layout, int margin = kMargin)
+{
+    layout->setContentsMargins(margin, margin, margin, margin);
+    layout->setSpacing(kSpacing);
+    return layout;
+}
+
+QGroupBox *group(const QString &title, QWidget *parent)
+{
+    auto *g = new QGroupBox(title, parent);
+    return g;
+}
+
+QLabel *title(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    QFont f = label->font();
+    f.setBold(true);
+    label->setFont(f);
+    return label;
+}
+
+QCheckBox *check(const std::string &name, QWidget *parent, const QString &caption = {})
+{
+    auto *box = new QCheckBox(caption.isEmpty() ? qs(memberOf(name).caption) : caption, parent);
+    box->setObjectName(qs(name));
+    return box;
+}
+
+QComboBox *combo(const std::string &name, QWidget *parent, int width = kNameBoxWidth)
+{
+    const EditorMember &m = memberOf(name);
+    auto *box = new QComboBox(parent);
+    box->setObjectName(qs(name));
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setCompleter(nullptr); // keep the text exactly as typed
+    for (const std::string &item : m.items)
+        box->addItem(qs(item));
+    box->lineEdit()->setMaxLength(m.maxLength);
+    box->setFixedWidth(width);
+    return box;
+}
+
+QLineEdit *masked(const std::string &name, const QString &mask, int width, QWidget *parent)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(qs(name));
+    edit->setInputMask(mask);
+    edit->setFixedWidth(width);
+    return edit;
+}
+
+// A number edit with its up/down buttons, named Edit... and UpDown... after the member.
+QWidget *spin(const std::string &name, QWidget *parent, bool readOnly = false)
+{
+    const EditorMember &m = memberOf(name);
+    auto *box = new QWidget(parent);
+    auto *layout = tight(new QHBoxLayout(box), 0);
+    layout->setSpacing(0);
+    auto *edit = new QLineEdit(box);
+    edit->setObjectName(qs("Edit" + name.substr(6)));
+    edit->setReadOnly(readOnly);
+    edit->setFixedWidth(kNumberEditWidth);
+    auto *upDown = new UpDown(edit, m.minimum, m.maximum, m.step, box);
+    upDown->setObjectName(qs(name));
+    layout->addWidget(edit);
+    layout->addWidget(upDown);
+    return box;
+}
+
+std::vector<QRadioButton *> radios(const std::string &groupName, QWidget *parent)
+{
+    const EditorMember &m = memberOf(groupName);
+    std::vector<QRadioButton *> out;
+    for (std::size_t i = 0; i < m.buttons.size(); ++i) {
+        auto *r = new QRadioButton(qs(m.buttonCaptions[i]), parent);
+        r->setObjectName(qs(m.buttons[i]));
+        out.push_back(r);
+    }
+    return out;
+}
+
+// Label on the left, control at the right edge; width is what the row has in all.
+void row(QVBoxLayout *layout, const QString &label, QWidget *control, QWidget *parent, int width)
+{
+    auto *line = new QHBoxLayout;
+    line->setSpacing(kSpacing);
+    auto *text = new QLabel(parent);
+    const int room = width - control->sizeHint().width() - kSpacing;
+    text->setText(fitText(label, text->fontMetrics(), room));
+    line->addWidget(text, 1);
+    line->addWidget(control, 0, Qt::AlignRight | Qt::AlignVCenter);
+    layout->addLayout(line);
+}
+
+void spinRow(QVBoxLayout *layout, const std::string &name, QWidget *parent, int width,
+             bool readOnly = false, const QString &label = {})
+{
+    row(layout, label.isEmpty() ? qs(memberOf(name).caption) : label, spin(name, parent, readOnly),
+        parent, width);
+}
+
+// A group box holding check boxes one below the other; captions default to the members'.
+QGroupBox *checkGroup(const QString &caption, std::initializer_list<std::string> names,
+                      QWidget *parent, std::initializer_list<const char *> captions = {})
+{
+    auto *g = group(caption, parent);
+    auto *layout = tight(new QVBoxLayout(g));
+    auto text = captions.begin();
+    for (const std::string &name : names) {
+        layout->addWidget(
+            check(name, g, text != captions.end() ? QString::fromLatin1(*text++) : QString()));
+    }
+    return g;
+}
+
+// A panel with its bold title on top.
+QWidget *panel(const char *name, const char *caption, QWidget *parent, QVBoxLayout *&layout)
+{
+    auto *p = new QWidget(parent);
+    p->setObjectName(QString::fromLatin1(name));
+    layout = tight(new QVBoxLayout(p));
+    layout->addWidget(title(QString::fromLatin1(caption), p));
+    return p;
+}
+
+QWidget *buildPanel1(QWidget *parent)
+{
+    QVBoxLayout *v = nullptr;
+    QWidget *p = panel("Panel1", "Main system parameters", parent, v);
+
+    auto *passwordBox = group(QString(), p);
+    auto *ph = tight(new QHBoxLayout(passwordBox));
+    ph->addWidget(new QLabel(QStringLiteral("Password"), passwordBox));
+    ph->addWidget(masked("MaskEditPassword", QStringLiteral("nnnnnnnn; "), 90, passwordBox));
+    ph->addStretch(1);
+    v->addWidget(passwordBox);
+
+    auto *phones = group(QString(), p);
+    auto *pv = tight(new QVBoxLayout(phones));
+    auto *grid = new QGridLayout;
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(kSpacing);
+    grid->addWidget(new QLabel(QStringLiteral("Calling Number"), phones), 0, 1, 2, 1,
+                    Qt::AlignLeft | Qt::AlignBottom);
+    grid->addWidget(new QLabel(QStringLiteral("Quantity"), phones), 0, 2, 1, 2, Qt::AlignHCenter);
+    grid->addWidget(new QLabel(QStringLiteral("Dial"), phones), 1, 2, Qt::AlignHCenter);
+    grid->addWidget(new QLabel(QStringLiteral("SMS"), phones), 1, 3, Qt::AlignHCenter);
+    for (int n = 1; n <= kPhones; ++n) {
+        const std::string s = std::to_string(n);
+        grid->addWidget(new QLabel(QStringLiteral("Phone %1").arg(n), phones), n + 1, 0);
+        grid->addWidget(
+            masked("MaskEditPhone" + s, QStringLiteral("#000000000000000; "), 150, phones), n + 1,
+            1);
+        grid->addWidget(combo("ComboBoxNDial" + s, phones, 48), n + 1, 2);
+        grid->addWidget(combo("ComboBoxNSMS" + s, phones, 48), n + 1, 3);
+    }
+    grid->setColumnStretch(4, 1);
+    pv->addLayout(grid);
+    pv->addSpacing(kSpacing);
+    spinRow(pv, "UpDownTConnect", phones, kAreaWidth - 4 * kMargin - 4);
+    v->addWidget(phones);
+    v->addStretch(1);
+    return p;
+}
+
+QWidget *buildPanel2(QWidget *parent)
+{
+    QVBoxLayout *v = nullptr;
+    QWidget *p = panel("Panel2", "General SMS Parameters", parent, v);
+
+    v->addWidget(checkGroup(QString(), {"CheckBoxControlOnlyList", "CheckBoxACK"}, p));
+
+    // The two letters after the colon are Cyrillic capital Em, as the controller's
+    // documentation writes them.
+    auto *times =
+        group(QStringLiteral(" Point of time of getting a test message,  HH:\u041C\u041C "), p);
+    auto *th = tight(new QHBoxLayout(times));
+    for (int t = 1; t <= kTestTimes; ++t) {
+        QLineEdit *edit =
+            masked("MaskEditTestTime" + std::to_string(t), QStringLiteral("00:00;-"), 58, times);
+        QFont f = edit->font();
+        f.setBold(true);
+        edit->setFont(f);
+        QPalette pal = edit->palette();
+        pal.setColor(QPalette::Text, QColor(0, 0, 255));
+        edit->setPalette(pal);
+        edit->setAlignment(Qt::AlignHCenter);
+        th->addWidget(edit);
+    }
+    th->addStretch(1);
+    v->addWidget(times);
+    v->addStretch(1);
+    return p;
+}
+
+QWidget *buildPanel3(QWidget *parent)
+{
+    QVBoxLayout *v = nullptr;
+    QWidget *p = panel("Panel3", "Power fault events", parent, v);
+    v->addWidget(checkGroup(QStringLiteral(" Power "),
+                            {"CheckBoxSMSPDExt", "CheckBoxSMSPUExt", "CheckBoxDialPDExt",
+                             "CheckBoxSMSPDInt", "CheckBoxDialPDInt"},
+                            p));
+    v->addStretch(1);
+    return p;
+}
+
+QWidget *buildPanel4(QWidget *parent)
+{
+    QVBoxLayout *v = nullptr;
+    QWidget *p = panel("Panel4", "Input [ARM]", parent, v);
+
+    auto *level = group(QStringLiteral(" Active level of input "), p);
+    auto *lh = tight(new QHBoxLayout(level));
+    for (QRadioButton *r : radios("RadioGroupActLevBut", level))
+        lh->addWidget(r);
+    lh->addStretch(1);
+    v->addWidget(level);
+
+    auto *mode = group(QStringLiteral(" Input mode "), p);
+    auto *mv = tight(new QVBoxLayout(mode));
+    for (QRadioButton *r : radios("RadioGroupARMMode", mode))
+        mv->addWidget(r);
+    auto *label22 = new ClickLabel(QStringLiteral("change into DISARM mode only by use SMS"), mode);
+    label22->setObjectName(QStringLiteral("Label22"));
+    const QStyle *st = mode->style();
+    const int indent = st->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+                       st->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+    auto *lh22 = new QHBoxLayout;
+    lh22->addSpacing(indent);
+    lh22->addWidget(label22);
+    lh22->addStretch(1);
+    mv->addLayout(lh22);
+    mv->addSpacing(kSpacing);
+    const int inGroup = kAreaWidth - 4 * kMargin - 4;
+    spinRow(mv, "UpDownButAverageTime", mode, inGroup, true);
+    spinRow(mv, "UpDownDelayARM", mode, inGroup);
+    v->addWidget(mode);
+
+    v->addWidget(checkGroup(QStringLiteral(" Announce when change mode "),
+                            {"CheckBoxCrSMSOnARM", "CheckBoxCrSMSOnDARM"}, p));
+    v->addStretch(1);
+    return p;
+}
+
+QWidget *buildInputPage(int input, QWidget *parent)
+{
+    const std::string n = std::to_string(input);
+    auto *page = new QWidget(parent);
+    page->setObjectName(QStringLiteral("TabInput%1").arg(input));
+    constexpr int margin = 2;
+    const int width = kPageWidth - 2 * margin;
+    auto *v = tight(new QVBoxLayout(page), margin);
+    v->setSpacing(0);
+    auto addCheck = [&](const std::string &name) {
+        QCheckBox *box = check(name, page);
+        compact(box);
+        v->addWidget(box);
+    };
+    addCheck("CheckBoxSens" + n);
+    for (const char *name : {"ComboBoxSensorName", "ComboBoxASSName", "ComboBoxPSSName"})
+        row(v, qs(memberOf(name + n).caption), combo(name + n, page), page, width);
+
+    auto *level = group(QStringLiteral(" Active level of input "), page);
+    auto *lv = tight(new QVBoxLayout(level), 2);
+    lv->setSpacing(0);
+    for (QRadioButton *r : radios("RadioGroupActLev" + n, level)) {
+        compact(r);
+        lv->addWidget(r);
+    }
+    v->addWidget(level);
+
+    addCheck("CheckBoxContr24H" + n);
+    spinRow(v, "UpDownAverageTime" + n, page, width, true);
+    spinRow(v, "UpDownDelayAlarm" + n, page, width, false,
+            QStringLiteral("Transmitting delay of signal message\nand control of relay after "
+                           "sensor activating, Sec"));
+    spinRow(v, "UpDownRecoveryTime" + n, page, width);
+    for (const char *name : {"CheckBoxSendSMS", "CheckBoxDial", "CheckBoxReleToAlarm"})
+        addCheck(name + n);
+
+    auto *reaction = group(QStringLiteral(" Reaction of the relay on going of input "), page);
+    auto *rh = tight(new QHBoxLayout(reaction), 2);
+    const std::string box = "ComboBoxSensor" + n;
+    for (const auto &[caption, condition] :
+         {std::pair{" in active condition ", "AS"}, std::pair{" in passive condition ", "PS"}}) {
+        auto *g = group(QString::fromLatin1(caption), reaction);
+        auto *grid = tight(new QGridLayout(g), 2);
+        for (int relay = 1; relay <= kRelays; ++relay) {
+            grid->addWidget(new QLabel(QStringLiteral("Relay %1").arg(relay), g), relay - 1, 0);
+            QComboBox *reactionBox = combo(box + condition + "ToRele" + std::to_string(relay), g);
+            // Wide enough for the longest item beside the arrow and the frame.
+            int longest = 0;
+            for (int i = 0; i < reactionBox->count(); ++i)
+                longest = std::max(longest, reactionBox->fontMetrics().horizontalAdvance(
+                                                reactionBox->itemText(i)));
+            reactionBox->setFixedWidth(longest + 36);
+            grid->addWidget(reactionBox, relay - 1, 1);
+        }
+        rh->addWidget(g);
+    }
+    v->addWidget(reaction);
+    v->addStretch(1);
+    return page;
+}
+
+QWidget *buildRelayPage(int relay, QWidget *parent)
+{
+    const std::string n = std::to_string(relay);
+    const std::string suffix = relay == 1 ? "" : "2";
+    auto *page = new QWidget(parent);
+    page->setObjectName(QStringLiteral("TabRele%1").arg(relay));
+    auto *v = tight(new QVBoxLayout(page));
+    v->addWidget(check("CheckBoxRele" + n, page));
+    row(v, QStringLiteral("Relay name"), combo("ComboBoxReleName" + n, page), page,
+        kPageWidth - 2 * kMargin);
+
+    auto *cm = group(QStringLiteral(" Commutation type of relay "), page);
+    auto *ch = tight(new QHBoxLayout(cm));
+    for (QRadioButton *r : radios("RadioGroupCM" + n, cm))
+        ch->addWidget(r);
+    ch->addSpacing(8);
+    ch->addWidget(spin("UpDownPulseTime" + suffix, cm));
+    ch->addWidget(new QLabel(QStringLiteral("Sec."), cm));
+    ch->addStretch(1);
+    v->addWidget(cm);
+
+    for (const auto &[caption, kind] :
+         {std::pair{" Relay switch on ", "On"}, std::pair{" Relay switch off ", "Off"}}) {
+        const std::string k = kind;
+        v->addWidget(checkGroup(
+            QString::fromLatin1(caption),
+            {"CheckBox" + k + "Arm" + n, "CheckBox" + k + "Disarm" + n, "CheckBox" + k + "SMS" + n},
+            page,
+            {"when transit into ARM mode", "when transit into DISARM mode", "on SMS command"}));
+    }
+    v->addStretch(1);
+    return page;
+}
+
+QWidget *pageControl(const char *name, QWidget *parent)
+{
+    auto *tabs = new QTabWidget(parent);
+    tabs->setObjectName(QString::fromLatin1(name));
+    tabs->setDocumentMode(false);
+    return tabs;
+}
+
+} // namespace
+
+QWidget *BuildArea(Area area, QWidget *parent)
+{
+    switch (area) {
+    case Area::Panel1:
+        return buildPanel1(parent);
+    case Area::Panel2:
+        return buildPanel2(parent);
+    case Area::Panel3:
+        return buildPanel3(parent);
+    case Area::Panel4:
+        return buildPanel4(parent);
+    case Area::PageControlInput: {
+        auto *tabs = static_cast<QTabWidget *>(pageControl("PageControlInput", parent));
+        for (int i = 1; i <= kInputs; ++i)
+            tabs->addTab(buildInputPage(i, tabs), QStringLiteral("Input %1").arg(i));
+        return tabs;
+    }
+    case Area::PageControlRele: {
+        auto *tabs = static_cast<QTabWidget *>(pageControl("PageControlRele", parent));
+        for (int i = 1; i <= kRelays; ++i)
+            tabs->addTab(buildRelayPage(i, tabs), QStringLiteral("Relay %1").arg(i));
+        return tabs;
+    }
+    }
+    return nullptr;
+}
+
+} // namespace gsm

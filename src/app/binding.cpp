@@ -1,0 +1,149 @@
+#include "binding.h"
+
+#include "updown.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QtGlobal>
+
+namespace gsm {
+
+namespace {
+
+QChar blankOf(const QLineEdit *edit)
+{
+    const QString mask = edit->inputMask();
+    const int semi = mask.lastIndexOf(QLatin1Char(';'));
+    return semi >= 0 && semi + 1 < mask.size() ? mask.at(semi + 1) : QLatin1Char(' ');
+}
+
+template <typename T> T *find(QWidget *root, const std::string &name)
+{
+    auto *w = root->findChild<T *>(QString::fromStdString(name));
+    if (!w)
+        qFatal("editor control %s is missing", name.c_str());
+    return w;
+}
+
+std::string latin1(const QString &s)
+{
+    return s.toLatin1().toStdString();
+}
+
+QString fromLatin1(const std::string &s)
+{
+    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+} // namespace
+
+std::string MaskedEditText(const QLineEdit *edit)
+{
+    QString text = edit->displayText();
+    const QChar blank = blankOf(edit);
+    if (blank != QLatin1Char(' '))
+        text.replace(blank, QLatin1Char(' '));
+    return latin1(text);
+}
+
+void SetMaskedEditText(QLineEdit *edit, const std::string &text)
+{
+    QString t = fromLatin1(text);
+    const QChar blank = blankOf(edit);
+    if (blank != QLatin1Char(' '))
+        t.replace(QLatin1Char(' '), blank);
+    edit->setText(t);
+}
+
+EditorBinding::EditorBinding(QWidget *root)
+{
+    for (const EditorMember &m : editorMembers()) {
+        Bound b;
+        b.member = &m;
+        switch (m.kind) {
+        case MemberKind::Text:
+            if (m.items.empty())
+                b.masked = find<QLineEdit>(root, m.name);
+            else
+                b.combo = find<QComboBox>(root, m.name);
+            break;
+        case MemberKind::Checked:
+            b.check = find<QCheckBox>(root, m.name);
+            break;
+        case MemberKind::Position:
+            b.spin = find<UpDown>(root, m.name);
+            break;
+        case MemberKind::Choice:
+            for (const std::string &button : m.buttons)
+                b.radios.push_back(find<QRadioButton>(root, button));
+            break;
+        }
+        m_bound.push_back(std::move(b));
+    }
+}
+
+void EditorBinding::show(const EditorState &state) const
+{
+    for (const Bound &b : m_bound) {
+        const EditorMember &m = *b.member;
+        if (b.masked)
+            SetMaskedEditText(b.masked, m.text(state));
+        else if (b.combo)
+            b.combo->setEditText(fromLatin1(m.text(state)));
+        else if (b.check)
+            b.check->setChecked(m.value(state) != 0);
+        else if (b.spin)
+            b.spin->setPosition(m.value(state));
+        else {
+            const int chosen = m.value(state);
+            if (chosen >= 0 && chosen < static_cast<int>(b.radios.size()))
+                b.radios[static_cast<std::size_t>(chosen)]->setChecked(true);
+        }
+    }
+}
+
+EditorState EditorBinding::read() const
+{
+    EditorState state;
+    for (const Bound &b : m_bound) {
+        const EditorMember &m = *b.member;
+        if (b.masked)
+            m.setText(state, MaskedEditText(b.masked));
+        else if (b.combo)
+            m.setText(state, latin1(b.combo->currentText()));
+        else if (b.check)
+            m.setValue(state, b.check->isChecked() ? 1 : 0);
+        else if (b.spin)
+            m.setValue(state, b.spin->position());
+        else {
+            for (std::size_t i = 0; i < b.radios.size(); ++i)
+                if (b.radios[i]->isChecked())
+                    m.setValue(state, static_cast<int>(i));
+        }
+    }
+    return state;
+}
+
+QList<QWidget *> EditorBinding::controlsOf(const std::string &member) const
+{
+    QList<QWidget *> out;
+    for (const Bound &b : m_bound) {
+        if (b.member->name != member)
+            continue;
+        if (b.masked)
+            out << b.masked;
+        if (b.combo)
+            out << b.combo;
+        if (b.check)
+            out << b.check;
+        if (b.spin)
+            out << b.spin;
+        for (auto *r : b.radios)
+            out << r;
+    }
+    return out;
+}
+
+} // namespace gsm

@@ -1,0 +1,31 @@
+#pragma once
+
+// A label that reacts to a click, with the hand cursor that tells the user so.
+
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace gsm {
+
+class ClickLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit ClickLabel(const QString &text, QWidget *parent = nullptr) : QLabel(text, parent)
+    {
+        setCursor(Qt::PointingHandCursor);
+    }
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            emit clicked();
+        QLabel::mouseReleaseEvent(event);
+    }
+};
+
+} // namespace gsm

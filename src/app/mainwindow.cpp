@@ -1,0 +1,416 @@
+#include "mainwindow.h"
+
+#include "members.h"
+#include "translate.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIcon>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
+// Resources of a static library are not registered by themselves.
+static void initIcons()
+{
+    Q_INIT_RESOURCE(icons);
+}
+
+namespace gsm {
+
+TForm1 *Form1 = nullptr;
+
+namespace {
+
+constexpr int kToolBarHeight = 33;
+constexpr int kStatusBarHeight = 19;
+constexpr int kTreeWidth = 209;
+constexpr int kSplitterWidth = 3;
+constexpr int kTreeIndent = 19;
+constexpr int kToolButtonHeight = 25;
+constexpr int kPanelWidths[kStatusPanels] = {320, 60, 70, 50};
+constexpr Qt::Alignment kPanelAlign[kStatusPanels] = {Qt::AlignLeft, Qt::AlignHCenter,
+                                                      Qt::AlignHCenter, Qt::AlignLeft};
+
+struct ActionRow
+{
+    const char *name;
+    const char *text;     // the menu's caption
+    const char *iconText; // the toolbar's caption, empty for a picture alone
+    const char *hint;
+    const char *icon;
+};
+
+const ActionRow kActions[] = {
+    {"FileNew1", "Set Standart Configuration", "", "Set Standart configuration", "new"},
+    {"FileOpen1", "Open Configuration File...", "", "Open configuration file", "open"},
+    {"FileSave1", "Save Current Configuration To File...", "", "Save current configuration to file",
+     "save"},
+    {"Print",
+     "\u041f\u0435\u0447\u0430\u0442\u0430\u0442\u044c "
+     "\u043a\u043e\u043d\u0444\u0438\u0433\u0443\u0440\u0430\u0446\u0438\u044e...",
+     "", "Print configuration", "print"},
+    {"Programm", "Program configuration", "Program", "Send configuration to controller", "program"},
+    {"ReadConf", "Read configuration", "Read", "Read configuration from controller", "read"},
+    {"CompareConf", "Compare configuration", "Compare",
+     "Compare current configuration with configuration of controller", "compare"},
+    {"ComPortConfig", "Communication Port Setup...", "Communication Port Setup",
+     "Communication Port Setup", "port"},
+    {"Abaut", "About...", "About", "", nullptr},
+};
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
+{
+    initIcons();
+    Form1 = this;
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Programmer of GSM controller ZARIN64"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/zarin64.svg")));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    m_timer1 = new QTimer(this);
+    m_timer1->setObjectName(QStringLiteral("Timer1"));
+    connect(m_timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+
+    buildActions();
+    buildMenu();
+    setCentralWidget(buildCentre());
+    buildStatusBar();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    m_binding = std::make_unique<EditorBinding>(this);
+    m_rules = std::make_unique<FieldRules>(this);
+    showState(EditorState{});
+
+    selectNode(0);
+    m_tree->setFocus();
+}
+
+TForm1::~TForm1()
+{
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+void TForm1::buildActions()
+{
+    for (const ActionRow &row : kActions) {
+        auto *a = new QAction(QString::fromUtf8(row.text), this);
+        a->setObjectName(QString::fromLatin1(row.name));
+        if (*row.iconText)
+            a->setIconText(QString::fromLatin1(row.iconText));
+        a->setToolTip(QString::fromLatin1(row.hint));
+        a->setStatusTip(QString());
+        if (row.icon)
+            a->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(row.icon))));
+        a->setIconVisibleInMenu(true);
+    }
+    QAction *print = action("Print");
+    print->setEnabled(false);
+    print->setVisible(false);
+
+    const std::pair<const char *, void (TForm1::*)()> handlers[] = {
+        {"FileNew1", &TForm1::FileNew1Execute},
+        {"FileOpen1", &TForm1::FileOpen1Execute},
+        {"FileSave1", &TForm1::FileSave1Execute},
+        {"Print", &TForm1::PrintExecute},
+        {"Programm", &TForm1::ProgrammExecute},
+        {"ReadConf", &TForm1::ReadConfExecute},
+        {"CompareConf", &TForm1::CompareConfExecute},
+        {"ComPortConfig", &TForm1::ComPortConfigExecute},
+        {"Abaut", &TForm1::AbautExecute},
+    };
+    for (const auto &[name, handler] : handlers)
+        connect(action(name), &QAction::triggered, this, handler);
+}
+
+QAction *TForm1::action(const char *name) const
+{
+    return findChild<QAction *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+}
+
+void TForm1::buildMenu()
+{
+    QMenuBar *bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    auto menu = [bar](const char *name, const QString &title) {
+        QMenu *m = bar->addMenu(title);
+        m->setObjectName(QString::fromLatin1(name));
+        return m;
+    };
+    QMenu *file = menu("N1", QStringLiteral("File"));
+    file->addAction(action("FileNew1"));
+    file->addAction(action("FileOpen1"));
+    file->addAction(action("FileSave1"));
+    file->addSeparator();
+    file->addAction(action("Print"));
+    file->addSeparator();
+    // The text after the tab sits in the shortcut column; it binds no key; Alt+F4 reaches
+    // the window through the desktop and ends the same way.
+    QAction *exit = file->addAction(QStringLiteral("Exit\tAlt+F4"));
+    exit->setObjectName(QStringLiteral("N7"));
+    connect(exit, &QAction::triggered, this, &TForm1::N7Click);
+
+    menu("N8", QStringLiteral("Setup"))->addAction(action("ComPortConfig"));
+    QMenu *system = menu("N9", QStringLiteral("System"));
+    system->addAction(action("Programm"));
+    system->addAction(action("ReadConf"));
+    system->addAction(action("CompareConf"));
+    menu("N14", QStringLiteral("?"))->addAction(action("Abaut"));
+}
+
+QToolBar *TForm1::buildToolBar(QWidget *parent)
+{
+    auto *bar = new QToolBar(parent);
+    bar->setObjectName(QStringLiteral("ToolBar1"));
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->setIconSize(QSize(16, 16));
+    bar->setContextMenuPolicy(Qt::PreventContextMenu);
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    bar->layout()->setContentsMargins(3, 0, 0, 0);
+
+    struct Button
+    {
+        const char *name;
+        const char *action;
+        int width;
+        bool text;
+    };
+    const Button buttons[] = {
+        {"SpeedButton7", "FileNew1", 23, false},    {"SpeedButton2", "FileOpen1", 25, false},
+        {"SpeedButton3", "FileSave1", 25, false},   {nullptr, nullptr, 0, false},
+        {"SpeedButton5", "Print", 25, false},       {nullptr, nullptr, 0, false},
+        {"SpeedButton6", "Programm", 150, true},    {"SpeedButton8", "ReadConf", 148, true},
+        {"SpeedButton9", "CompareConf", 148, true},
+    };
+    for (const Button &b : buttons) {
+        if (!b.name) {
+            bar->addSeparator();
+            continue;
+        }
+        bar->addAction(action(b.action));
+        auto *tb = qobject_cast<QToolButton *>(bar->widgetForAction(action(b.action)));
+        if (!tb)
+            continue; // the hidden print button has none until it is shown
+        tb->setObjectName(QString::fromLatin1(b.name));
+        tb->setAutoRaise(true);
+        tb->setToolButtonStyle(b.text ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
+        tb->setMinimumSize(b.width, kToolButtonHeight);
+        tb->setMaximumHeight(kToolButtonHeight);
+    }
+    return bar;
+}
+
+void TForm1::buildStatusBar()
+{
+    auto *bar = new QStatusBar(this);
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    bar->setSizeGripEnabled(false);
+    bar->setFixedHeight(kStatusBarHeight);
+    for (int i = 0; i < kStatusPanels; ++i) {
+        auto *label = new QLabel(bar);
+        label->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setFixedWidth(kPanelWidths[i]);
+        label->setAlignment(kPanelAlign[i] | Qt::AlignVCenter);
+        label->setIndent(2);
+        bar->addWidget(label);
+        m_panels[static_cast<std::size_t>(i)] = label;
+    }
+    m_panels[1]->setText(QStringLiteral("NC"));
+    setStatusBar(bar);
+}
+
+QWidget *TForm1::buildCentre()
+{
+    // The toolbar stands inside the client area, above tree and content, at its own height.
+    auto *centre = new QWidget(this);
+    auto *v = new QVBoxLayout(centre);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(0);
+    // A line above and below the toolbar, which keeps the height of its own buttons.
+    auto *toolArea = new QWidget(centre);
+    toolArea->setFixedHeight(kToolBarHeight);
+    auto *tv = new QVBoxLayout(toolArea);
+    tv->setContentsMargins(0, 0, 0, 0);
+    tv->setSpacing(0);
+    for (int part = 0; part < 3; ++part) {
+        if (part == 1) {
+            tv->addWidget(buildToolBar(toolArea), 1);
+            continue;
+        }
+        auto *line = new QFrame(toolArea);
+        line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+        tv->addWidget(line);
+    }
+    v->addWidget(toolArea);
+    auto *h = new QHBoxLayout;
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(0);
+    v->addLayout(h);
+
+    m_tree = new QTreeWidget(centre);
+    m_tree->setObjectName(QStringLiteral("TreeView1"));
+    m_tree->setHeaderHidden(true);
+    m_tree->setColumnCount(1);
+    m_tree->setIndentation(kTreeIndent);
+    m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_tree->setFixedWidth(kTreeWidth);
+    // The selection stays as visible as while the tree has the focus.
+    QPalette pal = m_tree->palette();
+    for (auto role : {QPalette::Highlight, QPalette::HighlightedText})
+        pal.setColor(QPalette::Inactive, role, pal.color(QPalette::Active, role));
+    m_tree->setPalette(pal);
+    for (int i = 0; i < kNodeCount; ++i) {
+        const NodeInfo &info = NodeInfoOf(i);
+        auto *item = info.parent < 0
+                         ? new QTreeWidgetItem(m_tree)
+                         : new QTreeWidgetItem(m_nodes[static_cast<std::size_t>(info.parent)]);
+        item->setText(0, QString::fromLatin1(kSectionNames[i]));
+        item->setData(0, Qt::UserRole, i);
+        m_nodes[static_cast<std::size_t>(i)] = item;
+    }
+    m_tree->expandAll();
+    connect(m_tree, &QTreeWidget::currentItemChanged, this, [this] { TreeView1Change(); });
+    h->addWidget(m_tree);
+
+    // The divider shows the resize cursor and a bevel, but the tree keeps its width.
+    auto *splitter = new QFrame(centre);
+    splitter->setObjectName(QStringLiteral("Splitter1"));
+    splitter->setFrameStyle(QFrame::VLine | QFrame::Raised);
+    splitter->setFixedWidth(kSplitterWidth);
+    splitter->setCursor(Qt::SplitHCursor);
+    h->addWidget(splitter);
+
+    m_stack = new QStackedWidget(centre);
+    m_stack->setFixedSize(kAreaWidth, kAreaHeight);
+    for (int a = 0; a < kAreaCount; ++a) {
+        QWidget *w = BuildArea(static_cast<Area>(a), m_stack);
+        m_areas[static_cast<std::size_t>(a)] = w;
+        m_stack->addWidget(w);
+    }
+    for (Area a : {Area::PageControlInput, Area::PageControlRele}) {
+        auto *tabs = static_cast<QTabWidget *>(area(a));
+        connect(tabs, &QTabWidget::currentChanged, this,
+                [this, a](int page) { pageControlChange(a, page); });
+    }
+    h->addWidget(m_stack);
+    return centre;
+}
+
+QWidget *TForm1::frontArea() const
+{
+    return m_stack->currentWidget();
+}
+
+int TForm1::selectedNode() const
+{
+    const QTreeWidgetItem *item = m_tree->currentItem();
+    return item ? item->data(0, Qt::UserRole).toInt() : -1;
+}
+
+void TForm1::selectNode(int node)
+{
+    if (node >= 0 && node < kNodeCount)
+        m_tree->setCurrentItem(m_nodes[static_cast<std::size_t>(node)]);
+}
+
+void TForm1::TreeView1Change()
+{
+    NodeTarget target;
+    if (!NodeTargetOf(selectedNode(), target))
+        return;
+    QWidget *w = area(target.area);
+    m_stack->setCurrentWidget(w);
+    if (target.page >= 0) {
+        // Turning the page from here is not a page switch by the user.
+        m_settingPage = true;
+        static_cast<QTabWidget *>(w)->setCurrentIndex(target.page);
+        m_settingPage = false;
+    }
+}
+
+void TForm1::pageControlChange(Area area, int page)
+{
+    if (m_settingPage)
+        return;
+    selectNode(NodeOfPage(area, page));
+    m_tree->setFocus(Qt::OtherFocusReason);
+}
+
+QString TForm1::statusText(int panel) const
+{
+    return panel >= 0 && panel < kStatusPanels ? m_panels[static_cast<std::size_t>(panel)]->text()
+                                               : QString();
+}
+
+void TForm1::setStatusText(int panel, const QString &text)
+{
+    if (panel >= 0 && panel < kStatusPanels)
+        m_panels[static_cast<std::size_t>(panel)]->setText(text);
+}
+
+EditorState TForm1::editorState() const
+{
+    return m_binding->read();
+}
+
+void TForm1::showState(const EditorState &state)
+{
+    m_binding->show(state);
+    for (int r = 0; r < kRelays; ++r)
+        m_rules->applyPulseTime(r);
+}
+
+void TForm1::showImage()
+{
+    showState(ImageToEditor(m_image));
+}
+
+void TForm1::encodeEditor()
+{
+    EditorToImage(editorState(), m_image);
+}
+
+void TForm1::FileNew1Execute()
+{
+    BuildStandardConfiguration(m_image);
+    showImage();
+    setStatusText(0, QStringLiteral("default.cnt"));
+}
+
+// The commands below arrive with the file, link and life-cycle work.
+void TForm1::FileOpen1Execute() {}
+void TForm1::FileSave1Execute() {}
+void TForm1::PrintExecute() {}
+void TForm1::ProgrammExecute() {}
+void TForm1::ReadConfExecute() {}
+void TForm1::CompareConfExecute() {}
+void TForm1::ComPortConfigExecute() {}
+void TForm1::AbautExecute() {}
+
+void TForm1::N7Click()
+{
+    close();
+}
+
+void TForm1::Timer1Timer()
+{
+    m_timer1->stop();
+    m_done = true;
+}
+
+} // namespace gsm

@@ -1,0 +1,103 @@
+#pragma once
+
+// The main window: navigation tree, the six content areas with every editor control, the
+// action table shared by menu and toolbar, and the status bar. It owns what the commands work
+// on: the image buffer, Timer1 and the done flag of a transfer's closing pause.
+
+#include "binding.h"
+#include "editorstate.h"
+#include "eeprom.h"
+#include "fieldwiring.h"
+#include "navigation.h"
+
+#include <QMainWindow>
+#include <array>
+#include <atomic>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QStackedWidget;
+class QTabWidget;
+class QTimer;
+class QToolBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace gsm {
+
+constexpr int kStatusPanels = 4;
+
+class TForm1 : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // The configuration that is edited, filed and transferred.
+    ImageBuffer &imageBuffer() { return m_image; }
+    // Set when the closing pause of a transfer has passed (by Timer1Timer).
+    std::atomic<bool> &doneFlag() { return m_done; }
+    QTimer *timer1() const { return m_timer1; }
+
+    QString statusText(int panel) const;
+    void setStatusText(int panel, const QString &text);
+
+    // The editor's values as one record, through the single binding layer.
+    EditorState editorState() const;
+    void showState(const EditorState &state);
+    // Decodes the image buffer into the editor / encodes the editor into the image buffer.
+    void showImage();
+    void encodeEditor();
+
+    QAction *action(const char *name) const;
+    QTreeWidget *tree() const { return m_tree; }
+    QWidget *area(Area area) const { return m_areas[static_cast<std::size_t>(area)]; }
+    QWidget *frontArea() const;
+    // Absolute index of the selected tree node, -1 when none is.
+    int selectedNode() const;
+    void selectNode(int node);
+
+public slots:
+    void FileNew1Execute();
+    void FileOpen1Execute();
+    void FileSave1Execute();
+    void PrintExecute();
+    void ProgrammExecute();
+    void ReadConfExecute();
+    void CompareConfExecute();
+    void ComPortConfigExecute();
+    void AbautExecute();
+    void N7Click();
+    void Timer1Timer();
+
+private:
+    void TreeView1Change();
+    void pageControlChange(Area area, int page);
+    void buildActions();
+    void buildMenu();
+    QToolBar *buildToolBar(QWidget *parent);
+    void buildStatusBar();
+    QWidget *buildCentre();
+
+    ImageBuffer m_image;
+    std::atomic<bool> m_done{false};
+    QTimer *m_timer1 = nullptr;
+    QTreeWidget *m_tree = nullptr;
+    std::array<QTreeWidgetItem *, kNodeCount> m_nodes{};
+    QStackedWidget *m_stack = nullptr;
+    std::array<QWidget *, kAreaCount> m_areas{};
+    std::array<QLabel *, kStatusPanels> m_panels{};
+    bool m_settingPage = false;
+    std::unique_ptr<EditorBinding> m_binding;
+    std::unique_ptr<FieldRules> m_rules;
+};
+
+// The single main window of the run.
+extern TForm1 *Form1;
+
+// The six content areas, each built with its editor controls named as the binding expects.
+QWidget *BuildArea(Area area, QWidget *parent);
+
+} // namespace gsm

@@ -1,0 +1,71 @@
+// Saves a picture of the main window for each navigation node, to look at the layout under
+// the current platform, palette and scale: screenshots OUTDIR [--dark]
+
+#include "mainwindow.h"
+#include "members.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPalette>
+#include <QStyleFactory>
+#include <QTimer>
+#include <QTreeWidget>
+#include <cstdio>
+
+namespace {
+
+QPalette darkPalette()
+{
+    QPalette p;
+    const QColor window(53, 53, 53), base(35, 35, 35), text(220, 220, 220);
+    p.setColor(QPalette::Window, window);
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Base, base);
+    p.setColor(QPalette::AlternateBase, window);
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::Button, window);
+    p.setColor(QPalette::ButtonText, text);
+    p.setColor(QPalette::ToolTipBase, base);
+    p.setColor(QPalette::ToolTipText, text);
+    p.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    p.setColor(QPalette::HighlightedText, Qt::black);
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(127, 127, 127));
+    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(127, 127, 127));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(127, 127, 127));
+    return p;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QStringList args = QApplication::arguments();
+    if (args.size() < 2) {
+        std::fprintf(stderr, "usage: screenshots OUTDIR [--dark]\n");
+        return 2;
+    }
+    const bool dark = args.contains(QStringLiteral("--dark"));
+    if (dark)
+        QApplication::setPalette(darkPalette());
+    QDir().mkpath(args.at(1));
+
+    gsm::TForm1 window;
+    window.FileNew1Execute();
+    window.show();
+    QTimer::singleShot(300, &window, [&] {
+        for (int node = 0; node < gsm::kNodeCount; ++node) {
+            window.selectNode(node);
+            QApplication::processEvents();
+            const QString name = QStringLiteral("%1/node%2%3.png")
+                                     .arg(args.at(1))
+                                     .arg(node, 2, 10, QLatin1Char('0'))
+                                     .arg(dark ? QStringLiteral("-dark") : QString());
+            window.grab().save(name);
+            std::printf("%s  %s\n", qPrintable(name), gsm::kSectionNames[node]);
+        }
+        QApplication::quit();
+    });
+    return app.exec();
+}

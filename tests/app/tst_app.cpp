@@ -1,0 +1,621 @@
+// The main window: navigation, binding of every editor member, the field rules as the user
+// meets them, and the frame's fixed geometry.
+
+#include "mainwindow.h"
+#include "members.h"
+#include "translate.h"
+#include "updown.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QStyleFactory>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+using namespace gsm;
+
+Q_DECLARE_METATYPE(gsm::EditorState)
+
+namespace {
+
+// The first member whose value differs, for a readable failure.
+std::string firstDifference(const EditorState &a, const EditorState &b)
+{
+    for (const EditorMember &m : editorMembers()) {
+        if (m.kind == MemberKind::Text) {
+            if (m.text(a) != m.text(b))
+                return m.name + ": [" + m.text(a) + "] vs [" + m.text(b) + "]";
+        } else if (m.value(a) != m.value(b)) {
+            return m.name + ": " + std::to_string(m.value(a)) + " vs " + std::to_string(m.value(b));
+        }
+    }
+    return {};
+}
+
+ImageBuffer standardImage()
+{
+    ImageBuffer img;
+    BuildStandardConfiguration(img);
+    return img;
+}
+
+// Writes the given bytes at an offset.
+void put(ImageBuffer &img, std::size_t at, std::initializer_list<int> bytes)
+{
+    for (int b : bytes)
+        img[at++] = static_cast<std::uint8_t>(b);
+}
+
+void putText(ImageBuffer &img, std::size_t at, const char *text)
+{
+    for (; *text; ++text)
+        img[at++] = static_cast<std::uint8_t>(*text);
+}
+
+} // namespace
+
+class TestApp : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void navigation_data();
+    void navigation();
+    void arrowKeysWalkTheTree();
+    void tabClickSelectsNodeAndFocusesTree_data();
+    void tabClickSelectsNodeAndFocusesTree();
+    void clickOnShownTabKeepsParentNode();
+
+    void everyMemberHasOneControlInItsArea();
+    void everyAreaControlIsBound();
+    void roundTrip_data();
+    void roundTrip();
+
+    void countBoxes_data();
+    void countBoxes();
+    void typedCountIsCapped();
+    void editToSpin_data();
+    void editToSpin();
+    void averagingSpinsStepByFiftyAndAreReadOnly();
+    void pulseTimeFollowsCommutation();
+    void exclusivePairs();
+    void label22ChoosesPulsArm();
+
+    void fileNewShowsStandardConfiguration();
+    void actionsAreSharedByMenuAndToolBar();
+    void frameGeometry();
+    void areasFitTheContentArea();
+    void statusPanels();
+
+private:
+    template <typename T> T *w(const char *name) const
+    {
+        auto *x = m_form->findChild<T *>(QString::fromLatin1(name));
+        if (!x)
+            qFatal("no %s", name);
+        return x;
+    }
+    TForm1 *m_form = nullptr;
+};
+
+void TestApp::initTestCase()
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+}
+
+void TestApp::init()
+{
+    m_form = new TForm1;
+    m_form->FileNew1Execute();
+    m_form->show();
+    QApplication::setActiveWindow(m_form);
+    QVERIFY(QTest::qWaitForWindowActive(m_form));
+}
+
+void TestApp::cleanup()
+{
+    delete m_form;
+    m_form = nullptr;
+}
+
+void TestApp::navigation_data()
+{
+    QTest::addColumn<int>("node");
+    QTest::addColumn<QString>("area");
+    QTest::addColumn<QString>("page");
+    const char *const areas[kNodeCount] = {
+        "Panel1",           "Panel1",           "Panel2",           "Panel4",
+        "Panel3",           "PageControlInput", "PageControlInput", "PageControlInput",
+        "PageControlInput", "PageControlInput", "PageControlRele",  "PageControlRele",
+        "PageControlRele"};
+    const char *const pages[kNodeCount] = {
+        "",          "",          "",          "",         "",         "TabInput1", "TabInput1",
+        "TabInput2", "TabInput3", "TabInput4", "TabRele1", "TabRele1", "TabRele2"};
+    // Walk backwards so every row starts from another area than its own.
+    for (int i = kNodeCount - 1; i >= 0; --i)
+        QTest::addRow("%d %s", i, kSectionNames[i]) << i << areas[i] << pages[i];
+}
+
+void TestApp::navigation()
+{
+    QFETCH(int, node);
+    QFETCH(QString, area);
+    QFETCH(QString, page);
+    m_form->selectNode(node == 12 ? 7 : 12); // another page first
+    m_form->selectNode(node);
+    QCOMPARE(m_form->tree()->currentItem()->text(0), QString::fromLatin1(kSectionNames[node]));
+    QCOMPARE(m_form->frontArea()->objectName(), area);
+    QVERIFY(m_form->frontArea()->isVisible());
+    if (!page.isEmpty())
+        QCOMPARE(static_cast<QTabWidget *>(m_form->frontArea())->currentWidget()->objectName(),
+                 page);
+    QCOMPARE(m_form->selectedNode(), node); // "Sensors" and "Relay" stay highlighted
+}
+
+void TestApp::arrowKeysWalkTheTree()
+{
+    m_form->selectNode(0);
+    m_form->tree()->setFocus();
+    const char *const expected[] = {"Panel1", "Panel2", "Panel4", "Panel3", "PageControlInput"};
+    for (int node = 1; node <= 5; ++node) {
+        QTest::keyClick(m_form->tree(), Qt::Key_Down);
+        QCOMPARE(m_form->selectedNode(), node);
+        QCOMPARE(m_form->frontArea()->objectName(), QString::fromLatin1(expected[node - 1]));
+    }
+}
+
+void TestApp::tabClickSelectsNodeAndFocusesTree_data()
+{
+    QTest::addColumn<int>("startNode");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("node");
+    QTest::newRow("Input 3 from Input 1") << 6 << 2 << 8;
+    QTest::newRow("Input 1 from Input 4") << 9 << 0 << 6;
+    QTest::newRow("Input 2 from Sensors") << 5 << 1 << 7;
+    QTest::newRow("Relay 2 from Relay") << 10 << 1 << 12;
+    QTest::newRow("Relay 1 from Relay 2") << 12 << 0 << 11;
+}
+
+void TestApp::tabClickSelectsNodeAndFocusesTree()
+{
+    QFETCH(int, startNode);
+    QFETCH(int, tab);
+    QFETCH(int, node);
+    m_form->selectNode(startNode);
+    auto *tabs = static_cast<QTabWidget *>(m_form->frontArea());
+    tabs->currentWidget()->setFocus();
+    QTabBar *bar = tabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+    QCOMPARE(tabs->currentIndex(), tab);
+    QCOMPARE(m_form->selectedNode(), node);
+    QTRY_VERIFY(m_form->tree()->hasFocus());
+}
+
+void TestApp::clickOnShownTabKeepsParentNode()
+{
+    m_form->selectNode(5);
+    auto *tabs = static_cast<QTabWidget *>(m_form->frontArea());
+    QTabBar *bar = tabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+    QCOMPARE(m_form->selectedNode(), 5);
+}
+
+void TestApp::everyMemberHasOneControlInItsArea()
+{
+    EditorBinding binding(m_form);
+    for (const EditorMember &m : editorMembers()) {
+        const QList<QWidget *> controls = binding.controlsOf(m.name);
+        QVERIFY2(!controls.isEmpty(), m.name.c_str());
+        int node = -1;
+        for (int i = 0; i < kNodeCount; ++i)
+            if (m.section == kSectionNames[i])
+                node = i;
+        NodeTarget target;
+        QVERIFY2(NodeTargetOf(node, target), m.section.c_str());
+        QWidget *expected = m_form->area(target.area);
+        if (target.page >= 0)
+            expected = static_cast<QTabWidget *>(expected)->widget(target.page);
+        for (QWidget *c : controls) {
+            QCOMPARE(m_form->findChildren<QWidget *>(c->objectName()).size(), 1);
+            QVERIFY2(expected->isAncestorOf(c), qPrintable(c->objectName()));
+            int areas = 0;
+            for (int a = 0; a < kAreaCount; ++a)
+                areas += m_form->area(static_cast<Area>(a))->isAncestorOf(c) ? 1 : 0;
+            QCOMPARE(areas, 1);
+        }
+    }
+}
+
+void TestApp::everyAreaControlIsBound()
+{
+    EditorBinding binding(m_form);
+    QSet<QWidget *> bound;
+    for (const EditorMember &m : editorMembers())
+        for (QWidget *c : binding.controlsOf(m.name)) {
+            bound.insert(c);
+            if (auto *spin = qobject_cast<UpDown *>(c))
+                bound.insert(spin->edit());
+        }
+    for (int a = 0; a < kAreaCount; ++a) {
+        for (QWidget *c : m_form->area(static_cast<Area>(a))->findChildren<QWidget *>()) {
+            const bool editor =
+                qobject_cast<QCheckBox *>(c) || qobject_cast<QRadioButton *>(c) ||
+                qobject_cast<QComboBox *>(c) || qobject_cast<UpDown *>(c) ||
+                (qobject_cast<QLineEdit *>(c) && !qobject_cast<QComboBox *>(c->parentWidget()));
+            if (editor)
+                QVERIFY2(bound.contains(c), qPrintable(c->objectName()));
+        }
+    }
+}
+
+void TestApp::roundTrip_data()
+{
+    QTest::addColumn<EditorState>("state");
+
+    ImageBuffer standard = standardImage();
+    QTest::newRow("standard") << ImageToEditor(standard);
+
+    ImageBuffer blank;
+    QTest::newRow("blank") << ImageToEditor(blank);
+
+    ImageBuffer odd = standardImage();
+    putText(odd, 0, "AB12cd9Z");                                   // password without terminator
+    put(odd, 8, {0x01, 0x23, 0x45, 0x67, 0x89, 0x01, 0x23, 0x45}); // sixteen digits
+    put(odd, 16, {0xA3, 0x72, 0x55, 0x5F, 0xFF, 0xFF, 0xFF, 0xFF});
+    put(odd, 24, {0x12, 0x3F, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
+    putText(odd, 32, "WINDOW12"); // name without terminator
+    put(odd, 144, {0x39});        // counts 1, 2, 3
+    put(odd, 145, {200});
+    put(odd, 147, {0x15});
+    put(odd, 148, {0x03, 0x02, 0x00, 0x01});
+    put(odd, 154, {0x61, 0x12, 0x00, 0x26});
+    put(odd, 158, {250, 7});
+    put(odd, 152, {0x11, 0x22});
+    put(odd, 170, {0x17, 0x3B, 0x00, 0x00, 0x07, 0x05, 0x18, 0x00});
+    put(odd, 178, {0x80 | 60}); // PulsARM, delay 60
+    put(odd, 179, {0x7F});
+    QTest::newRow("odd image") << ImageToEditor(odd);
+
+    // What a user may leave in the fields: blanks anywhere, letters in a count box, texts
+    // that are no reaction, an empty name.
+    EditorState typed;
+    typed.MaskEditPassword = "A  B  XY";
+    typed.MaskEditPhone[0] = "+1 2   34       ";
+    typed.MaskEditPhone[1] = std::string(16, ' ');
+    typed.MaskEditPhone[2] = " 7              ";
+    typed.ComboBoxNDial[1] = "x";
+    typed.ComboBoxNSMS[2] = "";
+    typed.MaskEditTestTime[0] = "1 : 5";
+    typed.MaskEditTestTime[1] = " 7:  ";
+    typed.Input[2].ComboBoxSensorName = "";
+    typed.Input[3].ASToRele1 = "Switch on";
+    typed.Relay[1].RadioGroupCM = Commutation::Pulse;
+    typed.Relay[1].UpDownPulseTime = 17;
+    typed.Relay[0].CheckBoxOnArm = true;
+    typed.Relay[0].CheckBoxOffDisarm = true;
+    typed.Relay[0].CheckBoxOnSMS = true;
+    typed.Relay[0].CheckBoxOffSMS = true;
+    QTest::newRow("typed by a user") << typed;
+}
+
+void TestApp::roundTrip()
+{
+    QFETCH(EditorState, state);
+    m_form->showState(state);
+    const EditorState back = m_form->editorState();
+    QVERIFY2(back == state, firstDifference(back, state).c_str());
+
+    ImageBuffer a;
+    ImageBuffer b;
+    EditorToImage(state, a);
+    m_form->encodeEditor();
+    b = m_form->imageBuffer();
+    QVERIFY(a == b);
+    // The pulse fields are usable exactly while "impulse" is chosen.
+    QCOMPARE(w<QLineEdit>("EditPulseTime")->isEnabled(), state.Relay[0].pulseTimeEnabled());
+    QCOMPARE(w<UpDown>("UpDownPulseTime2")->isEnabled(), state.Relay[1].pulseTimeEnabled());
+}
+
+void TestApp::countBoxes_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("7 in NDial2") << "ComboBoxNDial2"
+                                 << "7"
+                                 << "3";
+    QTest::newRow("2 in NDial2") << "ComboBoxNDial2"
+                                 << "2"
+                                 << "2";
+    QTest::newRow("letter in NSMS3") << "ComboBoxNSMS3"
+                                     << "q"
+                                     << "q";
+    QTest::newRow("9 in NSMS1") << "ComboBoxNSMS1"
+                                << "9"
+                                << "3";
+    QTest::newRow("4 in NDial3") << "ComboBoxNDial3"
+                                 << "4"
+                                 << "3";
+}
+
+void TestApp::countBoxes()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    auto *combo = m_form->findChild<QComboBox *>(box);
+    QVERIFY(combo);
+    combo->setEditText(text);
+    QCOMPARE(combo->currentText(), shown);
+}
+
+void TestApp::typedCountIsCapped()
+{
+    m_form->selectNode(1);
+    auto *combo = w<QComboBox>("ComboBoxNDial2");
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo->lineEdit(), QStringLiteral("7"));
+    QCOMPARE(combo->currentText(), QStringLiteral("3"));
+    QCOMPARE(m_form->editorState().ComboBoxNDial[1], std::string("3"));
+}
+
+void TestApp::editToSpin_data()
+{
+    QTest::addColumn<QString>("spin");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("position");
+    QTest::newRow("DelayARM 75") << "UpDownDelayARM" << 30 << "75"
+                                 << "60" << 60;
+    QTest::newRow("TConnect 300") << "UpDownTConnect" << 0 << "300"
+                                  << "255" << 255;
+    QTest::newRow("TConnect -5") << "UpDownTConnect" << 9 << "-5"
+                                 << "0" << 0;
+    QTest::newRow("TConnect ten digits") << "UpDownTConnect" << 0 << "1234567890"
+                                         << "255" << 255;
+    QTest::newRow("RecoveryTime1 cleared") << "UpDownRecoveryTime1" << 5 << ""
+                                           << "1" << 1;
+    QTest::newRow("DelayAlarm1 cleared at 12") << "UpDownDelayAlarm1" << 12 << ""
+                                               << "0" << 0;
+    QTest::newRow("DelayAlarm1 cleared at 0") << "UpDownDelayAlarm1" << 0 << ""
+                                              << "" << 0;
+    QTest::newRow("DelayAlarm4 5x at 5") << "UpDownDelayAlarm4" << 5 << "5x"
+                                         << "5x" << 5;
+    QTest::newRow("DelayAlarm4 7x at 5") << "UpDownDelayAlarm4" << 5 << "7x"
+                                         << "7" << 7;
+    QTest::newRow("PulseTime2 0") << "UpDownPulseTime2" << 9 << "0"
+                                  << "1" << 1;
+    QTest::newRow("PulseTime 251") << "UpDownPulseTime" << 9 << "251"
+                                   << "250" << 250;
+}
+
+void TestApp::editToSpin()
+{
+    QFETCH(QString, spin);
+    QFETCH(int, start);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QFETCH(int, position);
+    auto *upDown = m_form->findChild<UpDown *>(spin);
+    QVERIFY(upDown);
+    upDown->setPosition(start);
+    QCOMPARE(upDown->edit()->text(), QString::number(start));
+    upDown->edit()->setText(text); // one change, as pasting makes it
+    QCOMPARE(upDown->edit()->text(), shown);
+    QCOMPARE(upDown->position(), position);
+}
+
+void TestApp::averagingSpinsStepByFiftyAndAreReadOnly()
+{
+    for (const char *name : {"UpDownButAverageTime", "UpDownAverageTime1", "UpDownAverageTime2",
+                             "UpDownAverageTime3", "UpDownAverageTime4"}) {
+        auto *upDown = m_form->findChild<UpDown *>(QString::fromLatin1(name));
+        QVERIFY(upDown);
+        QVERIFY(upDown->edit()->isReadOnly());
+        upDown->setPosition(750);
+        upDown->stepBy(1);
+        QCOMPARE(upDown->edit()->text(), QStringLiteral("800"));
+        upDown->stepBy(1);
+        QCOMPARE(upDown->position(), 800);
+        upDown->stepBy(-3);
+        QCOMPARE(upDown->edit()->text(), QStringLiteral("650"));
+    }
+    // The arrow buttons themselves
+    m_form->selectNode(3);
+    auto *arm = w<UpDown>("UpDownButAverageTime");
+    arm->setPosition(50);
+    auto buttons = arm->findChildren<QToolButton *>();
+    QCOMPARE(buttons.size(), 2);
+    QTest::mouseClick(buttons.at(0), Qt::LeftButton);
+    QCOMPARE(arm->position(), 100);
+    QTest::mouseClick(buttons.at(1), Qt::LeftButton);
+    QTest::mouseClick(buttons.at(1), Qt::LeftButton);
+    QCOMPARE(arm->position(), 50);
+}
+
+void TestApp::pulseTimeFollowsCommutation()
+{
+    m_form->selectNode(12);
+    auto *edit = w<QLineEdit>("EditPulseTime2");
+    auto *spin = w<UpDown>("UpDownPulseTime2");
+    QVERIFY(!edit->isEnabled());
+    QVERIFY(!spin->isEnabled());
+    QTest::mouseClick(w<QRadioButton>("RadioButtonCMPulse2"), Qt::LeftButton);
+    QVERIFY(edit->isEnabled());
+    QVERIFY(spin->isEnabled());
+    edit->setText(QStringLiteral("42"));
+    QTest::mouseClick(w<QRadioButton>("RadioButtonCMLevel2"), Qt::LeftButton);
+    QVERIFY(!edit->isEnabled());
+    QVERIFY(!spin->isEnabled());
+    QCOMPARE(spin->position(), 42);
+    QCOMPARE(edit->text(), QStringLiteral("42"));
+    // Relay 1 is untouched by relay 2's choice.
+    QVERIFY(!w<QLineEdit>("EditPulseTime")->isEnabled());
+}
+
+void TestApp::exclusivePairs()
+{
+    m_form->selectNode(11);
+    auto *onArm = w<QCheckBox>("CheckBoxOnArm1");
+    auto *offArm = w<QCheckBox>("CheckBoxOffArm1");
+    QTest::mouseClick(onArm, Qt::LeftButton);
+    QVERIFY(onArm->isChecked());
+    QTest::mouseClick(offArm, Qt::LeftButton);
+    QVERIFY(offArm->isChecked());
+    QVERIFY(!onArm->isChecked());
+    QTest::mouseClick(onArm, Qt::LeftButton);
+    QVERIFY(onArm->isChecked());
+    QVERIFY(!offArm->isChecked());
+
+    // Unchecking one box leaves its partner as it was.
+    auto *onDisarm2 = w<QCheckBox>("CheckBoxOnDisarm2");
+    auto *offDisarm2 = w<QCheckBox>("CheckBoxOffDisarm2");
+    offDisarm2->setChecked(true);
+    onDisarm2->setChecked(false);
+    QVERIFY(offDisarm2->isChecked());
+
+    // Different transitions and the SMS boxes are independent.
+    auto *offDisarm1 = w<QCheckBox>("CheckBoxOffDisarm1");
+    offDisarm1->setChecked(true);
+    QVERIFY(onArm->isChecked());
+    w<QCheckBox>("CheckBoxOnSMS1")->setChecked(true);
+    w<QCheckBox>("CheckBoxOffSMS1")->setChecked(true);
+    QVERIFY(w<QCheckBox>("CheckBoxOnSMS1")->isChecked());
+    QVERIFY(w<QCheckBox>("CheckBoxOffSMS1")->isChecked());
+}
+
+void TestApp::label22ChoosesPulsArm()
+{
+    m_form->selectNode(3);
+    auto *level = w<QRadioButton>("RadioButtonLevelAD");
+    auto *pulsArm = w<QRadioButton>("RadioButtonPulsARM");
+    auto *label = w<QLabel>("Label22");
+    QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
+    level->setChecked(true);
+    QTest::mouseClick(label, Qt::LeftButton);
+    QVERIFY(pulsArm->isChecked());
+    QVERIFY(!level->isChecked());
+    QVERIFY(!w<QRadioButton>("RadioButtonPulsAD")->isChecked());
+    QTRY_VERIFY(pulsArm->hasFocus());
+    QTest::mouseClick(label, Qt::LeftButton);
+    QVERIFY(pulsArm->isChecked());
+    QCOMPARE(m_form->editorState().RadioGroupARMMode, ArmMode::PulsARM);
+}
+
+void TestApp::fileNewShowsStandardConfiguration()
+{
+    ImageBuffer blank;
+    m_form->showState(ImageToEditor(blank));
+    m_form->setStatusText(0, QStringLiteral("/somewhere/else.cnt"));
+    m_form->imageBuffer()[200] = 0x12;
+    m_form->FileNew1Execute();
+    ImageBuffer standard = standardImage();
+    QVERIFY(m_form->imageBuffer() == standard);
+    QCOMPARE(m_form->imageBuffer()[kCheckSlot], std::uint8_t(0xFF));
+    const EditorState shown = m_form->editorState();
+    QVERIFY2(shown == ImageToEditor(standard),
+             firstDifference(shown, ImageToEditor(standard)).c_str());
+    QCOMPARE(m_form->statusText(0), QStringLiteral("default.cnt"));
+    QCOMPARE(w<QLineEdit>("MaskEditTestTime1")->displayText(), QStringLiteral("--:--"));
+    QCOMPARE(w<QLineEdit>("MaskEditPhone2")->text(), QStringLiteral("+"));
+    QCOMPARE(w<QLineEdit>("EditPulseTime")->text(), QStringLiteral("1"));
+    QVERIFY(!w<QLineEdit>("EditPulseTime")->isEnabled());
+
+    // Through the menu's action as the user chooses it.
+    m_form->showState(ImageToEditor(blank));
+    m_form->action("FileNew1")->trigger();
+    QVERIFY(m_form->editorState() == ImageToEditor(standard));
+}
+
+void TestApp::actionsAreSharedByMenuAndToolBar()
+{
+    QAction *program = m_form->action("Programm");
+    auto *button = w<QToolButton>("SpeedButton6");
+    QCOMPARE(button->defaultAction(), program);
+    QCOMPARE(button->text(), QStringLiteral("Program"));
+    QCOMPARE(program->text(), QStringLiteral("Program configuration"));
+    QCOMPARE(program->toolTip(), QStringLiteral("Send configuration to controller"));
+    QVERIFY(w<QMenu>("N9")->actions().contains(program));
+    program->setEnabled(false);
+    QVERIFY(!button->isEnabled());
+    program->setEnabled(true);
+    QVERIFY(button->isEnabled());
+
+    QAction *print = m_form->action("Print");
+    QVERIFY(!print->isEnabled());
+    QVERIFY(!print->isVisible());
+    for (QToolButton *b : m_form->findChildren<QToolButton *>())
+        if (b->defaultAction() == print)
+            QVERIFY(!b->isVisible());
+    for (QAction *a : m_form->findChildren<QAction *>())
+        QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->objectName()));
+}
+
+void TestApp::frameGeometry()
+{
+    QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
+    QVERIFY(!(m_form->windowFlags() & Qt::WindowMaximizeButtonHint));
+    const int menu = m_form->menuBar()->height();
+    QCOMPARE(m_form->width(), 574);
+    QCOMPARE(m_form->height() - menu, 510);
+    QCOMPARE(w<QToolBar>("ToolBar1")->parentWidget()->height(), 33);
+    QCOMPARE(w<QToolButton>("SpeedButton6")->height(), 25);
+    QCOMPARE(m_form->statusBar()->height(), 19);
+    QCOMPARE(m_form->tree()->width(), 209);
+    QCOMPARE(m_form->frontArea()->size(), QSize(362, 458));
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Programmer of GSM controller ZARIN64"));
+}
+
+void TestApp::areasFitTheContentArea()
+{
+    for (int node = 0; node < kNodeCount; ++node) {
+        m_form->selectNode(node);
+        QWidget *area = m_form->frontArea();
+        QWidget *content = area;
+        if (auto *tabs = qobject_cast<QTabWidget *>(area))
+            content = tabs->currentWidget();
+        const QSize need = content->minimumSizeHint();
+        QVERIFY2(need.width() <= content->width() && need.height() <= content->height(),
+                 qPrintable(QStringLiteral("%1 needs %2x%3, has %4x%5")
+                                .arg(content->objectName())
+                                .arg(need.width())
+                                .arg(need.height())
+                                .arg(content->width())
+                                .arg(content->height())));
+    }
+}
+
+void TestApp::statusPanels()
+{
+    auto *fresh = new TForm1;
+    QCOMPARE(fresh->statusText(0), QString());
+    QCOMPARE(fresh->statusText(1), QStringLiteral("NC"));
+    QCOMPARE(fresh->statusText(2), QString());
+    QCOMPARE(fresh->statusText(3), QString());
+    fresh->setStatusText(2, QStringLiteral("V 01.09"));
+    QCOMPARE(fresh->statusText(2), QStringLiteral("V 01.09"));
+    // A fresh window holds every member's initial value, both pulse fields disabled.
+    QVERIFY(fresh->editorState() == EditorState{});
+    QVERIFY(!fresh->findChild<QLineEdit *>(QStringLiteral("EditPulseTime2"))->isEnabled());
+    delete fresh;
+    QCOMPARE(Form1, nullptr);
+}
+
+QTEST_MAIN(TestApp)
+#include "tst_app.moc"
