@@ -201,10 +201,15 @@ private slots:
     void clearDiscardsWhatArrived()
     {
         Pty pty;
+        // A second reader of the same terminal shows when the stale reply has arrived.
+        const int watch = ::open(pty.path.toLocal8Bit().constData(), O_RDONLY | O_NOCTTY);
+        QVERIFY(watch >= 0);
         SerialPort port(pty.path);
         QVERIFY(port.open());
         pty.send("stale reply\r");
-        QTest::qWait(50);
+        pollfd p{watch, POLLIN, 0};
+        QCOMPARE(::poll(&p, 1, 10000), 1);
+        ::close(watch);
         QVERIFY(port.clear());
         pty.send("fresh");
         char buffer[16];
