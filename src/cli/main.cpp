@@ -2,8 +2,6 @@
 
 #include <QCoreApplication>
 
-#include <cstdio>
-
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
@@ -11,6 +9,7 @@ int main(int argc, char *argv[])
     QTextStream err(stderr);
     gsm::cli::Streams io{out, err};
 
+    // One line per layer that brings commands.
     QList<gsm::cli::Command> commands = gsm::cli::FileCommands();
     commands += gsm::cli::LinkCommands();
     return gsm::cli::Dispatch(commands, app.arguments(), io);
