@@ -11,29 +11,28 @@
 
 namespace gsm::cli {
 
-namespace {
+const char kCannotOpenMessage[] = "It is impossible to open a file.";
+const char kUnknownFormatMessage[] = "Unknown format of a file";
+const char kCannotSaveMessage[] = "It is impossible to save a file.";
 
-// The window's own messages for the file statuses.
-constexpr char kCannotOpen[] = "It is impossible to open a file.";
-constexpr char kUnknownFormat[] = "Unknown format of a file";
-constexpr char kCannotSave[] = "It is impossible to save a file.";
-
-bool readConfig(const QString &file, ImageBuffer &image, Streams &io)
+bool ReadConfigReporting(const QString &file, ImageBuffer &image, Streams &io)
 {
     const int status = ReadConfigFile(file, image);
     if (status == 0)
         return true;
-    io.err << file << ": " << (status == 2 ? kUnknownFormat : kCannotOpen) << '\n';
+    io.err << file << ": " << (status == 2 ? kUnknownFormatMessage : kCannotOpenMessage) << '\n';
     return false;
 }
 
-int writeConfig(const QString &file, ImageBuffer &image, Streams &io)
+bool WriteConfigReporting(const QString &file, ImageBuffer &image, Streams &io)
 {
     if (WriteConfigFile(file, image) == 0)
-        return kExitSuccess;
-    io.err << file << ": " << kCannotSave << '\n';
-    return kExitFailed;
+        return true;
+    io.err << file << ": " << kCannotSaveMessage << '\n';
+    return false;
 }
+
+namespace {
 
 // Children of "Sensors" and "Relay" sit one level deeper in the navigation tree.
 int sectionIndex(const std::string &section)
@@ -99,13 +98,13 @@ int NewCommand(const QString &file, Streams &io)
 {
     ImageBuffer image;
     BuildStandardConfiguration(image);
-    return writeConfig(file, image, io);
+    return WriteConfigReporting(file, image, io) ? kExitSuccess : kExitFailed;
 }
 
 int ShowCommand(const QString &file, Streams &io)
 {
     ImageBuffer image;
-    if (!readConfig(file, image, io))
+    if (!ReadConfigReporting(file, image, io))
         return kExitFailed;
     io.out << FormatSheet(image, file);
     return kExitSuccess;
@@ -114,7 +113,7 @@ int ShowCommand(const QString &file, Streams &io)
 int ExportCommand(const QString &file, Streams &io)
 {
     ImageBuffer image;
-    if (!readConfig(file, image, io))
+    if (!ReadConfigReporting(file, image, io))
         return kExitFailed;
     io.out << QString::fromUtf8(ExportJson(image));
     return kExitSuccess;
@@ -124,7 +123,7 @@ int ImportCommand(const QString &json, const QString &file, Streams &io)
 {
     QFile in(json);
     if (!in.open(QIODevice::ReadOnly)) {
-        io.err << json << ": " << kCannotOpen << '\n';
+        io.err << json << ": " << kCannotOpenMessage << '\n';
         return kExitFailed;
     }
     ImageBuffer image;
@@ -135,14 +134,14 @@ int ImportCommand(const QString &json, const QString &file, Streams &io)
         io.err << file << ": not written\n";
         return kExitFailed;
     }
-    return writeConfig(file, image, io);
+    return WriteConfigReporting(file, image, io) ? kExitSuccess : kExitFailed;
 }
 
 int DiffCommand(const QString &first, const QString &second, Streams &io)
 {
     ImageBuffer a;
     ImageBuffer b;
-    if (!readConfig(first, a, io) || !readConfig(second, b, io))
+    if (!ReadConfigReporting(first, a, io) || !ReadConfigReporting(second, b, io))
         return kExitUsage;
     const auto differences = DiffImages(a, b);
     io.out << "< " << first << "\n> " << second << '\n' << FormatDifferences(differences);

@@ -11,6 +11,16 @@
 
 namespace gsm::cli {
 
+// The window's messages for the file statuses.
+extern const char kCannotOpenMessage[];    // "It is impossible to open a file." (status 1)
+extern const char kUnknownFormatMessage[]; // "Unknown format of a file" (status 2)
+extern const char kCannotSaveMessage[];    // "It is impossible to save a file."
+
+// Read or write a configuration file; on failure print "FILE: message" on the error stream
+// and return false.
+bool ReadConfigReporting(const QString &file, ImageBuffer &image, Streams &io);
+bool WriteConfigReporting(const QString &file, ImageBuffer &image, Streams &io);
+
 int NewCommand(const QString &file, Streams &io);
 int ShowCommand(const QString &file, Streams &io);
 int ExportCommand(const QString &file, Streams &io);
