@@ -22,6 +22,10 @@ constexpr std::chrono::nanoseconds kCharTime{1'000'000'000LL * 10 / 19200};
 // Paced replies go out in slices, each when its last character would have left the line.
 constexpr std::size_t kPaceSlice = 16;
 
+// A client that stopped reading must not stall the simulator: what it does not take within
+// this time is dropped.
+constexpr int kWriteStallMs = 2000;
+
 void writeAll(int fd, const char *data, std::size_t n)
 {
     while (n > 0) {
@@ -31,7 +35,8 @@ void writeAll(int fd, const char *data, std::size_t n)
             n -= static_cast<std::size_t>(w);
         } else if (w < 0 && errno == EAGAIN) {
             pollfd p{fd, POLLOUT, 0};
-            ::poll(&p, 1, 100);
+            if (::poll(&p, 1, kWriteStallMs) <= 0)
+                return;
         } else if (!(w < 0 && errno == EINTR)) {
             return;
         }

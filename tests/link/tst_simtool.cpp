@@ -1,0 +1,98 @@
+// gsmprog-sim as a process, the way a user starts it.
+
+#include "recordingsink.h"
+#include "serialport.h"
+#include "transfer.h"
+#include "translate.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace gsm;
+
+class TestSimTool : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void programsThroughItsLinkAndSavesTheImage()
+    {
+        QTemporaryDir dir;
+        const QString link = dir.filePath("zarin64");
+        const QString imageFile = dir.filePath("controller.cnt");
+        const QString log = dir.filePath("frames.log");
+        QProcess sim;
+        sim.start(QStringLiteral(GSMPROG_SIM),
+                  {"--link", link, "--version", "01.09", "--image", imageFile, "--log", log});
+        QVERIFY(sim.waitForReadyRead(10000));
+        const QString device = QString::fromLocal8Bit(sim.readLine()).trimmed();
+        QVERIFY(device.startsWith("/dev/pts/"));
+        QCOMPARE(QFileInfo(link).symLinkTarget(), device);
+
+        SerialPort port(link);
+        QVERIFY2(port.open(), qPrintable(port.errorString()));
+        ImageBuffer image;
+        BuildStandardConfiguration(image);
+        RecordingSink sink;
+        const TransferOutcome outcome = RunTransfer(TransferKind::Program, &port, image, sink);
+        QCOMPARE(outcome.text, QStringLiteral("Programming completed successfully"));
+        QCOMPARE(sink.m_firmware, QStringLiteral("V 01.09"));
+        port.close();
+
+        sim.terminate();
+        QVERIFY(sim.waitForFinished(10000));
+        QCOMPARE(sim.exitCode(), 0);
+        QVERIFY(!QFileInfo::exists(link)); // the link goes with the simulator
+
+        QFile saved(imageFile);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray bytes = saved.readAll();
+        QCOMPARE(bytes.size(), 285);
+        QVERIFY(bytes.startsWith("[GSMControllerConfiguration]"));
+        QCOMPARE(bytes.mid(28, 256), QByteArray(reinterpret_cast<const char *>(image.data()), 256));
+
+        QFile frames(log);
+        QVERIFY(frames.open(QIODevice::ReadOnly));
+        const QByteArray logged = frames.readAll();
+        QVERIFY(logged.contains("< PROG\\r"));
+        QVERIFY(logged.contains("< 20E0\\r"));
+        QCOMPARE(logged.count("< 11"), 18);
+    }
+
+    void refusesBadOptions_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("unknown option") << QStringList{"--frobnicate"};
+        QTest::newRow("unknown reply kind") << QStringList{"--short", "status"};
+        QTest::newRow("block out of range") << QStringList{"--block-status", "18"};
+        QTest::newRow("version too long") << QStringList{"--version", "01.04.1"};
+        QTest::newRow("missing value") << QStringList{"--ignore-first"};
+    }
+    void refusesBadOptions()
+    {
+        QFETCH(QStringList, arguments);
+        QProcess sim;
+        sim.start(QStringLiteral(GSMPROG_SIM), arguments);
+        QVERIFY(sim.waitForFinished(10000));
+        QCOMPARE(sim.exitCode(), 2);
+        QVERIFY(sim.readAllStandardError().contains("gsmprog-sim --help"));
+    }
+
+    void helpListsTheFaults()
+    {
+        QProcess sim;
+        sim.start(QStringLiteral(GSMPROG_SIM), {"--help"});
+        QVERIFY(sim.waitForFinished(10000));
+        QCOMPARE(sim.exitCode(), 0);
+        const QByteArray help = sim.readAllStandardOutput();
+        for (const char *option : {"--silent", "--short", "--wrong-check", "--wrong-command",
+                                   "--block-status", "--echo-error", "--ignore-first",
+                                   "--state-flags", "--junk", "--vanish-after", "--paced"})
+            QVERIFY2(help.contains(option), option);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSimTool)
+#include "tst_simtool.moc"
