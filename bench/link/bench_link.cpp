@@ -116,24 +116,31 @@ int main(int argc, char *argv[])
     const QString file = temp.filePath("bench.cnt");
     if (runProcess(cli, {"new", file}) < 0)
         return 1;
-    QProcess simulator;
-    simulator.start(simTool, {"--paced", "--quiet"});
-    if (!simulator.waitForReadyRead(5000))
-        return 1;
-    const QString pty = QString::fromLocal8Bit(simulator.readLine()).trimmed();
-
-    std::vector<double> whole, start;
-    for (int i = 0; i < runs; ++i) {
-        whole.push_back(runProcess(cli, {"program", file, "--port", pty}));
+    std::vector<double> start;
+    for (int i = 0; i < runs; ++i)
         start.push_back(runProcess(cli, {"--version"}));
+    const double s = median(start);
+    for (const bool pace : {true, false}) {
+        QProcess simulator;
+        simulator.start(simTool, pace ? QStringList{"--paced", "--quiet"} : QStringList{"--quiet"});
+        if (!simulator.waitForReadyRead(5000))
+            return 1;
+        const QString pty = QString::fromLocal8Bit(simulator.readLine()).trimmed();
+        std::vector<double> whole;
+        for (int i = 0; i < runs; ++i)
+            whole.push_back(runProcess(cli, {"program", file, "--port", pty}));
+        simulator.terminate();
+        simulator.waitForFinished(5000);
+        if (*std::min_element(whole.begin(), whole.end()) < 0)
+            return 1;
+        const double w = median(whole);
+        if (pace)
+            std::printf("gsmprog-cli program, paced:   median %.3f s, %.3f x line time; process "
+                        "start %.1f ms, so %.3f x without it\n",
+                        w, w / kLineSeconds, s * 1000, (w - s) / kLineSeconds);
+        else
+            std::printf("gsmprog-cli program, unpaced: median %.1f ms, process start included\n",
+                        w * 1000);
     }
-    simulator.terminate();
-    simulator.waitForFinished(5000);
-    if (*std::min_element(whole.begin(), whole.end()) < 0)
-        return 1;
-    const double w = median(whole), s = median(start);
-    std::printf("gsmprog-cli program, paced:  median %.3f s, %.3f x line time; process start "
-                "%.1f ms, so %.3f x without it\n",
-                w, w / kLineSeconds, s * 1000, (w - s) / kLineSeconds);
     return 0;
 }
