@@ -91,23 +91,28 @@ Parameter fromMember(const EditorMember &m)
 
 std::vector<Parameter> buildParameters()
 {
+    const std::string group = "RadioGroupCM";
+    const std::string spin = "UpDownPulseTime";
     std::vector<Parameter> v;
-    const auto &members = editorMembers();
-    for (std::size_t i = 0; i < members.size(); ++i) {
-        const EditorMember &m = members[i];
-        if (startsWith(m.name, "RadioGroupCM")) {
-            // "level" or "impulse" with the pulse time spin that follows: one field of the image.
-            Parameter p = fromMember(m);
-            p.key = "PulseTime" + m.name.substr(std::string("RadioGroupCM").size());
-            p.type = ParameterType::Commutation;
-            p.choices.clear();
-            p.pulse = &members.at(++i);
-            p.minimum = 0;
-            p.maximum = p.pulse->maximum;
-            v.push_back(p);
+    for (const EditorMember &m : editorMembers()) {
+        if (startsWith(m.name, spin))
+            continue; // part of its relay's commutation below
+        if (!startsWith(m.name, group)) {
+            v.push_back(fromMember(m));
             continue;
         }
-        v.push_back(fromMember(m));
+        // "level" or "impulse" with the pulse time beside it: one field of the image. The spin
+        // carries the suffix of the group's buttons ("" for relay 1, "2" for relay 2).
+        const std::string relay = m.name.substr(group.size());
+        const std::string suffix = m.buttons.at(0).substr(std::string("RadioButtonCMLevel").size());
+        Parameter p = fromMember(m);
+        p.key = "PulseTime" + relay;
+        p.type = ParameterType::Commutation;
+        p.choices.clear();
+        p.pulse = findMember(spin + suffix);
+        p.minimum = 0;
+        p.maximum = p.pulse->maximum;
+        v.push_back(p);
     }
     Parameter spare;
     spare.key = "Spare";
