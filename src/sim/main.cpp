@@ -31,6 +31,7 @@ const char kUsage[] =
     "  --silent             never answer\n"
     "  --short KINDS        cut these replies by their last character\n"
     "  --short-count N      only the first N such replies are cut\n"
+    "  --bad-end KINDS      end these replies with '.' in place of the carriage return\n"
     "  --wrong-check KINDS  send these replies with a wrong check byte\n"
     "  --wrong-command KINDS  send these replies with another command byte\n"
     "  --block-status K     the write of block K (0 to 17) fails with status 01\n"
@@ -108,6 +109,8 @@ int main(int argc, char **argv)
             kinds(options.shortReplies);
         } else if (arg == "--short-count") {
             options.shortCount = number("--short-count", value(), 0, 1000000);
+        } else if (arg == "--bad-end") {
+            kinds(options.badEnd);
         } else if (arg == "--wrong-check") {
             kinds(options.wrongCheck);
         } else if (arg == "--wrong-command") {

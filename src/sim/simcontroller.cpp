@@ -78,6 +78,8 @@ std::string Controller::frame(std::vector<std::uint8_t> message, ReplyKind kind)
         message.back() ^= 0x01;
     std::string text(2 * message.size() + 1, '\0');
     EncodeFrame(message.data(), static_cast<int>(message.size()), text.data());
+    if (m_options.badEnd & kind)
+        text.back() = '.';
     if ((m_options.shortReplies & kind) && m_shortLeft != 0) {
         text.pop_back();
         if (m_shortLeft > 0)

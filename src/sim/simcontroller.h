@@ -21,6 +21,7 @@ struct Options
     bool silent = false;           // never answer
     unsigned shortReplies = 0;     // kinds whose replies lose their carriage return
     int shortCount = -1;           // how many replies are cut (-1: every one)
+    unsigned badEnd = 0;           // kinds whose replies end in another character than CR
     unsigned wrongCheck = 0;       // kinds whose replies carry a wrong check byte
     unsigned wrongCommand = 0;     // kinds whose replies carry another command byte
     int blockStatusAt = -1;        // block (0 to 17) whose write reply reports status 0x01

@@ -87,9 +87,10 @@ private slots:
         QVERIFY(sim.waitForFinished(10000));
         QCOMPARE(sim.exitCode(), 0);
         const QByteArray help = sim.readAllStandardOutput();
-        for (const char *option : {"--silent", "--short", "--wrong-check", "--wrong-command",
-                                   "--block-status", "--echo-error", "--ignore-first",
-                                   "--state-flags", "--junk", "--vanish-after", "--paced"})
+        for (const char *option :
+             {"--silent", "--short", "--bad-end", "--wrong-check", "--wrong-command",
+              "--block-status", "--echo-error", "--ignore-first", "--state-flags", "--junk",
+              "--vanish-after", "--paced"})
             QVERIFY2(help.contains(option), option);
     }
 };

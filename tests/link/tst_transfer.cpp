@@ -197,6 +197,9 @@ private slots:
         QTest::newRow("version reply one character short, every attempt")
             << options([](sim::Options &o) { o.shortReplies = sim::kVersionReply; }) << R
             << notFound << " " << thrice;
+        QTest::newRow("version reply of 15 characters without its carriage return")
+            << options([](sim::Options &o) { o.badEnd = sim::kVersionReply; }) << P << notFound
+            << " " << kWake + kVersionRequest;
         QTest::newRow("version reply with a wrong check byte: no second attempt")
             << options([](sim::Options &o) { o.wrongCheck = sim::kVersionReply; }) << C << notFound
             << " " << kWake + kVersionRequest;
@@ -213,6 +216,9 @@ private slots:
             << "V 1.04" << kWake + kVersionRequest;
         QTest::newRow("block reply short, every attempt")
             << options([](sim::Options &o) { o.shortReplies = sim::kWriteReply; }) << P << transmit
+            << "V 01.04" << QByteArray();
+        QTest::newRow("block reply without its carriage return")
+            << options([](sim::Options &o) { o.badEnd = sim::kWriteReply; }) << P << transmit
             << "V 01.04" << QByteArray();
         QTest::newRow("block reply with a wrong check byte")
             << options([](sim::Options &o) { o.wrongCheck = sim::kWriteReply; }) << P << transmit
@@ -231,6 +237,9 @@ private slots:
             << "V 01.04"
             << thrice.left(kWake.size() + kVersionRequest.size()) + kReadRequest + kReadRequest +
                    kReadRequest;
+        QTest::newRow("image reply without its carriage return")
+            << options([](sim::Options &o) { o.badEnd = sim::kReadReply; }) << R << transmit
+            << "V 01.04" << kWake + kVersionRequest + kReadRequest;
         QTest::newRow("image reply with a wrong check byte: no second attempt")
             << options([](sim::Options &o) { o.wrongCheck = sim::kReadReply; }) << R << transmit
             << "V 01.04" << kWake + kVersionRequest + kReadRequest;
