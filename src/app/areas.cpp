@@ -258,6 +258,9 @@ QWidget *buildPanel2(QWidget *parent)
         f.setBold(true);
         edit->setFont(f);
         QPalette pal = edit->palette();
+        // Blue stays readable on a dark palette on the palette's own light text colour.
+        if (qGray(pal.color(QPalette::Base).rgb()) < 128)
+            pal.setColor(QPalette::Base, pal.color(QPalette::Text));
         pal.setColor(QPalette::Text, QColor(0, 0, 255));
         edit->setPalette(pal);
         edit->setAlignment(Qt::AlignHCenter);

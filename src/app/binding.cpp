@@ -57,11 +57,23 @@ void SetMaskedEditText(QLineEdit *edit, const std::string &text)
     edit->setText(t);
 }
 
-EditorBinding::EditorBinding(QWidget *root)
+EditorBinding::EditorBinding()
 {
     for (const EditorMember &m : editorMembers()) {
         Bound b;
         b.member = &m;
+        if (!AreaOfSection(m.section, b.area))
+            qFatal("editor member %s has no area", m.name.c_str());
+        m_bound.push_back(std::move(b));
+    }
+}
+
+void EditorBinding::attach(Area area, QWidget *root)
+{
+    for (Bound &b : m_bound) {
+        if (b.area != area)
+            continue;
+        const EditorMember &m = *b.member;
         switch (m.kind) {
         case MemberKind::Text:
             if (m.items.empty())
@@ -80,33 +92,38 @@ EditorBinding::EditorBinding(QWidget *root)
                 b.radios.push_back(find<QRadioButton>(root, button));
             break;
         }
-        m_bound.push_back(std::move(b));
+        showMember(b, m_pending);
     }
 }
 
-void EditorBinding::show(const EditorState &state) const
+void EditorBinding::showMember(const Bound &b, const EditorState &state)
 {
-    for (const Bound &b : m_bound) {
-        const EditorMember &m = *b.member;
-        if (b.masked)
-            SetMaskedEditText(b.masked, m.text(state));
-        else if (b.combo)
-            b.combo->setEditText(fromLatin1(m.text(state)));
-        else if (b.check)
-            b.check->setChecked(m.value(state) != 0);
-        else if (b.spin)
-            b.spin->setPosition(m.value(state));
-        else {
-            const int chosen = m.value(state);
-            if (chosen >= 0 && chosen < static_cast<int>(b.radios.size()))
-                b.radios[static_cast<std::size_t>(chosen)]->setChecked(true);
-        }
+    const EditorMember &m = *b.member;
+    if (b.masked) {
+        SetMaskedEditText(b.masked, m.text(state));
+    } else if (b.combo) {
+        b.combo->setEditText(fromLatin1(m.text(state)));
+    } else if (b.check) {
+        b.check->setChecked(m.value(state) != 0);
+    } else if (b.spin) {
+        b.spin->setPosition(m.value(state));
+    } else if (!b.radios.empty()) {
+        const int chosen = m.value(state);
+        if (chosen >= 0 && chosen < static_cast<int>(b.radios.size()))
+            b.radios[static_cast<std::size_t>(chosen)]->setChecked(true);
     }
+}
+
+void EditorBinding::show(const EditorState &state)
+{
+    m_pending = state;
+    for (const Bound &b : m_bound)
+        showMember(b, state);
 }
 
 EditorState EditorBinding::read() const
 {
-    EditorState state;
+    EditorState state = m_pending;
     for (const Bound &b : m_bound) {
         const EditorMember &m = *b.member;
         if (b.masked)
@@ -117,7 +134,7 @@ EditorState EditorBinding::read() const
             m.setValue(state, b.check->isChecked() ? 1 : 0);
         else if (b.spin)
             m.setValue(state, b.spin->position());
-        else {
+        else if (!b.radios.empty()) {
             for (std::size_t i = 0; i < b.radios.size(); ++i)
                 if (b.radios[i]->isChecked())
                     m.setValue(state, static_cast<int>(i));

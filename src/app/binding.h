@@ -1,11 +1,13 @@
 #pragma once
 
 // Shows an EditorState in the window's controls and reads it back. Every member of the state
-// is found by its control's object name (the member table in members.h is the one list), so
-// the window keeps no other copy of the values.
+// is found by its control's object name (the member table in members.h is the one list).
+// The content areas are built when first shown; until then the values of their members wait
+// here and go into the controls as the area is attached.
 
 #include "editorstate.h"
 #include "members.h"
+#include "navigation.h"
 
 #include <QList>
 #include <vector>
@@ -23,13 +25,15 @@ class UpDown;
 class EditorBinding
 {
 public:
-    // Looks up every member's control below root; a member without its control is a
-    // programming error and aborts.
-    explicit EditorBinding(QWidget *root);
+    EditorBinding();
+
+    // Binds the members shown by one content area to their controls below root and shows
+    // their current values there. A member without its control aborts: a programming error.
+    void attach(Area area, QWidget *root);
 
     // Sets the controls in the order of the member table; their change handlers run as they
     // do for the user's changes.
-    void show(const EditorState &state) const;
+    void show(const EditorState &state);
     EditorState read() const;
 
     // The controls bound to one member (the radio buttons of a group, the up/down of a spin).
@@ -39,13 +43,17 @@ private:
     struct Bound
     {
         const EditorMember *member = nullptr;
+        Area area = Area::Panel1;
         QLineEdit *masked = nullptr;
         QComboBox *combo = nullptr;
         QCheckBox *check = nullptr;
         UpDown *spin = nullptr;
         std::vector<QRadioButton *> radios;
     };
+    static void showMember(const Bound &b, const EditorState &state);
+
     std::vector<Bound> m_bound;
+    EditorState m_pending; // the values of the members whose area is not built yet
 };
 
 // Masked edits: the state holds blanks as spaces, the widget may show another blank character.

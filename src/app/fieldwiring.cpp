@@ -26,11 +26,8 @@ std::string latin1(const QString &s)
     return s.toLatin1().toStdString();
 }
 
-} // namespace
-
-FieldRules::FieldRules(QWidget *root)
+void wireCountBoxes(QWidget *root)
 {
-    // Count boxes
     for (const char *prefix : {"ComboBoxNDial", "ComboBoxNSMS"}) {
         for (int p = 1; p <= kPhones; ++p) {
             auto *box = control<QComboBox>(root, QString::fromLatin1(prefix) + QString::number(p));
@@ -40,8 +37,11 @@ FieldRules::FieldRules(QWidget *root)
             });
         }
     }
+}
 
-    // Edit-to-spin, for every spin whose edit can be typed into
+// Edit-to-spin, for every spin whose edit can be typed into
+void wireSpins(QWidget *root)
+{
     for (UpDown *spin : root->findChildren<UpDown *>()) {
         QLineEdit *edit = spin->edit();
         if (edit->isReadOnly())
@@ -53,7 +53,49 @@ FieldRules::FieldRules(QWidget *root)
                 spin->setPosition(u.position);
         });
     }
+}
 
+// A relay never switches on and off at the same transition: the box checked last wins.
+void wireExclusivePairs(QWidget *root)
+{
+    for (const auto &[on, off] : ExclusivePairs()) {
+        auto *onBox = control<QCheckBox>(root, QString::fromStdString(on));
+        auto *offBox = control<QCheckBox>(root, QString::fromStdString(off));
+        QObject::connect(onBox, &QCheckBox::toggled, offBox, [offBox](bool checked) {
+            if (checked)
+                offBox->setChecked(false);
+        });
+        QObject::connect(offBox, &QCheckBox::toggled, onBox, [onBox](bool checked) {
+            if (checked)
+                onBox->setChecked(false);
+        });
+    }
+}
+
+// The continuation label acts as part of its radio button's caption.
+void wireLabel22(QWidget *root)
+{
+    auto *label = control<ClickLabel>(root, QStringLiteral("Label22"));
+    auto *pulsArm = control<QRadioButton>(root, QStringLiteral("RadioButtonPulsARM"));
+    QObject::connect(label, &ClickLabel::clicked, pulsArm, [pulsArm] {
+        pulsArm->setFocus(Qt::MouseFocusReason);
+        if (!pulsArm->isChecked())
+            pulsArm->setChecked(true);
+    });
+}
+
+} // namespace
+
+void FieldRules::attach(Area area, QWidget *root)
+{
+    wireSpins(root);
+    if (area == Area::Panel1)
+        wireCountBoxes(root);
+    if (area == Area::Panel4)
+        wireLabel22(root);
+    if (area != Area::PageControlRele)
+        return;
+    wireExclusivePairs(root);
     // Pulse time follows the commutation choice
     for (int r = 0; r < kRelays; ++r) {
         const QString suffix = r == 0 ? QString() : QStringLiteral("2");
@@ -68,34 +110,13 @@ FieldRules::FieldRules(QWidget *root)
                     applyPulseTime(r);
             });
     }
-
-    // A relay never switches on and off at the same transition: the box checked last wins.
-    for (const auto &[on, off] : ExclusivePairs()) {
-        auto *onBox = control<QCheckBox>(root, QString::fromStdString(on));
-        auto *offBox = control<QCheckBox>(root, QString::fromStdString(off));
-        QObject::connect(onBox, &QCheckBox::toggled, offBox, [offBox](bool checked) {
-            if (checked)
-                offBox->setChecked(false);
-        });
-        QObject::connect(offBox, &QCheckBox::toggled, onBox, [onBox](bool checked) {
-            if (checked)
-                onBox->setChecked(false);
-        });
-    }
-
-    // The continuation label acts as part of its radio button's caption.
-    auto *label = control<ClickLabel>(root, QStringLiteral("Label22"));
-    auto *pulsArm = control<QRadioButton>(root, QStringLiteral("RadioButtonPulsARM"));
-    QObject::connect(label, &ClickLabel::clicked, pulsArm, [pulsArm] {
-        pulsArm->setFocus(Qt::MouseFocusReason);
-        if (!pulsArm->isChecked())
-            pulsArm->setChecked(true);
-    });
 }
 
 void FieldRules::applyPulseTime(int relay) const
 {
     const Commutation &c = m_relays[static_cast<std::size_t>(relay)];
+    if (!c.pulse)
+        return;
     const bool enabled = c.pulse->isChecked();
     c.edit->setEnabled(enabled);
     c.spin->setEnabled(enabled);

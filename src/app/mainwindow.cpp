@@ -76,7 +76,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     Form1 = this;
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Programmer of GSM controller ZARIN64"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/zarin64.svg")));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/zarin64.png")));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
@@ -89,10 +89,6 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     setCentralWidget(buildCentre());
     buildStatusBar();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-
-    m_binding = std::make_unique<EditorBinding>(this);
-    m_rules = std::make_unique<FieldRules>(this);
-    showState(EditorState{});
 
     selectNode(0);
     m_tree->setFocus();
@@ -114,7 +110,7 @@ void TForm1::buildActions()
         a->setToolTip(QString::fromLatin1(row.hint));
         a->setStatusTip(QString());
         if (row.icon)
-            a->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(row.icon))));
+            a->setIcon(QIcon(QStringLiteral(":/icons/%1.png").arg(QLatin1String(row.icon))));
         a->setIconVisibleInMenu(true);
     }
     QAction *print = action("Print");
@@ -297,18 +293,32 @@ QWidget *TForm1::buildCentre()
 
     m_stack = new QStackedWidget(centre);
     m_stack->setFixedSize(kAreaWidth, kAreaHeight);
-    for (int a = 0; a < kAreaCount; ++a) {
-        QWidget *w = BuildArea(static_cast<Area>(a), m_stack);
-        m_areas[static_cast<std::size_t>(a)] = w;
-        m_stack->addWidget(w);
-    }
-    for (Area a : {Area::PageControlInput, Area::PageControlRele}) {
-        auto *tabs = static_cast<QTabWidget *>(area(a));
-        connect(tabs, &QTabWidget::currentChanged, this,
-                [this, a](int page) { pageControlChange(a, page); });
-    }
     h->addWidget(m_stack);
     return centre;
+}
+
+QWidget *TForm1::area(Area a)
+{
+    QWidget *&slot = m_areas[static_cast<std::size_t>(a)];
+    if (slot)
+        return slot;
+    slot = BuildArea(a, m_stack);
+    m_stack->addWidget(slot);
+    if (auto *tabs = qobject_cast<QTabWidget *>(slot))
+        connect(tabs, &QTabWidget::currentChanged, this,
+                [this, a](int page) { pageControlChange(a, page); });
+    m_rules.attach(a, slot);
+    m_binding.attach(a, slot);
+    if (a == Area::PageControlRele)
+        for (int r = 0; r < kRelays; ++r)
+            m_rules.applyPulseTime(r);
+    return slot;
+}
+
+void TForm1::buildAllAreas()
+{
+    for (int a = 0; a < kAreaCount; ++a)
+        area(static_cast<Area>(a));
 }
 
 QWidget *TForm1::frontArea() const
@@ -365,14 +375,14 @@ void TForm1::setStatusText(int panel, const QString &text)
 
 EditorState TForm1::editorState() const
 {
-    return m_binding->read();
+    return m_binding.read();
 }
 
 void TForm1::showState(const EditorState &state)
 {
-    m_binding->show(state);
+    m_binding.show(state);
     for (int r = 0; r < kRelays; ++r)
-        m_rules->applyPulseTime(r);
+        m_rules.applyPulseTime(r);
 }
 
 void TForm1::showImage()

@@ -13,7 +13,6 @@
 #include <QMainWindow>
 #include <array>
 #include <atomic>
-#include <memory>
 
 class QAction;
 class QLabel;
@@ -53,8 +52,12 @@ public:
 
     QAction *action(const char *name) const;
     QTreeWidget *tree() const { return m_tree; }
-    QWidget *area(Area area) const { return m_areas[static_cast<std::size_t>(area)]; }
+    // A content area, built and bound on first use; the window builds only the area in front
+    // at start, so that opening it costs little more than an empty window.
+    QWidget *area(Area area);
+    void buildAllAreas();
     QWidget *frontArea() const;
+    const EditorBinding &binding() const { return m_binding; }
     // Absolute index of the selected tree node, -1 when none is.
     int selectedNode() const;
     void selectNode(int node);
@@ -90,8 +93,8 @@ private:
     std::array<QWidget *, kAreaCount> m_areas{};
     std::array<QLabel *, kStatusPanels> m_panels{};
     bool m_settingPage = false;
-    std::unique_ptr<EditorBinding> m_binding;
-    std::unique_ptr<FieldRules> m_rules;
+    EditorBinding m_binding;
+    FieldRules m_rules;
 };
 
 // The single main window of the run.

@@ -1,5 +1,7 @@
 #include "navigation.h"
 
+#include "members.h"
+
 namespace gsm {
 
 namespace {
@@ -46,6 +48,17 @@ const char *AreaName(Area area)
     static const char *const names[kAreaCount] = {"Panel1", "Panel2",           "Panel3",
                                                   "Panel4", "PageControlInput", "PageControlRele"};
     return names[static_cast<int>(area)];
+}
+
+bool AreaOfSection(const std::string &section, Area &area)
+{
+    for (int node = 0; node < kNodeCount; ++node) {
+        if (section == kSectionNames[node]) {
+            area = kNodes[node].target.area;
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace gsm

@@ -4,6 +4,8 @@
 // node a page belongs to. The tree's thirteen nodes never change; a node is known by its
 // position in a top-down walk of the fully expanded tree.
 
+#include <string>
+
 namespace gsm {
 
 enum class Area { Panel1, Panel2, Panel3, Panel4, PageControlInput, PageControlRele };
@@ -36,5 +38,9 @@ const NodeInfo &NodeInfoOf(int node);
 int NodeOfPage(Area area, int page);
 
 const char *AreaName(Area area);
+
+// The area that shows the controls of a navigation section (a node text); false for a text
+// that names no node.
+bool AreaOfSection(const std::string &section, Area &area);
 
 } // namespace gsm

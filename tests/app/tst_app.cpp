@@ -122,6 +122,7 @@ void TestApp::init()
 {
     m_form = new TForm1;
     m_form->FileNew1Execute();
+    m_form->buildAllAreas();
     m_form->show();
     QApplication::setActiveWindow(m_form);
     QVERIFY(QTest::qWaitForWindowActive(m_form));
@@ -217,7 +218,7 @@ void TestApp::clickOnShownTabKeepsParentNode()
 
 void TestApp::everyMemberHasOneControlInItsArea()
 {
-    EditorBinding binding(m_form);
+    const EditorBinding &binding = m_form->binding();
     for (const EditorMember &m : editorMembers()) {
         const QList<QWidget *> controls = binding.controlsOf(m.name);
         QVERIFY2(!controls.isEmpty(), m.name.c_str());
@@ -243,7 +244,7 @@ void TestApp::everyMemberHasOneControlInItsArea()
 
 void TestApp::everyAreaControlIsBound()
 {
-    EditorBinding binding(m_form);
+    const EditorBinding &binding = m_form->binding();
     QSet<QWidget *> bound;
     for (const EditorMember &m : editorMembers())
         for (QWidget *c : binding.controlsOf(m.name)) {
@@ -319,6 +320,22 @@ void TestApp::roundTrip()
     m_form->showState(state);
     const EditorState back = m_form->editorState();
     QVERIFY2(back == state, firstDifference(back, state).c_str());
+
+    // Shown while the areas are not built yet, the values reach the controls as they are.
+    {
+        TForm1 fresh;
+        fresh.showState(state);
+        fresh.buildAllAreas();
+        const EditorState later = fresh.editorState();
+        QVERIFY2(later == state, firstDifference(later, state).c_str());
+        QCOMPARE(fresh.findChild<UpDown *>(QStringLiteral("UpDownPulseTime"))->isEnabled(),
+                 state.Relay[0].pulseTimeEnabled());
+        fresh.selectNode(12);
+        const EditorState afterNavigation = fresh.editorState();
+        QVERIFY(afterNavigation == state);
+    }
+    QCOMPARE(Form1, nullptr); // the fresh window took the global with it; restore
+    Form1 = m_form;
 
     ImageBuffer a;
     ImageBuffer b;
@@ -604,6 +621,7 @@ void TestApp::areasFitTheContentArea()
 void TestApp::statusPanels()
 {
     auto *fresh = new TForm1;
+    fresh->buildAllAreas();
     QCOMPARE(fresh->statusText(0), QString());
     QCOMPARE(fresh->statusText(1), QStringLiteral("NC"));
     QCOMPARE(fresh->statusText(2), QString());
