@@ -16,7 +16,7 @@ namespace {
 
 QPalette darkPalette()
 {
-    QPalette p;
+    QPalette p(QColor(53, 53, 53)); // derives the bevel shades from the button colour
     const QColor window(53, 53, 53), base(35, 35, 35), text(220, 220, 220);
     p.setColor(QPalette::Window, window);
     p.setColor(QPalette::WindowText, text);
