@@ -17,6 +17,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QValidator>
 
 #include <algorithm>
 
@@ -29,6 +30,26 @@ constexpr int kSpacing = 3;
 constexpr int kNameBoxWidth = 104;
 constexpr int kNumberEditWidth = 36;
 constexpr int kPageWidth = 354; // inside the frame of a page control
+
+// The image stores texts byte for byte, one character a byte: a typed character beyond
+// Latin-1 would be stored as "?", so it is refused while typing.
+class Latin1Validator : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &) const override
+    {
+        for (const QChar c : input)
+            if (c.unicode() > 0xFF)
+                return Invalid;
+        return Acceptable;
+    }
+};
+
+QValidator *latin1Only(QObject *parent)
+{
+    return new Latin1Validator(parent);
+}
 
 // Breaks a caption into lines no wider than width, at blanks; a line break already in the
 // text stays. The desktop's font decides how much fits beside a control.
@@ -112,6 +133,7 @@ QComboBox *combo(const std::string &name, QWidget *parent, int width = kNameBoxW
     for (const std::string &item : m.items)
         box->addItem(qs(item));
     box->lineEdit()->setMaxLength(m.maxLength);
+    box->setValidator(latin1Only(box));
     box->setFixedWidth(width);
     return box;
 }
@@ -121,6 +143,7 @@ QLineEdit *masked(const std::string &name, const QString &mask, int width, QWidg
     auto *edit = new QLineEdit(parent);
     edit->setObjectName(qs(name));
     edit->setInputMask(mask);
+    edit->setValidator(latin1Only(edit));
     edit->setFixedWidth(width);
     return edit;
 }

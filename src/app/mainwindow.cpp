@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -411,6 +412,20 @@ void TForm1::ReadConfExecute() {}
 void TForm1::CompareConfExecute() {}
 void TForm1::ComPortConfigExecute() {}
 void TForm1::AbautExecute() {}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    // Centred on the desktop the first time it is shown.
+    if (!m_placed) {
+        m_placed = true;
+        if (const QScreen *s = screen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(s->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+    QMainWindow::showEvent(event);
+}
 
 void TForm1::N7Click()
 {

@@ -75,6 +75,9 @@ public slots:
     void N7Click();
     void Timer1Timer();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void TreeView1Change();
     void pageControlChange(Area area, int page);
@@ -93,6 +96,7 @@ private:
     std::array<QWidget *, kAreaCount> m_areas{};
     std::array<QLabel *, kStatusPanels> m_panels{};
     bool m_settingPage = false;
+    bool m_placed = false;
     EditorBinding m_binding;
     FieldRules m_rules;
 };

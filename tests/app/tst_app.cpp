@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyleFactory>
@@ -42,6 +43,15 @@ std::string firstDifference(const EditorState &a, const EditorState &b)
         }
     }
     return {};
+}
+
+// Types text as key presses that carry it, letters beyond ASCII included.
+void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+    }
 }
 
 ImageBuffer standardImage()
@@ -86,6 +96,7 @@ private slots:
     void roundTrip_data();
     void roundTrip();
 
+    void textsStayLatin1();
     void countBoxes_data();
     void countBoxes();
     void typedCountIsCapped();
@@ -348,6 +359,23 @@ void TestApp::roundTrip()
     QCOMPARE(w<UpDown>("UpDownPulseTime2")->isEnabled(), state.Relay[1].pulseTimeEnabled());
 }
 
+void TestApp::textsStayLatin1()
+{
+    m_form->selectNode(6);
+    auto *name = w<QComboBox>("ComboBoxSensorName1");
+    name->lineEdit()->selectAll();
+    typeText(name->lineEdit(), QStringLiteral("D\u0416\u00C9"));
+    QCOMPARE(name->currentText(), QStringLiteral("D\u00C9")); // the Cyrillic letter is refused
+    QCOMPARE(m_form->editorState().Input[0].ComboBoxSensorName, std::string("D\xC9"));
+
+    m_form->selectNode(1);
+    auto *password = w<QLineEdit>("MaskEditPassword");
+    password->setFocus();
+    password->setCursorPosition(0);
+    typeText(password, QStringLiteral("\u0416Q"));
+    QCOMPARE(m_form->editorState().MaskEditPassword.substr(0, 1), std::string("Q"));
+}
+
 void TestApp::countBoxes_data()
 {
     QTest::addColumn<QString>("box");
@@ -597,6 +625,8 @@ void TestApp::frameGeometry()
     QCOMPARE(m_form->tree()->width(), 209);
     QCOMPARE(m_form->frontArea()->size(), QSize(362, 458));
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Programmer of GSM controller ZARIN64"));
+    const QPoint centre = m_form->screen()->availableGeometry().center();
+    QVERIFY((m_form->frameGeometry().center() - centre).manhattanLength() <= 2);
 }
 
 void TestApp::areasFitTheContentArea()
