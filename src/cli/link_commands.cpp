@@ -3,7 +3,6 @@
 // would show.
 
 #include "command.h"
-#include "configfile.h"
 #include "filecommands.h"
 #include "parameters.h"
 #include "portlist.h"
@@ -22,9 +21,6 @@ namespace gsm::cli {
 
 namespace {
 
-constexpr char kCannotOpen[] = "It is impossible to open a file.";
-constexpr char kUnknownFormat[] = "Unknown format of a file";
-constexpr char kCannotSave[] = "It is impossible to save a file.";
 constexpr int kBarWidth = 40;
 
 // Step texts and the outcome on standard output; the bar on standard error, and only when a
@@ -102,11 +98,8 @@ void addLinkOptions(QCommandLineParser &parser)
 // editor, then encoded again.
 bool loadAsEditor(const QString &file, ImageBuffer &image, Streams &io)
 {
-    const int status = ReadConfigFile(file, image);
-    if (status != 0) {
-        io.err << file << ": " << (status == 2 ? kUnknownFormat : kCannotOpen) << '\n';
+    if (!ReadConfigReporting(file, image, io))
         return false;
-    }
     const EditorState state = ImageToEditor(image);
     EditorToImage(state, image);
     return true;
@@ -122,7 +115,7 @@ bool runOnPort(const QCommandLineParser &parser, TransferKind kind, ImageBuffer 
     if (parser.isSet(kTraceOption)) {
         traceFile = std::make_unique<QFile>(parser.value(kTraceOption));
         if (!traceFile->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            io.err << traceFile->fileName() << ": " << kCannotSave << '\n';
+            io.err << traceFile->fileName() << ": " << kCannotSaveMessage << '\n';
             return false;
         }
     }
@@ -180,11 +173,7 @@ int readCommand(const QCommandLineParser &parser, Streams &io)
         return code;
     // The controller's bytes as they came, without the editor's normalisation.
     const QString file = parser.positionalArguments().at(0);
-    if (WriteConfigFile(file, main) != 0) {
-        io.err << file << ": " << kCannotSave << '\n';
-        return kExitFailed;
-    }
-    return kExitSuccess;
+    return WriteConfigReporting(file, main, io) ? kExitSuccess : kExitFailed;
 }
 
 int compareCommand(const QCommandLineParser &parser, Streams &io)
