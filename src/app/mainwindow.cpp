@@ -4,6 +4,7 @@
 #include "translate.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -425,6 +426,14 @@ void TForm1::showEvent(QShowEvent *event)
         }
     }
     QMainWindow::showEvent(event);
+}
+
+bool TForm1::event(QEvent *event)
+{
+    // Hints appear as tooltips only; the status bar keeps its four panels.
+    if (event->type() == QEvent::StatusTip)
+        return true;
+    return QMainWindow::event(event);
 }
 
 void TForm1::N7Click()

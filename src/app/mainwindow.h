@@ -77,6 +77,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void TreeView1Change();
