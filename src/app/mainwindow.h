@@ -9,6 +9,7 @@
 #include "eeprom.h"
 #include "fieldwiring.h"
 #include "navigation.h"
+#include "serialport.h"
 
 #include <QMainWindow>
 #include <array>
@@ -39,6 +40,8 @@ public:
     // Set when the closing pause of a transfer has passed (by Timer1Timer).
     std::atomic<bool> &doneFlag() { return m_done; }
     QTimer *timer1() const { return m_timer1; }
+    // The serial port to the controller (ComPort1), open from start-up to shutdown.
+    SerialPort &comPort1() { return m_comPort1; }
 
     QString statusText(int panel) const;
     void setStatusText(int panel, const QString &text);
@@ -89,6 +92,7 @@ private:
     QWidget *buildCentre();
 
     ImageBuffer m_image;
+    SerialPort m_comPort1;
     std::atomic<bool> m_done{false};
     QTimer *m_timer1 = nullptr;
     QTreeWidget *m_tree = nullptr;
