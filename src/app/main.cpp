@@ -1,17 +1,39 @@
+#include "guardedapplication.h"
 #include "mainwindow.h"
+#include "messagebox.h"
+#include "singleinstance.h"
 
-#include <QApplication>
 #include <QStyleFactory>
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setApplicationName(QStringLiteral("Programmer of GSM controller ZARIN64"));
+    gsm::GuardedApplication app(argc, argv);
+    // Lives as long as the process: where the platform has no window list it holds the lock
+    // that keeps a second instance off the port.
+    gsm::InstanceCheck instance(gsm::kApplicationTitle);
+    try {
+        // Before any window of our own bears the title, so the search never finds itself.
+        if (instance.otherInstanceRunning()) {
+            QMessageBox box(QMessageBox::Warning, gsm::kApplicationTitle,
+                            QStringLiteral("Application running"), QMessageBox::Ok);
+            // The window system settles a dialog's owner when it is shown, so the other
+            // instance's window is named as the owner after that.
+            box.setWindowModality(Qt::ApplicationModal);
+            box.show();
+            instance.placeOverOtherWindow(&box);
+            box.exec();
+            return 0;
+        }
 
-    gsm::TForm1 window;
-    // Until start-up restores the last configuration, the window opens on the standard one.
-    window.FileNew1Execute();
-    window.show();
-    return app.exec();
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QApplication::setApplicationName(gsm::kApplicationTitle);
+
+        gsm::TForm1 window;
+        window.FormCreate();
+        window.show();
+        QApplication::exec();
+    } catch (...) {
+        gsm::ShowErrorBox(nullptr, gsm::CurrentErrorMessage());
+    }
+    return 0;
 }

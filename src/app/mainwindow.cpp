@@ -404,15 +404,11 @@ void TForm1::FileNew1Execute()
     setStatusText(0, QStringLiteral("default.cnt"));
 }
 
-// The commands below arrive with the file, link and life-cycle work.
-void TForm1::FileOpen1Execute() {}
-void TForm1::FileSave1Execute() {}
+// The commands below arrive with the link work.
 void TForm1::PrintExecute() {}
 void TForm1::ProgrammExecute() {}
 void TForm1::ReadConfExecute() {}
 void TForm1::CompareConfExecute() {}
-void TForm1::ComPortConfigExecute() {}
-void TForm1::AbautExecute() {}
 
 void TForm1::showEvent(QShowEvent *event)
 {

@@ -16,6 +16,7 @@
 #include <atomic>
 
 class QAction;
+class QFileDialog;
 class QLabel;
 class QStackedWidget;
 class QTabWidget;
@@ -34,6 +35,14 @@ class TForm1 : public QMainWindow
 public:
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
+
+    // Start-up, run once after construction and before the window is shown: restores the last
+    // port and configuration and opens the port. A port that will not open is reported here,
+    // so its message comes before the window.
+    void FormCreate();
+    // The two file dialogs, reused by every Open and Save so that each keeps its last folder.
+    QFileDialog *openDialog1();
+    QFileDialog *saveDialog1();
 
     // The configuration that is edited, filed and transferred.
     ImageBuffer &imageBuffer() { return m_image; }
@@ -80,9 +89,12 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // Every way of closing ends here: the port and the configuration are remembered.
+    void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
 
 private:
+    void FormClose();
     void TreeView1Change();
     void pageControlChange(Area area, int page);
     void buildActions();
@@ -102,6 +114,8 @@ private:
     std::array<QLabel *, kStatusPanels> m_panels{};
     bool m_settingPage = false;
     bool m_placed = false;
+    QFileDialog *m_openDialog1 = nullptr;
+    QFileDialog *m_saveDialog1 = nullptr;
     EditorBinding m_binding;
     FieldRules m_rules;
 };

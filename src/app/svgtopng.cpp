@@ -1,10 +1,11 @@
 // Build tool: renders the icons, drawn as SVG, into PNG files at the sizes the window uses,
 // so that the program itself needs no SVG support at start.
-// Usage: svgtopng INPUT.svg OUTPUT.png SIZE
+// Usage: svgtopng INPUT.svg OUTPUT.png SIZE (a square) or WIDTHxHEIGHT
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QStringList>
 #include <QSvgRenderer>
 #include <cstdio>
 
@@ -17,12 +18,14 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv); // text in an icon needs the font database
     QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));
-    const int size = QString::fromLocal8Bit(argv[3]).toInt();
-    if (!renderer.isValid() || size <= 0) {
+    const QStringList dims = QString::fromLocal8Bit(argv[3]).split(QLatin1Char('x'));
+    const int width = dims.value(0).toInt();
+    const int height = dims.size() > 1 ? dims.value(1).toInt() : width;
+    if (!renderer.isValid() || width <= 0 || height <= 0 || dims.size() > 2) {
         std::fprintf(stderr, "svgtopng: cannot render %s\n", argv[1]);
         return 1;
     }
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     renderer.render(&painter);

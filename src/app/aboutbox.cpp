@@ -1,0 +1,144 @@
+#include "aboutbox.h"
+
+#include "clicklabel.h"
+#include "messagebox.h"
+
+#include <QDesktopServices>
+#include <QFrame>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#ifndef GSMPROG_WEB_ADDRESS
+#define GSMPROG_WEB_ADDRESS "https://www.example.com"
+#endif
+#ifndef GSMPROG_MAIL_ADDRESS
+#define GSMPROG_MAIL_ADDRESS "support@example.com"
+#endif
+
+namespace gsm {
+
+TAboutBox *AboutBox = nullptr;
+
+namespace {
+
+constexpr QSize kClientSize{289, 203};
+constexpr QPoint kPanelPlace{8, 8};
+constexpr QSize kPanelSize{273, 153};
+constexpr QSize kLogoSize{255, 51};
+constexpr QSize kOkButtonSize{75, 25};
+constexpr int kMargin = 8;
+
+ClickLabel *linkLabel(const char *name, const QString &text, QWidget *parent)
+{
+    auto *label = new ClickLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignCenter);
+    QFont font = label->font();
+    font.setUnderline(true);
+    label->setFont(font);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    label->setPalette(pal);
+    return label;
+}
+
+} // namespace
+
+QString AboutWebAddress()
+{
+    return QStringLiteral(GSMPROG_WEB_ADDRESS);
+}
+
+QString AboutMailAddress()
+{
+    return QStringLiteral(GSMPROG_MAIL_ADDRESS);
+}
+
+QString AboutMailUrl()
+{
+    return QStringLiteral("mailto:") + AboutMailAddress() +
+           QStringLiteral("?subject=About ZARIN64.");
+}
+
+TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
+{
+    AboutBox = this;
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QStringLiteral("About"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+
+    auto *panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    auto *v = new QVBoxLayout(panel);
+    v->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    v->setSpacing(2);
+
+    auto *logo = new QLabel(panel);
+    logo->setObjectName(QStringLiteral("ProgramIcon"));
+    // Drawn at twice the size shown, so it stays sharp on a dense screen.
+    QPixmap picture(QStringLiteral(":/icons/logo.png"));
+    picture.setDevicePixelRatio(qreal(picture.width()) / kLogoSize.width());
+    logo->setPixmap(picture);
+    logo->setFixedSize(kLogoSize);
+    logo->setAlignment(Qt::AlignCenter);
+    v->addWidget(logo, 0, Qt::AlignHCenter);
+    v->addStretch(1);
+
+    auto plain = [panel](const char *name, const QString &text) {
+        auto *label = new QLabel(text, panel);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignCenter);
+        return label;
+    };
+    v->addWidget(plain("ProductName", kApplicationTitle));
+    v->addWidget(plain("Version", QStringLiteral("Ver 1.10  for  FW1.09")));
+    v->addStretch(1);
+    m_label4 = linkLabel("Label4", AboutWebAddress(), panel);
+    m_label5 = linkLabel("Label5", QStringLiteral("E-mail: ") + AboutMailAddress(), panel);
+    v->addWidget(m_label4);
+    v->addWidget(m_label5);
+    connect(m_label4, &ClickLabel::clicked, this, [this] { Label4Click(); });
+    connect(m_label5, &ClickLabel::clicked, this, [this] { Label5Click(); });
+
+    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton->setObjectName(QStringLiteral("OKButton"));
+    m_okButton->setDefault(true);
+    m_okButton->setFixedSize(kOkButtonSize);
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
+
+    // The panel keeps its size unless the desktop's font needs more room.
+    const QSize panelSize = kPanelSize.expandedTo(panel->sizeHint());
+    panel->setGeometry(QRect(kPanelPlace, panelSize));
+    const int buttonTop = kPanelPlace.y() + panelSize.height() + kMargin;
+    const QSize client = kClientSize.expandedTo(
+        QSize(panelSize.width() + 2 * kPanelPlace.x(), buttonTop + kOkButtonSize.height() + 8));
+    m_okButton->move(client.width() - kPanelPlace.x() - kOkButtonSize.width(),
+                     client.height() - 8 - kOkButtonSize.height());
+    setFixedSize(client);
+}
+
+TAboutBox::~TAboutBox()
+{
+    if (AboutBox == this)
+        AboutBox = nullptr;
+}
+
+// The shell's answer is not looked at: a desktop that cannot open the address says so itself.
+void TAboutBox::Label4Click()
+{
+    QDesktopServices::openUrl(QUrl(AboutWebAddress()));
+}
+
+void TAboutBox::Label5Click()
+{
+    QDesktopServices::openUrl(QUrl(AboutMailUrl()));
+}
+
+} // namespace gsm

@@ -1,0 +1,140 @@
+#include "comportconfig.h"
+
+#include "messagebox.h"
+#include "serialport.h"
+
+#include <QFrame>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace gsm {
+
+TFormCOMPortConfig *FormCOMPortConfig = nullptr;
+
+namespace {
+
+constexpr QSize kClientSize{249, 130};
+constexpr QRect kPanel1{8, 8, 233, 81};
+constexpr QPoint kRadioPlaces[kDialogPorts] = {{32, 16}, {32, 52}, {148, 16}, {148, 52}};
+constexpr QRect kButton1{16, 96, 75, 25};
+constexpr QRect kButton2{156, 96, 75, 25};
+
+QString dialogPortName(int index)
+{
+    return QStringLiteral("COM%1").arg(index + 1);
+}
+
+} // namespace
+
+QString LinkText(const SerialPort &port)
+{
+    return port.isOpen() ? port.portName() : QStringLiteral("NC");
+}
+
+TFormCOMPortConfig::TFormCOMPortConfig(SerialPort &port,
+                                       std::function<void(const QString &)> showLink,
+                                       QWidget *parent)
+    : QDialog(parent), m_port(port), m_showLink(std::move(showLink))
+{
+    FormCOMPortConfig = this;
+    setObjectName(QStringLiteral("FormCOMPortConfig"));
+    setWindowTitle(QStringLiteral("Communication Port Setup..."));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(kClientSize);
+
+    auto *bevel = new QFrame(this);
+    bevel->setObjectName(QStringLiteral("Bevel1"));
+    bevel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    bevel->setGeometry(rect());
+
+    auto *panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setLineWidth(1);
+    panel->setGeometry(kPanel1);
+    auto *inner = new QFrame(panel);
+    inner->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    inner->setGeometry(panel->rect().adjusted(1, 1, -1, -1));
+
+    for (int i = 0; i < kDialogPorts; ++i) {
+        auto *radio = new QRadioButton(dialogPortName(i), panel);
+        radio->setObjectName(QStringLiteral("RadioButton%1").arg(i + 1));
+        radio->move(kRadioPlaces[i]);
+        radio->adjustSize();
+        m_radios[static_cast<std::size_t>(i)] = radio;
+    }
+
+    // Neither button is the default nor the cancel button: Enter presses neither, and only
+    // the handlers decide what happens.
+    auto makeButton = [this](const char *name, const QString &text, const QRect &place) {
+        auto *b = new QPushButton(text, this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+        b->setDefault(false);
+        b->setGeometry(place);
+        return b;
+    };
+    m_button1 = makeButton("Button1", QStringLiteral("OK"), kButton1);
+    m_button2 = makeButton("Button2", QStringLiteral("Cancel"), kButton2);
+    connect(m_button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(m_button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    // Every way of closing (OK, Cancel, the title bar, Escape) passes through finished().
+    connect(this, &QDialog::finished, this, [this] { FormClose(); });
+
+    FormCreate();
+}
+
+TFormCOMPortConfig::~TFormCOMPortConfig()
+{
+    if (FormCOMPortConfig == this)
+        FormCOMPortConfig = nullptr;
+}
+
+QRadioButton *TFormCOMPortConfig::radioButton(int index) const
+{
+    return index >= 0 && index < kDialogPorts ? m_radios[static_cast<std::size_t>(index)] : nullptr;
+}
+
+void TFormCOMPortConfig::FormCreate()
+{
+    // A name the dialog does not offer, such as "COM5", leaves every button unchecked.
+    for (int i = 0; i < kDialogPorts; ++i) {
+        if (m_port.portName() == dialogPortName(i)) {
+            m_radios[static_cast<std::size_t>(i)]->setChecked(true);
+            return;
+        }
+    }
+}
+
+void TFormCOMPortConfig::Button1Click()
+{
+    m_port.close();
+    int chosen = -1;
+    for (int i = 0; i < kDialogPorts && chosen < 0; ++i)
+        if (m_radios[static_cast<std::size_t>(i)]->isChecked())
+            chosen = i;
+    if (chosen < 0) {
+        m_showLink(QStringLiteral("NC"));
+        return;
+    }
+    m_port.setPortName(dialogPortName(chosen));
+    if (!m_port.open()) {
+        // The dialog stays, so that another port can be chosen.
+        ShowErrorBox(this, m_port.errorString());
+        return;
+    }
+    accept();
+}
+
+void TFormCOMPortConfig::Button2Click()
+{
+    reject();
+}
+
+void TFormCOMPortConfig::FormClose()
+{
+    m_showLink(LinkText(m_port));
+}
+
+} // namespace gsm

@@ -1,0 +1,172 @@
+// The window's frame in time: start-up, shutdown, the About window, the port dialog, and the
+// Open and Save commands on configuration files.
+
+#include "aboutbox.h"
+#include "comportconfig.h"
+#include "configfile.h"
+#include "guardedapplication.h"
+#include "mainwindow.h"
+#include "messagebox.h"
+#include "settingsfile.h"
+#include "translate.h"
+
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QTreeWidget>
+
+#include <exception>
+
+namespace gsm {
+
+namespace {
+
+// Both are plain names, so they follow the current directory of the moment they are used.
+const QString kDefaultConfig = QStringLiteral("default.cnt");
+const QString kFallbackPort = QStringLiteral("COM2");
+
+const QString kOpenCaption = QStringLiteral("Open configuration file");
+const QString kSaveCaption = QStringLiteral("Save configuration file");
+
+QFileDialog *makeFileDialog(QWidget *parent, const char *name, const QString &title,
+                            QFileDialog::AcceptMode mode)
+{
+    auto *dialog = new QFileDialog(parent, title);
+    dialog->setObjectName(QString::fromLatin1(name));
+    dialog->setAcceptMode(mode);
+    dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                        : QFileDialog::AnyFile);
+    dialog->setNameFilter(QStringLiteral("Configuration files (*.cnt)"));
+    dialog->setDefaultSuffix(QStringLiteral("cnt"));
+    // Save asks its own question before replacing a file; the dialog must not ask first.
+    dialog->setOption(QFileDialog::DontConfirmOverwrite, mode == QFileDialog::AcceptSave);
+    dialog->setSizeGripEnabled(true);
+    return dialog;
+}
+
+// The file the user chose, or nothing when the dialog was cancelled.
+QString runFileDialog(QFileDialog *dialog)
+{
+    if (dialog->exec() != QDialog::Accepted)
+        return {};
+    return dialog->selectedFiles().value(0);
+}
+
+} // namespace
+
+QFileDialog *TForm1::openDialog1()
+{
+    if (!m_openDialog1)
+        m_openDialog1 = makeFileDialog(this, "OpenDialog1", kOpenCaption, QFileDialog::AcceptOpen);
+    return m_openDialog1;
+}
+
+QFileDialog *TForm1::saveDialog1()
+{
+    if (!m_saveDialog1)
+        m_saveDialog1 = makeFileDialog(this, "SaveDialog1", QStringLiteral("Save configuration"),
+                                       QFileDialog::AcceptSave);
+    return m_saveDialog1;
+}
+
+void TForm1::FormCreate()
+{
+    try {
+        m_tree->expandAll();
+
+        QString port = m_comPort1.portName();
+        // A failed read may already have set a name; the fallback replaces it.
+        if (ReadProgramSettings(port) != 0)
+            port = kFallbackPort;
+        m_comPort1.setPortName(port);
+
+        if (ReadConfigFile(kDefaultConfig, m_image) != 0)
+            BuildStandardConfiguration(m_image);
+        showImage();
+        setStatusText(0, kDefaultConfig);
+
+        // The window is not shown yet, so the port's error comes before it.
+        if (!m_comPort1.open()) {
+            ShowErrorBox(nullptr, m_comPort1.errorString());
+            return;
+        }
+        setStatusText(1, LinkText(m_comPort1));
+    } catch (...) {
+        ShowErrorBox(nullptr, CurrentErrorMessage());
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    FormClose();
+    event->accept();
+}
+
+void TForm1::FormClose()
+{
+    // Each step runs whatever the one before it did, and nothing is reported: the next start
+    // falls back for whatever it cannot read.
+    WriteProgramSettings(m_comPort1.portName());
+    encodeEditor();
+    WriteConfigFile(kDefaultConfig, m_image);
+}
+
+void TForm1::FileOpen1Execute()
+{
+    const QString name = runFileDialog(openDialog1());
+    if (name.isEmpty())
+        return;
+    switch (ReadConfigFile(name, m_image)) {
+    case 0:
+        showImage();
+        setStatusText(0, name);
+        return;
+    case 2:
+        ShowMessageBox(this, QMessageBox::Warning, kOpenCaption,
+                       QStringLiteral("Unknown format of a file"));
+        return;
+    default:
+        ShowMessageBox(this, QMessageBox::Warning, kOpenCaption,
+                       QStringLiteral("It is impossible to open a file."));
+        return;
+    }
+}
+
+void TForm1::FileSave1Execute()
+{
+    QFileDialog *dialog = saveDialog1();
+    dialog->selectFile(statusText(0));
+    // The editor shows exactly what is stored, even when the user then cancels.
+    encodeEditor();
+    showImage();
+
+    const QString name = runFileDialog(dialog);
+    if (name.isEmpty())
+        return;
+    if (QFileInfo::exists(name) &&
+        ShowMessageBox(this, QMessageBox::Warning, kSaveCaption,
+                       QStringLiteral("File already exist.\nDo You want to replace it."),
+                       QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    if (WriteConfigFile(name, m_image) != 0) {
+        ShowMessageBox(this, QMessageBox::Warning, kSaveCaption,
+                       QStringLiteral("It is impossible to save a file."));
+        return;
+    }
+    setStatusText(0, name);
+}
+
+void TForm1::ComPortConfigExecute()
+{
+    TFormCOMPortConfig dialog(
+        m_comPort1, [this](const QString &text) { setStatusText(1, text); }, this);
+    dialog.exec();
+}
+
+void TForm1::AbautExecute()
+{
+    TAboutBox box(this);
+    box.exec();
+}
+
+} // namespace gsm
