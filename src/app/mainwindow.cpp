@@ -406,9 +406,6 @@ void TForm1::FileNew1Execute()
 
 // The commands below arrive with the link work.
 void TForm1::PrintExecute() {}
-void TForm1::ProgrammExecute() {}
-void TForm1::ReadConfExecute() {}
-void TForm1::CompareConfExecute() {}
 
 void TForm1::showEvent(QShowEvent *event)
 {
@@ -435,12 +432,6 @@ bool TForm1::event(QEvent *event)
 void TForm1::N7Click()
 {
     close();
-}
-
-void TForm1::Timer1Timer()
-{
-    m_timer1->stop();
-    m_done = true;
 }
 
 } // namespace gsm

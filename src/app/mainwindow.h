@@ -4,6 +4,7 @@
 // action table shared by menu and toolbar, and the status bar. It owns what the commands work
 // on: the image buffer, Timer1 and the done flag of a transfer's closing pause.
 
+#include "awaitable.h"
 #include "binding.h"
 #include "editorstate.h"
 #include "eeprom.h"
@@ -46,8 +47,9 @@ public:
 
     // The configuration that is edited, filed and transferred.
     ImageBuffer &imageBuffer() { return m_image; }
-    // Set when the closing pause of a transfer has passed (by Timer1Timer).
-    std::atomic<bool> &doneFlag() { return m_done; }
+    // Set when the closing pause of a transfer has passed (by Timer1Timer); the transfer
+    // worker waits on it.
+    Awaitable<bool> &doneFlag() { return m_done; }
     QTimer *timer1() const { return m_timer1; }
     // The serial port to the controller (ComPort1), open from start-up to shutdown.
     SerialPort &comPort1() { return m_comPort1; }
@@ -105,7 +107,7 @@ private:
 
     ImageBuffer m_image;
     SerialPort m_comPort1;
-    std::atomic<bool> m_done{false};
+    Awaitable<bool> m_done{false};
     QTimer *m_timer1 = nullptr;
     QTreeWidget *m_tree = nullptr;
     std::array<QTreeWidgetItem *, kNodeCount> m_nodes{};

@@ -19,6 +19,9 @@
 
 namespace gsm {
 
+#define GSM_ASSERT_HOLDER()                                                                        \
+    Q_ASSERT_X(heldByThisThread(), "SerialPort", "used by a thread that does not hold the port")
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -122,12 +125,14 @@ SerialPort::~SerialPort()
 
 void SerialPort::setPortName(const QString &name)
 {
+    GSM_ASSERT_HOLDER();
     if (!isOpen())
         m_name = name;
 }
 
 bool SerialPort::open()
 {
+    GSM_ASSERT_HOLDER();
     if (isOpen())
         return true;
     m_error.clear();
@@ -186,6 +191,7 @@ bool SerialPort::open()
 
 void SerialPort::close()
 {
+    GSM_ASSERT_HOLDER();
     if (m_fd < 0)
         return;
     // The exclusive flag belongs to the terminal, not to this descriptor: left set, it would
@@ -229,6 +235,7 @@ void SerialPort::fail(const QString &what, int error)
 
 bool SerialPort::clear()
 {
+    GSM_ASSERT_HOLDER();
     if (m_fd < 0) {
         fail(QStringLiteral("clearing"), EBADF);
         return false;
@@ -250,6 +257,7 @@ bool SerialPort::clear()
 
 bool SerialPort::write(const char *data, int n)
 {
+    GSM_ASSERT_HOLDER();
     if (m_fd < 0) {
         fail(QStringLiteral("writing"), EBADF);
         return false;
@@ -287,6 +295,7 @@ bool SerialPort::write(const char *data, int n)
 
 int SerialPort::read(char *data, int n)
 {
+    GSM_ASSERT_HOLDER();
     if (m_fd < 0) {
         fail(QStringLiteral("reading"), EBADF);
         return 0;

@@ -3,6 +3,8 @@
 #include "seriallink.h"
 
 #include <QString>
+#include <atomic>
+#include <thread>
 
 namespace gsm {
 
@@ -22,6 +24,27 @@ QString OpenFailureText(const QString &name, const QString &device, int error,
 class SerialPort : public SerialLink
 {
 public:
+    // Hands the port to the calling thread while it lives, then back to the thread that held
+    // it before. The port belongs to the thread that created it; every operation asserts that
+    // the calling thread holds it, because two threads on one line garble both exchanges
+    // without any error to show for it.
+    class Hold
+    {
+    public:
+        explicit Hold(SerialPort &port)
+            : m_port(port), m_previous(port.m_holder.exchange(std::this_thread::get_id()))
+        {
+        }
+        ~Hold() { m_port.m_holder.store(m_previous); }
+        Hold(const Hold &) = delete;
+        Hold &operator=(const Hold &) = delete;
+
+    private:
+        SerialPort &m_port;
+        std::thread::id m_previous;
+    };
+    bool heldByThisThread() const { return m_holder.load() == std::this_thread::get_id(); }
+
     SerialPort() = default;
     explicit SerialPort(const QString &name) : m_name(name) {}
     ~SerialPort() override;
@@ -65,6 +88,7 @@ private:
     int m_fd = -1;
     bool m_pseudoTerminal = false;
     bool m_failed = false;
+    std::atomic<std::thread::id> m_holder{std::this_thread::get_id()};
 };
 
 } // namespace gsm

@@ -1,0 +1,66 @@
+#pragma once
+
+// The progress window of a transfer: its status line and bar, which the transfer worker
+// fills through requests carried out on the user-interface thread.
+
+#include "awaitable.h"
+#include "transfersink.h"
+
+#include <QColor>
+#include <QDialog>
+
+class QLabel;
+class QProgressBar;
+
+namespace gsm {
+
+class TFormReadWriteAtion : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TFormReadWriteAtion(QWidget *parent = nullptr);
+
+    QLabel *actionName() const { return m_actionName; }
+    QProgressBar *progressBar() const { return m_progressBar; }
+
+    // A step text keeps the label's colour; the outcome turns it blue or red.
+    void setStatus(const QString &text, StatusColour colour);
+    QColor statusColour() const;
+
+    // Ends the modal showing; the only way the window closes.
+    void finish();
+    bool finished() const { return m_finished; }
+
+signals:
+    // Each text as the label takes it, with the colour it is shown in.
+    void statusShown(const QString &text, const QColor &colour);
+
+public slots:
+    // Escape asks for this; the user cannot close the window.
+    void reject() override {}
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QLabel *m_actionName = nullptr;
+    QProgressBar *m_progressBar = nullptr;
+    bool m_finished = false;
+};
+
+// The progress window of the transfer under way; null until its command has created it. The
+// worker waits here for it.
+extern Awaitable<TFormReadWriteAtion *> FormReadWriteAtion;
+
+// The outcome colours of the status label.
+inline QColor StatusBlue()
+{
+    return QColor(0, 0, 255);
+}
+inline QColor StatusRed()
+{
+    return QColor(255, 0, 0);
+}
+
+} // namespace gsm

@@ -1,0 +1,412 @@
+// Program, Read and Compare as the user starts them in the window, end to end against the
+// simulated controller on a pseudo-terminal: the worker thread, the progress window and the
+// closing pause.
+
+#include "layout.h"
+#include "mainwindow.h"
+#include "ptysimulator.h"
+#include "readdata.h"
+#include "readwriteaction.h"
+#include "translate.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace gsm;
+
+Q_DECLARE_METATYPE(gsm::TransferKind)
+
+namespace {
+
+// The two bit masks of byte 169 that matter here: the controller's own flags, and the bit
+// just above them, which belongs to the configuration.
+constexpr std::uint8_t kControllerFlags = layout::kStateFlags.mask();
+constexpr std::uint8_t kFirstConfigBit =
+    static_cast<std::uint8_t>(1u << (layout::kStateFlags.shift + layout::kStateFlags.width));
+
+// The action of each kind, in the order of TransferKind.
+const char *const kActionOf[] = {"ReadConf", "Programm", "CompareConf"};
+
+const char *actionOf(TransferKind kind)
+{
+    return kActionOf[static_cast<int>(kind)];
+}
+
+// An editor state away from the standard configuration in a few places, and its image.
+EditorState editedState()
+{
+    ImageBuffer image;
+    BuildStandardConfiguration(image);
+    EditorState state = ImageToEditor(image);
+    state.CheckBoxACK = !state.CheckBoxACK;
+    state.CheckBoxSMSPDExt = !state.CheckBoxSMSPDExt;
+    state.CheckBoxCrSMSOnARM = !state.CheckBoxCrSMSOnARM;
+    return state;
+}
+
+ImageBuffer imageOf(const EditorState &state)
+{
+    ImageBuffer image;
+    EditorToImage(state, image);
+    return image;
+}
+
+// Follows one transfer from the user-interface thread: every text the status label takes
+// with its colour, and what the user sees when the window appears and when it goes.
+class Watch : public QObject
+{
+public:
+    Watch(TForm1 &form, TransferKind kind) : m_form(form), m_action(form.action(actionOf(kind)))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~Watch() override { qApp->removeEventFilter(this); }
+
+    QStringList m_statuses; // "normal: text", "blue: text", "red: text"
+    QPointer<TFormReadWriteAtion> m_window;
+    int m_shows = 0;
+    bool m_enabledWhileShown = true;
+    QString m_textAtClose;
+    QString m_colourAtClose;
+    int m_barAtClose = -1;
+    bool m_portBackAtClose = false;
+    // Called once with the window when its first text arrives.
+    std::function<void(TFormReadWriteAtion *)> m_onFirstStatus;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *window = qobject_cast<TFormReadWriteAtion *>(watched);
+        if (!window)
+            return false;
+        if (event->type() == QEvent::Show) {
+            ++m_shows;
+            m_window = window;
+            m_normal = window->statusColour();
+            m_enabledWhileShown = m_action->isEnabled();
+            connect(window, &TFormReadWriteAtion::statusShown, this,
+                    [this, window](const QString &text, const QColor &colour) {
+                        m_statuses << colourName(colour) + QStringLiteral(": ") + text;
+                        if (m_statuses.size() == 1 && m_onFirstStatus)
+                            m_onFirstStatus(window);
+                    });
+        } else if (event->type() == QEvent::Hide) {
+            m_textAtClose = window->actionName()->text();
+            m_colourAtClose = colourName(window->statusColour());
+            m_barAtClose = window->progressBar()->value();
+            m_portBackAtClose = m_form.comPort1().heldByThisThread();
+        }
+        return false;
+    }
+
+private:
+    QString colourName(const QColor &colour) const
+    {
+        if (colour == StatusBlue())
+            return QStringLiteral("blue");
+        if (colour == StatusRed())
+            return QStringLiteral("red");
+        return colour == m_normal ? QStringLiteral("normal") : colour.name();
+    }
+
+    TForm1 &m_form;
+    QAction *m_action;
+    QColor m_normal;
+};
+
+// A simulated controller and a main window whose port is open on it as COM2.
+struct Rig
+{
+    explicit Rig(const sim::Options &options, const ImageBuffer &controller = ImageBuffer(),
+                 bool openPort = true)
+        : simulator(options, controller)
+    {
+        std::string error;
+        opened = simulator.open(error);
+        if (!opened)
+            qWarning("%s", error.c_str());
+        qputenv("GSMPROG_COM2", QByteArray::fromStdString(simulator.path()));
+        simulator.start();
+        form.buildAllAreas();
+        form.comPort1().setPortName(QStringLiteral("COM2"));
+        if (openPort)
+            opened = opened && form.comPort1().open();
+    }
+    ~Rig()
+    {
+        form.comPort1().close();
+        simulator.stop();
+        qunsetenv("GSMPROG_COM2");
+    }
+
+    // Runs the command as the menu or the toolbar would; returns when the handler does.
+    void run(TransferKind kind) { form.action(actionOf(kind))->trigger(); }
+
+    sim::PtySimulator simulator;
+    TForm1 form;
+    bool opened = false;
+};
+
+sim::Options flags(std::uint8_t stateFlags)
+{
+    sim::Options o;
+    o.stateFlags = stateFlags;
+    return o;
+}
+
+} // namespace
+
+class TestWindowTransfer : public QObject
+{
+    Q_OBJECT
+
+private:
+    // What every transfer leaves behind, whatever its outcome.
+    void checkAfter(Rig &rig, const Watch &watch, TransferKind kind)
+    {
+        QCOMPARE(watch.m_shows, 1);
+        QVERIFY(!watch.m_enabledWhileShown);
+        QVERIFY(rig.form.action(actionOf(kind))->isEnabled());
+        QVERIFY(watch.m_window.isNull()); // destroyed, not only hidden
+        QVERIFY(FormReadWriteAtion.get() == nullptr);
+        const auto tops = QApplication::topLevelWidgets();
+        QVERIFY(std::none_of(tops.begin(), tops.end(), [](QWidget *w) {
+            return qobject_cast<TFormReadWriteAtion *>(w) != nullptr;
+        }));
+        // The outcome was on the label before the window closed, after the closing pause.
+        QVERIFY(!watch.m_statuses.isEmpty());
+        QCOMPARE(watch.m_colourAtClose + QStringLiteral(": ") + watch.m_textAtClose,
+                 watch.m_statuses.last());
+        QVERIFY(rig.form.doneFlag().get());
+        QCOMPARE(rig.form.timer1()->interval(), kClosingPauseMs);
+        QVERIFY(!rig.form.timer1()->isActive());
+        QVERIFY(watch.m_portBackAtClose);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // Whatever the window reads or writes by name stays out of the source tree.
+        QVERIFY(m_dir.isValid());
+        QVERIFY(QDir::setCurrent(m_dir.path()));
+    }
+
+    void progressWindow()
+    {
+        TFormReadWriteAtion window;
+        QCOMPARE(window.windowTitle(), QStringLiteral("Transmit operation"));
+        const Qt::WindowFlags f = window.windowFlags();
+        QVERIFY(f & Qt::CustomizeWindowHint);
+        QVERIFY(!(f & Qt::WindowCloseButtonHint));
+        QVERIFY(!(f & Qt::WindowSystemMenuHint));
+        QCOMPARE(window.size(), QSize(376, 87));
+        QCOMPARE(window.minimumSize(), window.maximumSize());
+        QCOMPARE(window.cursor().shape(), Qt::WaitCursor);
+        QCOMPARE(window.actionName()->pos(), QPoint(16, 20));
+        QVERIFY(window.actionName()->font().bold());
+        QVERIFY(window.actionName()->text().isEmpty());
+        QCOMPARE(window.progressBar()->geometry(), QRect(16, 52, 345, 16));
+        QCOMPARE(window.progressBar()->minimum(), 0);
+        QCOMPARE(window.progressBar()->maximum(), 256);
+        QCOMPARE(window.progressBar()->value(), 0);
+
+        const QColor normal = window.statusColour();
+        window.setStatus(QStringLiteral("Identification..."), StatusColour::Normal);
+        QCOMPARE(window.statusColour(), normal);
+        window.setStatus(QStringLiteral("Programming completed successfully"), StatusColour::Blue);
+        QCOMPARE(window.statusColour(), StatusBlue());
+        QVERIFY(window.actionName()->width() >=
+                window.actionName()->fontMetrics().horizontalAdvance(
+                    window.actionName()->text())); // grows with its text
+
+        // Neither Escape nor a close request ends it; only the worker does.
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QVERIFY(!window.close());
+        QVERIFY(window.isVisible());
+        window.finish();
+        QVERIFY(!window.isVisible());
+        QVERIFY(window.finished());
+    }
+
+    void program_data()
+    {
+        QTest::addColumn<int>("stateFlags");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("success") << 0 << "blue: Programming completed successfully";
+        QTest::newRow("controller's flags of byte 169 ignored")
+            << int(kControllerFlags) << "blue: Programming completed successfully";
+        QTest::newRow("bit 3 of byte 169 counts")
+            << int(kFirstConfigBit) << "red: Programming error";
+    }
+    void program()
+    {
+        QFETCH(int, stateFlags);
+        QFETCH(QString, outcome);
+        Rig rig(flags(static_cast<std::uint8_t>(stateFlags)));
+        QVERIFY(rig.opened);
+        const EditorState state = editedState();
+        rig.form.showState(state);
+        rig.form.setStatusText(2, QStringLiteral("old"));
+        Watch watch(rig.form, TransferKind::Program);
+
+        rig.run(TransferKind::Program);
+
+        checkAfter(rig, watch, TransferKind::Program);
+        const QStringList expected = {"normal: Identification...", "normal: Programming...",
+                                      "normal: Reading configuration...", outcome};
+        QCOMPARE(watch.m_statuses, expected);
+        QCOMPARE(watch.m_barAtClose, 256);
+        QCOMPARE(rig.form.statusText(2), QStringLiteral("V 01.04"));
+        // The controller holds the editor's image, and the window's buffer is what was sent.
+        QCOMPARE(rig.simulator.image(), imageOf(state));
+        QCOMPARE(rig.form.imageBuffer(), imageOf(state));
+        QCOMPARE(rig.form.imageBuffer()[layout::kStateFlagsByte] & kControllerFlags, 0);
+    }
+
+    void compare_data()
+    {
+        QTest::addColumn<int>("stateFlags");
+        QTest::addColumn<int>("otherByte"); // a byte of the controller changed, -1 for none
+        QTest::addColumn<bool>("conform");
+        QTest::newRow("equal") << 0 << -1 << true;
+        QTest::newRow("controller's flags of byte 169 ignored")
+            << int(kControllerFlags) << -1 << true;
+        QTest::newRow("bit 3 of byte 169 counts") << int(kFirstConfigBit) << -1 << false;
+        QTest::newRow("last byte differs") << 0 << 255 << false;
+    }
+    void compare()
+    {
+        QFETCH(int, stateFlags);
+        QFETCH(int, otherByte);
+        QFETCH(bool, conform);
+        const EditorState state = editedState();
+        ImageBuffer controller = imageOf(state);
+        if (otherByte >= 0)
+            controller[static_cast<std::size_t>(otherByte)] ^= 0x01;
+        Rig rig(flags(static_cast<std::uint8_t>(stateFlags)), controller);
+        QVERIFY(rig.opened);
+        rig.form.showState(state);
+        // The check slot never takes part in a comparison.
+        rig.form.imageBuffer()[kCheckSlot] = 0x12;
+        Watch watch(rig.form, TransferKind::Compare);
+
+        rig.run(TransferKind::Compare);
+
+        checkAfter(rig, watch, TransferKind::Compare);
+        const QString outcome =
+            conform ? "blue: ZARIN64 configuration are conform current configuration"
+                    : "red: ZARIN64 configuration are not conform current configuration";
+        const QStringList expected = {"normal: Identification...",
+                                      "normal: Reading configuration...", outcome};
+        QCOMPARE(watch.m_statuses, expected);
+        QCOMPARE(rig.form.imageBuffer(), imageOf(state));
+        QCOMPARE(rig.form.imageBuffer()[kCheckSlot], 0x12);
+        QCOMPARE(rig.simulator.image(), controller); // nothing written
+    }
+
+    void read_data()
+    {
+        QTest::addColumn<bool>("fails");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("success") << false << "blue: Reading completed successfully";
+        QTest::newRow("image read fails") << true << "red: Data transmitting error";
+    }
+    void read()
+    {
+        QFETCH(bool, fails);
+        QFETCH(QString, outcome);
+        sim::Options options;
+        if (fails)
+            options.wrongCheck = sim::kReadReply;
+        ImageBuffer controller = imageOf(editedState());
+        controller[layout::kStateFlagsByte] |= kControllerFlags;
+        Rig rig(options, controller);
+        QVERIFY(rig.opened);
+        rig.form.showImage(); // the standard configuration
+        rig.form.imageBuffer()[kCheckSlot] = 0x12;
+        const EditorState before = rig.form.editorState();
+        QVERIFY(before != editedState());
+        Watch watch(rig.form, TransferKind::Read);
+
+        rig.run(TransferKind::Read);
+
+        checkAfter(rig, watch, TransferKind::Read);
+        const QStringList expected = {"normal: Identification...", "normal: Reading...", outcome};
+        QCOMPARE(watch.m_statuses, expected);
+        if (fails) {
+            // The editor and the window's buffer stay as they were.
+            QVERIFY(rig.form.editorState() == before);
+            QCOMPARE(rig.form.imageBuffer(), imageOf(before));
+            QCOMPARE(rig.form.imageBuffer()[kCheckSlot], 0x12);
+            return;
+        }
+        QCOMPARE(watch.m_barAtClose, 256);
+        QVERIFY(rig.form.editorState() == editedState());
+        QCOMPARE(rig.form.imageBuffer()[kCheckSlot], 0xFF);
+        // Decoding after the Read clears the controller's own flags in the window's buffer.
+        QCOMPARE(rig.form.imageBuffer()[layout::kStateFlagsByte] & kControllerFlags, 0);
+    }
+
+    void portClosed_data()
+    {
+        QTest::addColumn<TransferKind>("kind");
+        QTest::newRow("program") << TransferKind::Program;
+        QTest::newRow("read") << TransferKind::Read;
+        QTest::newRow("compare") << TransferKind::Compare;
+    }
+    void portClosed()
+    {
+        QFETCH(TransferKind, kind);
+        Rig rig(sim::Options(), ImageBuffer(), false);
+        QVERIFY(!rig.form.comPort1().isOpen());
+        rig.form.showState(editedState());
+        rig.form.setStatusText(2, QStringLiteral("V 01.09"));
+        Watch watch(rig.form, kind);
+
+        rig.run(kind);
+
+        checkAfter(rig, watch, kind);
+        QCOMPARE(watch.m_statuses, QStringList{"red: Com port not found"});
+        QCOMPARE(watch.m_barAtClose, 0);
+        QVERIFY(rig.simulator.received().empty()); // not a byte sent
+        QCOMPARE(rig.form.statusText(2), QStringLiteral("V 01.09"));
+        QVERIFY(rig.form.editorState() == editedState());
+    }
+
+    // Something other than the worker ends the modal showing while the transfer runs (the
+    // application quitting would): the command still waits for the worker, which finishes its
+    // transfer and its closing pause, and nothing is left behind.
+    void showingEndedEarly()
+    {
+        sim::Options options;
+        options.paced = true;
+        Rig rig(options);
+        QVERIFY(rig.opened);
+        const EditorState state = editedState();
+        rig.form.showState(state);
+        Watch watch(rig.form, TransferKind::Program);
+        watch.m_onFirstStatus = [](TFormReadWriteAtion *window) { window->hide(); };
+
+        rig.run(TransferKind::Program);
+
+        QVERIFY(rig.form.action("Programm")->isEnabled());
+        QVERIFY(watch.m_window.isNull());
+        QVERIFY(rig.form.doneFlag().get());
+        QCOMPARE(watch.m_statuses.last(),
+                 QStringLiteral("blue: Programming completed successfully"));
+        QCOMPARE(rig.simulator.image(), imageOf(state));
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+QTEST_MAIN(TestWindowTransfer)
+#include "tst_transfer.moc"
