@@ -49,7 +49,14 @@ QString runFileDialog(QFileDialog *dialog)
 {
     if (dialog->exec() != QDialog::Accepted)
         return {};
-    return dialog->selectedFiles().value(0);
+    const QString name = dialog->selectedFiles().value(0);
+    // A path typed in full leaves the dialog where it was; the next use starts from the
+    // chosen file's folder, with its name, however it was chosen.
+    if (!name.isEmpty()) {
+        dialog->setDirectory(QFileInfo(name).absolutePath());
+        dialog->selectFile(QFileInfo(name).fileName());
+    }
+    return name;
 }
 
 } // namespace

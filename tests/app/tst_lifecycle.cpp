@@ -1,0 +1,1181 @@
+// The program's life cycle in the window: start-up and shutdown with their files, Open and
+// Save, the port dialog, the About window, errors raised by handlers, and a second start.
+
+#include "aboutbox.h"
+#include "clicklabel.h"
+#include "comportconfig.h"
+#include "configfile.h"
+#include "guardedapplication.h"
+#include "mainwindow.h"
+#include "messagebox.h"
+#include "serialport.h"
+#include "translate.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <fcntl.h>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <unistd.h>
+
+using namespace gsm;
+
+Q_DECLARE_METATYPE(gsm::EditorState)
+
+namespace {
+
+// Generous: the machines running the tests are shared.
+constexpr int kPatienceMs = 30000;
+
+const QByteArray kSettingsHeader = "[GSMProgCfg]";
+const QByteArray kTrailer = QByteArray::fromHex("8542b820");
+
+QByteArray settingsBytes(int port, const QByteArray &trailer = kTrailer)
+{
+    return kSettingsHeader + char(port) + trailer;
+}
+
+QByteArray configBytes(const ImageBuffer &image)
+{
+    QByteArray bytes(kConfigFileHeader);
+    bytes.append(reinterpret_cast<const char *>(image.bytes.data()), int(kImageSize));
+    bytes.append(char(image.imageCheckByte()));
+    return bytes;
+}
+
+ImageBuffer standardImage()
+{
+    ImageBuffer image;
+    BuildStandardConfiguration(image);
+    return image;
+}
+
+// A configuration that differs from the standard one in what the editor shows.
+ImageBuffer customImage()
+{
+    ImageBuffer image = standardImage();
+    EditorState state = ImageToEditor(image);
+    state.MaskEditPassword = "ABCD1234";
+    state.UpDownTConnect = 25;
+    state.CheckBoxSMSPDExt = false;
+    EditorToImage(state, image);
+    image.bytes[200] = 0x5A; // a byte the editor never shows travels with the image
+    return image;
+}
+
+EditorState shown(ImageBuffer image)
+{
+    return ImageToEditor(image);
+}
+
+// The 256 bytes of the controller's memory, without the check slot.
+QByteArray imageOf(const ImageBuffer &image)
+{
+    return QByteArray(reinterpret_cast<const char *>(image.bytes.data()), int(kImageSize));
+}
+
+QByteArray readAll(const QString &name)
+{
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString &name, const QByteArray &bytes)
+{
+    QFile f(name);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// A pseudo-terminal standing in for a serial port; the slave's path is the device.
+class PseudoTerminal
+{
+public:
+    PseudoTerminal()
+    {
+        m_master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (m_master >= 0 && ::grantpt(m_master) == 0 && ::unlockpt(m_master) == 0)
+            m_slave = QString::fromLocal8Bit(::ptsname(m_master));
+    }
+    ~PseudoTerminal()
+    {
+        if (m_master >= 0)
+            ::close(m_master);
+    }
+    PseudoTerminal(const PseudoTerminal &) = delete;
+    PseudoTerminal &operator=(const PseudoTerminal &) = delete;
+    QString device() const { return m_slave; }
+
+private:
+    int m_master = -1;
+    QString m_slave;
+};
+
+// Every COM name points at a device that does not exist, unless a test maps it.
+void unmapPorts()
+{
+    for (int n = 1; n <= 8; ++n)
+        qputenv(qPrintable(QStringLiteral("GSMPROG_COM%1").arg(n)),
+                QByteArray("/nonexistent/ttyGSM") + QByteArray::number(n));
+}
+
+void mapPort(const QString &name, const QString &device)
+{
+    qputenv(qPrintable(QStringLiteral("GSMPROG_") + name), device.toLocal8Bit());
+}
+
+// What a message box showed.
+struct BoxSeen
+{
+    bool seen = false;
+    QString caption;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    bool mainWindowVisible = false;
+};
+
+// What a file dialog showed when it opened.
+struct DialogSeen
+{
+    bool seen = false;
+    QFileDialog *dialog = nullptr;
+    QString title;
+    QString directory;
+    QString fileName;
+};
+
+// Answers the program's modal windows in turn, as a user would, from the test's script. Each
+// step names the kind of window it answers and waits for it; its answer runs from the event
+// loop, so an answer that opens another modal window (OK in the port dialog that fails) can
+// be answered by the next step. A window that no step expects is closed and reported.
+class Answerer : public QObject
+{
+public:
+    using Answer = std::function<void(QWidget *)>;
+
+    Answerer()
+    {
+        m_timer.setInterval(10);
+        connect(&m_timer, &QTimer::timeout, this, [this] { poll(); });
+        m_timer.start();
+        m_clock.start();
+    }
+
+    template <typename W> void then(std::function<void(W *)> answer)
+    {
+        m_steps.push_back({[](QWidget *w) { return qobject_cast<W *>(w) != nullptr; },
+                           [answer](QWidget *w) { answer(qobject_cast<W *>(w)); }});
+    }
+
+    // A message box: records it, then presses `button`.
+    void box(BoxSeen *seen, QMessageBox::StandardButton button = QMessageBox::Ok)
+    {
+        then<QMessageBox>([seen, button](QMessageBox *b) {
+            seen->seen = true;
+            seen->caption = b->windowTitle();
+            seen->text = b->text();
+            seen->icon = b->icon();
+            seen->buttons = b->standardButtons();
+            seen->mainWindowVisible = Form1 && Form1->isVisible();
+            if (QAbstractButton *press = b->button(button))
+                press->click();
+            else
+                b->reject();
+        });
+    }
+
+    // A file dialog: records it, then chooses `path`, or cancels when it is empty.
+    void file(DialogSeen *seen, const QString &path)
+    {
+        then<QFileDialog>([seen, path](QFileDialog *d) {
+            seen->seen = true;
+            seen->dialog = d;
+            seen->title = d->windowTitle();
+            seen->directory = d->directory().absolutePath();
+            auto *edit = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            if (edit)
+                seen->fileName = edit->text();
+            if (path.isEmpty() || !edit) {
+                d->reject();
+                return;
+            }
+            edit->setText(path);                 // typed by the user
+            static_cast<QDialog *>(d)->accept(); // as the dialog's own button does
+        });
+    }
+
+    bool done() const { return m_steps.empty() && !m_pending; }
+    QStringList unexpected() const { return m_unexpected; }
+
+private:
+    struct Step
+    {
+        std::function<bool(QWidget *)> matches;
+        Answer answer;
+    };
+
+    void poll()
+    {
+        QWidget *w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible() || m_pending)
+            return;
+        if (m_clock.elapsed() > kPatienceMs) {
+            m_unexpected << QStringLiteral("still open after the test's patience: ") +
+                                w->windowTitle();
+            closeWindow(w);
+            return;
+        }
+        if (m_steps.empty() || !m_steps.front().matches(w)) {
+            if (m_steps.empty()) {
+                m_unexpected << describe(w);
+                closeWindow(w);
+            }
+            return; // the expected window comes when the last answer has taken effect
+        }
+        Answer answer = m_steps.front().answer;
+        m_steps.pop_front();
+        m_pending = true;
+        QTimer::singleShot(0, w, [this, w, answer] {
+            m_pending = false;
+            answer(w);
+        });
+    }
+
+    static QString describe(QWidget *w)
+    {
+        if (auto *b = qobject_cast<QMessageBox *>(w))
+            return b->windowTitle() + QStringLiteral(": ") + b->text();
+        return QString::fromLatin1(w->metaObject()->className()) + QStringLiteral(": ") +
+               w->windowTitle();
+    }
+
+    static void closeWindow(QWidget *w)
+    {
+        if (auto *d = qobject_cast<QDialog *>(w))
+            d->reject();
+        else
+            w->close();
+    }
+
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    std::deque<Step> m_steps;
+    bool m_pending = false;
+    QStringList m_unexpected;
+};
+
+// Receives what the About window asks the desktop to open.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
+// An object whose handler fails, as a command can.
+class Thrower : public QObject
+{
+public:
+    std::function<void()> raise;
+    int delivered = 0;
+
+protected:
+    bool event(QEvent *e) override
+    {
+        if (e->type() != QEvent::User)
+            return QObject::event(e);
+        ++delivered;
+        if (raise)
+            raise();
+        return true;
+    }
+};
+
+// Talks to the X server directly, to find and close the windows of other processes.
+class X11Desktop
+{
+public:
+    X11Desktop() : m_c(xcb_connect(nullptr, nullptr))
+    {
+        if (xcb_connection_has_error(m_c))
+            return;
+        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_c)).data->root;
+        m_protocols = atom("WM_PROTOCOLS");
+        m_delete = atom("WM_DELETE_WINDOW");
+        m_netWmName = atom("_NET_WM_NAME");
+        m_ok = true;
+    }
+    ~X11Desktop() { xcb_disconnect(m_c); }
+    X11Desktop(const X11Desktop &) = delete;
+    X11Desktop &operator=(const X11Desktop &) = delete;
+
+    bool ok() const { return m_ok; }
+
+    // Mapped windows titled exactly `title`, at the top level or just inside a frame.
+    QList<xcb_window_t> windowsTitled(const QString &title)
+    {
+        QList<xcb_window_t> found;
+        for (xcb_window_t top : children(m_root)) {
+            for (xcb_window_t w : QList<xcb_window_t>{top} + children(top))
+                if (mapped(w) && titleOf(w) == title)
+                    found << w;
+        }
+        return found;
+    }
+
+    xcb_window_t transientFor(xcb_window_t w)
+    {
+        const QByteArray v = property(w, XCB_ATOM_WM_TRANSIENT_FOR);
+        return v.size() >= 4 ? *reinterpret_cast<const xcb_window_t *>(v.constData()) : 0;
+    }
+
+    // What the close button of the title bar sends.
+    void requestClose(xcb_window_t w)
+    {
+        xcb_client_message_event_t ev{};
+        ev.response_type = XCB_CLIENT_MESSAGE;
+        ev.format = 32;
+        ev.window = w;
+        ev.type = m_protocols;
+        ev.data.data32[0] = m_delete;
+        ev.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(m_c, 0, w, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&ev));
+        xcb_flush(m_c);
+    }
+
+private:
+    xcb_atom_t atom(const char *name)
+    {
+        auto *r = xcb_intern_atom_reply(
+            m_c, xcb_intern_atom(m_c, 0, uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(r);
+        return a;
+    }
+    QList<xcb_window_t> children(xcb_window_t w)
+    {
+        QList<xcb_window_t> list;
+        if (auto *r = xcb_query_tree_reply(m_c, xcb_query_tree(m_c, w), nullptr)) {
+            const xcb_window_t *c = xcb_query_tree_children(r);
+            for (int i = 0; i < xcb_query_tree_children_length(r); ++i)
+                list << c[i];
+            std::free(r);
+        }
+        return list;
+    }
+    bool mapped(xcb_window_t w)
+    {
+        auto *r = xcb_get_window_attributes_reply(m_c, xcb_get_window_attributes(m_c, w), nullptr);
+        const bool yes = r && r->map_state == XCB_MAP_STATE_VIEWABLE;
+        std::free(r);
+        return yes;
+    }
+    QByteArray property(xcb_window_t w, xcb_atom_t prop)
+    {
+        QByteArray v;
+        if (auto *r = xcb_get_property_reply(
+                m_c, xcb_get_property(m_c, 0, w, prop, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
+                nullptr)) {
+            v = QByteArray(static_cast<const char *>(xcb_get_property_value(r)),
+                           xcb_get_property_value_length(r));
+            std::free(r);
+        }
+        return v;
+    }
+    QString titleOf(xcb_window_t w)
+    {
+        const QByteArray net = property(w, m_netWmName);
+        return net.isEmpty() ? QString::fromLatin1(property(w, XCB_ATOM_WM_NAME))
+                             : QString::fromUtf8(net);
+    }
+
+    xcb_connection_t *m_c;
+    xcb_window_t m_root = 0;
+    xcb_atom_t m_protocols = XCB_ATOM_NONE;
+    xcb_atom_t m_delete = XCB_ATOM_NONE;
+    xcb_atom_t m_netWmName = XCB_ATOM_NONE;
+    bool m_ok = false;
+};
+
+} // namespace
+
+class TestLifecycle : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startUp_data();
+    void startUp();
+    void portThatWillNotOpenIsReportedBeforeTheWindow();
+    void closeWritesBothFiles_data();
+    void closeWritesBothFiles();
+    void closeWhereNothingCanBeWritten();
+
+    void fileDialogs();
+    void open_data();
+    void open();
+    void save_data();
+    void save();
+    void cancelledSaveStillNormalisesTheEditor();
+
+    void portDialog_data();
+    void portDialog();
+    void portDialogWithoutChoice();
+
+    void about();
+    void errorInHandlerIsShownAndProgramGoesOn_data();
+    void errorInHandlerIsShownAndProgramGoesOn();
+
+    void secondStartIsRefused();
+
+private:
+    // Creates the window in the temporary directory and runs its start-up.
+    void start();
+    void verifyAnswered()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(m_answerer->done(), kPatienceMs);
+        QVERIFY2(m_answerer->unexpected().isEmpty(),
+                 qPrintable(m_answerer->unexpected().join(QLatin1Char('\n'))));
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_oldDir;
+    std::unique_ptr<PseudoTerminal> m_pty;
+    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<Answerer> m_answerer;
+};
+
+void TestLifecycle::initTestCase()
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    m_oldDir = QDir::currentPath();
+}
+
+void TestLifecycle::init()
+{
+    unmapPorts();
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+    m_pty = std::make_unique<PseudoTerminal>();
+    QVERIFY(!m_pty->device().isEmpty());
+    m_answerer = std::make_unique<Answerer>();
+}
+
+void TestLifecycle::cleanup()
+{
+    m_form.reset();
+    m_answerer.reset();
+    m_pty.reset();
+    QDir::setCurrent(m_oldDir);
+    m_dir.reset();
+}
+
+void TestLifecycle::start()
+{
+    m_form = std::make_unique<TForm1>();
+    m_form->FormCreate();
+    m_form->show();
+}
+
+void TestLifecycle::startUp_data()
+{
+    QTest::addColumn<bool>("hasSettings");
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<bool>("hasConfig");
+    QTest::addColumn<QByteArray>("config");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<bool>("custom"); // the editor shows default.cnt, not the standard one
+
+    const QByteArray valid = configBytes(customImage());
+    QByteArray wrongCheck = valid;
+    wrongCheck[wrongCheck.size() - 1] = char(wrongCheck.back() ^ 0x01);
+    QByteArray lowerHeader = valid;
+    lowerHeader[1] = 'g';
+
+    QTest::newRow("no files") << false << QByteArray() << false << QByteArray() << "COM2" << false;
+    QTest::newRow("both valid") << true << settingsBytes(3) << true << valid << "COM3" << true;
+    QTest::newRow("settings name COM5")
+        << true << settingsBytes(5) << true << valid << "COM5" << true;
+    QTest::newRow("settings with a wrong trailer")
+        << true << settingsBytes(3, QByteArray::fromHex("8542b821")) << true << valid << "COM2"
+        << true;
+    QTest::newRow("settings of the header alone")
+        << true << kSettingsHeader << true << valid << "COM2" << true;
+    QTest::newRow("settings with another header")
+        << true << QByteArray("[GSMPROGCFG]\x03\x85\x42\xb8\x20", 17) << false << QByteArray()
+        << "COM2" << false;
+    QTest::newRow("settings naming port 9")
+        << true << settingsBytes(9) << false << QByteArray() << "COM2" << false;
+    QTest::newRow("default.cnt with a wrong check byte")
+        << true << settingsBytes(4) << true << wrongCheck << "COM4" << false;
+    QTest::newRow("default.cnt with another header")
+        << false << QByteArray() << true << lowerHeader << "COM2" << false;
+    QTest::newRow("default.cnt empty")
+        << false << QByteArray() << true << QByteArray() << "COM2" << false;
+}
+
+void TestLifecycle::startUp()
+{
+    QFETCH(bool, hasSettings);
+    QFETCH(QByteArray, settings);
+    QFETCH(bool, hasConfig);
+    QFETCH(QByteArray, config);
+    QFETCH(QString, port);
+    QFETCH(bool, custom);
+
+    if (hasSettings)
+        writeFile(QStringLiteral("GSMProg.cfg"), settings);
+    if (hasConfig)
+        writeFile(QStringLiteral("default.cnt"), config);
+    mapPort(port, m_pty->device());
+
+    start();
+    verifyAnswered(); // no message at all
+
+    QCOMPARE(m_form->comPort1().portName(), port);
+    QVERIFY(m_form->comPort1().isOpen());
+    QCOMPARE(m_form->statusText(1), port);
+    QCOMPARE(m_form->statusText(0), QStringLiteral("default.cnt"));
+    const ImageBuffer expected = custom ? customImage() : standardImage();
+    QCOMPARE(imageOf(m_form->imageBuffer()), imageOf(expected));
+    QVERIFY(m_form->editorState() == shown(expected));
+    for (QTreeWidgetItemIterator it(m_form->tree()); *it; ++it)
+        QVERIFY((*it)->childCount() == 0 || (*it)->isExpanded());
+}
+
+void TestLifecycle::portThatWillNotOpenIsReportedBeforeTheWindow()
+{
+    writeFile(QStringLiteral("GSMProg.cfg"), settingsBytes(3)); // COM3 leads nowhere
+    BoxSeen error;
+    m_answerer->box(&error);
+
+    start();
+    verifyAnswered();
+
+    QVERIFY(error.seen);
+    QCOMPARE(error.caption, kApplicationTitle);
+    QCOMPARE(error.icon, QMessageBox::Critical);
+    QCOMPARE(error.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QVERIFY2(error.text.startsWith(QStringLiteral("Unable to open com port")),
+             qPrintable(error.text));
+    QVERIFY(!error.mainWindowVisible);
+    QVERIFY(!m_form->comPort1().isOpen());
+    QCOMPARE(m_form->comPort1().portName(), QStringLiteral("COM3"));
+    QCOMPARE(m_form->statusText(1), QStringLiteral("NC"));
+    QCOMPARE(m_form->statusText(0), QStringLiteral("default.cnt"));
+    QVERIFY(m_form->editorState() == shown(standardImage()));
+}
+
+void TestLifecycle::closeWritesBothFiles_data()
+{
+    QTest::addColumn<int>("startPort");
+    QTest::addColumn<bool>("portOpens");
+    QTest::newRow("COM3, open") << 3 << true;
+    QTest::newRow("COM7 from the settings file") << 7 << true;
+    QTest::newRow("COM4, not open") << 4 << false;
+}
+
+void TestLifecycle::closeWritesBothFiles()
+{
+    QFETCH(int, startPort);
+    QFETCH(bool, portOpens);
+    const QString portName = QStringLiteral("COM%1").arg(startPort);
+    writeFile(QStringLiteral("GSMProg.cfg"), settingsBytes(startPort));
+    writeFile(QStringLiteral("default.cnt"), configBytes(customImage()));
+    BoxSeen error;
+    if (portOpens)
+        mapPort(portName, m_pty->device());
+    else
+        m_answerer->box(&error);
+    start();
+    verifyAnswered();
+
+    // An edit that is not saved by hand is kept all the same.
+    EditorState edited = m_form->editorState();
+    edited.MaskEditPassword = "NEWPASS1";
+    edited.UpDownDelayARM = 40;
+    m_form->showState(edited);
+    ImageBuffer expected = m_form->imageBuffer(); // bytes 180..255 travel unchanged
+    EditorToImage(m_form->editorState(), expected);
+
+    QVERIFY(m_form->close());
+    verifyAnswered();
+    QVERIFY(!m_form->isVisible());
+    QCOMPARE(readAll(QStringLiteral("GSMProg.cfg")), settingsBytes(startPort));
+    QCOMPARE(readAll(QStringLiteral("default.cnt")), configBytes(expected));
+    QCOMPARE(readAll(QStringLiteral("default.cnt")).mid(kConfigFileHeaderSize, 8), "NEWPASS1");
+    QCOMPARE(expected.bytes[200], std::uint8_t(0x5A));
+
+    // The next start finds everything as it was left.
+    const EditorState left = m_form->editorState();
+    m_form.reset();
+    mapPort(portName, m_pty->device());
+    start();
+    verifyAnswered();
+    QCOMPARE(m_form->comPort1().portName(), portName);
+    QCOMPARE(m_form->statusText(1), portName);
+    QVERIFY(m_form->editorState() == left);
+    QCOMPARE(imageOf(m_form->imageBuffer()), imageOf(expected));
+}
+
+void TestLifecycle::closeWhereNothingCanBeWritten()
+{
+    mapPort(QStringLiteral("COM2"), m_pty->device());
+    start();
+    verifyAnswered();
+
+    // The working directory is gone, so neither file can be created: the close is silent.
+    const QString gone = m_dir->path() + QStringLiteral("/gone");
+    QVERIFY(QDir().mkdir(gone));
+    QVERIFY(QDir::setCurrent(gone));
+    QVERIFY(QDir().rmdir(gone));
+    QVERIFY(m_form->close());
+    verifyAnswered();
+    QVERIFY(!m_form->isVisible());
+    QVERIFY(!QFile::exists(m_dir->path() + QStringLiteral("/GSMProg.cfg")));
+    QVERIFY(!QFile::exists(m_dir->path() + QStringLiteral("/default.cnt")));
+}
+
+void TestLifecycle::fileDialogs()
+{
+    mapPort(QStringLiteral("COM2"), m_pty->device());
+    start();
+    struct Expected
+    {
+        QFileDialog *dialog;
+        QString title;
+        QFileDialog::AcceptMode mode;
+        QFileDialog::FileMode fileMode;
+    };
+    const Expected dialogs[] = {
+        {m_form->openDialog1(), QStringLiteral("Open configuration file"), QFileDialog::AcceptOpen,
+         QFileDialog::ExistingFile},
+        {m_form->saveDialog1(), QStringLiteral("Save configuration"), QFileDialog::AcceptSave,
+         QFileDialog::AnyFile},
+    };
+    for (const Expected &e : dialogs) {
+        QCOMPARE(e.dialog->windowTitle(), e.title);
+        QCOMPARE(e.dialog->acceptMode(), e.mode);
+        QCOMPARE(e.dialog->fileMode(), e.fileMode);
+        QCOMPARE(e.dialog->nameFilters(),
+                 QStringList{QStringLiteral("Configuration files (*.cnt)")});
+        QCOMPARE(e.dialog->defaultSuffix(), QStringLiteral("cnt"));
+        QCOMPARE(e.dialog->parentWidget(), m_form.get());
+    }
+    // Save asks its own question; the dialog must not ask as well.
+    QVERIFY(m_form->saveDialog1()->testOption(QFileDialog::DontConfirmOverwrite));
+    // One dialog each for the window's life.
+    QCOMPARE(m_form->openDialog1(), dialogs[0].dialog);
+    QCOMPARE(m_form->saveDialog1(), dialogs[1].dialog);
+
+    // Each keeps the folder it was last used in.
+    QTemporaryDir first;
+    QTemporaryDir second;
+    writeFile(first.filePath(QStringLiteral("a.cnt")), configBytes(customImage()));
+    DialogSeen open1, open2, save1, save2;
+    m_answerer->file(&open1, first.filePath(QStringLiteral("a.cnt")));
+    m_answerer->file(&open2, QString());
+    m_answerer->file(&save1, second.filePath(QStringLiteral("b.cnt")));
+    m_answerer->file(&save2, QString());
+    m_form->FileOpen1Execute();
+    m_form->FileOpen1Execute();
+    m_form->FileSave1Execute();
+    m_form->FileSave1Execute();
+    verifyAnswered();
+    QCOMPARE(open1.title, QStringLiteral("Open configuration file"));
+    QCOMPARE(open2.directory, QDir(first.path()).absolutePath());
+    QCOMPARE(open2.fileName, QStringLiteral("a.cnt"));
+    QCOMPARE(save1.title, QStringLiteral("Save configuration"));
+    // Save starts from the current file's name, which Open has just set.
+    QCOMPARE(save1.directory, QDir(first.path()).absolutePath());
+    QCOMPARE(save1.fileName, QStringLiteral("a.cnt"));
+    QCOMPARE(save2.directory, QDir(second.path()).absolutePath());
+    QCOMPARE(save2.fileName, QStringLiteral("b.cnt"));
+}
+
+void TestLifecycle::open_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("message"); // empty: the file is accepted
+
+    const QByteArray valid = configBytes(customImage());
+    QByteArray lowerHeader = valid;
+    lowerHeader[5] = 'c';
+    QByteArray wrongCheck = valid;
+    wrongCheck[100] = char(wrongCheck[100] ^ 0x10);
+    const QString impossible = QStringLiteral("It is impossible to open a file.");
+    const QString unknown = QStringLiteral("Unknown format of a file");
+
+    QTest::newRow("valid") << valid << QString();
+    QTest::newRow("header in another case") << lowerHeader << impossible;
+    QTest::newRow("empty") << QByteArray() << impossible;
+    QTest::newRow("shorter than the header") << valid.left(20) << impossible;
+    QTest::newRow("no check byte") << valid.left(valid.size() - 1) << unknown;
+    QTest::newRow("wrong check byte") << wrongCheck << unknown;
+}
+
+void TestLifecycle::open()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    mapPort(QStringLiteral("COM2"), m_pty->device());
+    start();
+    verifyAnswered();
+
+    const QString name = m_dir->filePath(QStringLiteral("chosen.cnt"));
+    writeFile(name, content);
+    const ImageBuffer before = m_form->imageBuffer();
+    const EditorState editorBefore = m_form->editorState();
+    DialogSeen dialog;
+    BoxSeen box;
+    m_answerer->file(&dialog, name);
+    if (!message.isEmpty())
+        m_answerer->box(&box);
+    m_form->FileOpen1Execute();
+    verifyAnswered();
+
+    if (message.isEmpty()) {
+        QCOMPARE(m_form->statusText(0), name);
+        QCOMPARE(imageOf(m_form->imageBuffer()), imageOf(customImage()));
+        QVERIFY(m_form->editorState() == shown(customImage()));
+        return;
+    }
+    QCOMPARE(box.text, message);
+    QCOMPARE(box.caption, QStringLiteral("Open configuration file"));
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    // Nothing of the rejected file is taken.
+    QCOMPARE(m_form->statusText(0), QStringLiteral("default.cnt"));
+    QCOMPARE(m_form->imageBuffer().bytes, before.bytes); // check slot included
+    QVERIFY(m_form->editorState() == editorBefore);
+}
+
+void TestLifecycle::save_data()
+{
+    QTest::addColumn<QString>("chosen");  // as the user gives it, in the temporary folder
+    QTest::addColumn<QString>("written"); // the file that results
+    QTest::addColumn<bool>("exists");     // a file of that name is there already
+    QTest::addColumn<int>("replace");     // the answer to the replace question
+    QTest::addColumn<QString>("message"); // after the write
+    QTest::addColumn<bool>("saved");
+
+    const QString none;
+    QTest::newRow("new name without extension")
+        << "mine"
+        << "mine.cnt" << false << int(QMessageBox::NoButton) << none << true;
+    QTest::newRow("existing file, replace")
+        << "old.cnt"
+        << "old.cnt" << true << int(QMessageBox::Yes) << none << true;
+    QTest::newRow("existing file, keep")
+        << "old.cnt"
+        << "old.cnt" << true << int(QMessageBox::No) << none << false;
+    QTest::newRow("folder that is not there")
+        << "missing/x.cnt"
+        << "missing/x.cnt" << false << int(QMessageBox::NoButton)
+        << "It is impossible to save a file." << false;
+}
+
+void TestLifecycle::save()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, written);
+    QFETCH(bool, exists);
+    QFETCH(int, replace);
+    QFETCH(QString, message);
+    QFETCH(bool, saved);
+    mapPort(QStringLiteral("COM2"), m_pty->device());
+    writeFile(QStringLiteral("default.cnt"), configBytes(customImage()));
+    start();
+    verifyAnswered();
+
+    const QString target = m_dir->filePath(written);
+    const QByteArray old("an older file");
+    if (exists)
+        writeFile(target, old);
+    DialogSeen dialog;
+    BoxSeen question;
+    BoxSeen failure;
+    m_answerer->file(&dialog, m_dir->filePath(chosen));
+    if (exists)
+        m_answerer->box(&question, QMessageBox::StandardButton(replace));
+    if (!message.isEmpty())
+        m_answerer->box(&failure);
+    m_form->FileSave1Execute();
+    verifyAnswered(); // exactly these windows, so the dialog asked nothing of its own
+
+    QCOMPARE(dialog.fileName, QStringLiteral("default.cnt"));
+    QCOMPARE(question.seen, exists);
+    if (exists) {
+        QCOMPARE(question.text, QStringLiteral("File already exist.\nDo You want to replace it."));
+        QCOMPARE(question.caption, QStringLiteral("Save configuration file"));
+        QCOMPARE(question.icon, QMessageBox::Warning);
+        QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
+    }
+    QCOMPARE(failure.seen, !message.isEmpty());
+    if (failure.seen) {
+        QCOMPARE(failure.text, message);
+        QCOMPARE(failure.caption, QStringLiteral("Save configuration file"));
+        QCOMPARE(failure.icon, QMessageBox::Warning);
+        QCOMPARE(failure.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+    if (saved) {
+        QCOMPARE(readAll(target), configBytes(customImage()));
+        QCOMPARE(m_form->statusText(0), target);
+    } else {
+        QCOMPARE(readAll(target), exists ? old : QByteArray());
+        QCOMPARE(m_form->statusText(0), QStringLiteral("default.cnt"));
+    }
+}
+
+void TestLifecycle::cancelledSaveStillNormalisesTheEditor()
+{
+    mapPort(QStringLiteral("COM2"), m_pty->device());
+    start();
+    verifyAnswered();
+    EditorState typed = m_form->editorState();
+    typed.MaskEditPhone[0] = "+12 34  56      ";
+    m_form->showState(typed);
+    QCOMPARE(QString::fromStdString(m_form->editorState().MaskEditPhone[0]),
+             QStringLiteral("+12 34  56      "));
+
+    DialogSeen dialog;
+    m_answerer->file(&dialog, QString());
+    m_form->FileSave1Execute();
+    verifyAnswered();
+    QVERIFY(dialog.seen);
+    QCOMPARE(QString::fromStdString(m_form->editorState().MaskEditPhone[0]),
+             QStringLiteral("+123456         "));
+    QCOMPARE(m_form->statusText(0), QStringLiteral("default.cnt"));
+    QVERIFY(!QFile::exists(QStringLiteral("default.cnt")));
+}
+
+void TestLifecycle::portDialog_data()
+{
+    QTest::addColumn<int>("choice");     // 0..3: COM1..COM4
+    QTest::addColumn<QString>("device"); // "pty", "busy" or "missing"
+    QTest::addColumn<bool>("ok");        // OK, or Cancel
+    QTest::addColumn<QString>("panelAfter");
+    QTest::addColumn<QString>("portAfter");
+    QTest::addColumn<bool>("openAfter");
+
+    QTest::newRow("Cancel keeps COM3") << 0 << "pty" << false << "COM3"
+                                       << "COM3" << true;
+    QTest::newRow("OK on a free COM1") << 0 << "pty" << true << "COM1"
+                                       << "COM1" << true;
+    QTest::newRow("OK on COM3 again") << 2 << "pty" << true << "COM3"
+                                      << "COM3" << true;
+    QTest::newRow("OK on a missing COM4, then Cancel") << 3 << "missing" << true << "NC"
+                                                       << "COM4" << false;
+    QTest::newRow("OK on a busy COM1, then Cancel") << 0 << "busy" << true << "NC"
+                                                    << "COM1" << false;
+}
+
+void TestLifecycle::portDialog()
+{
+    QFETCH(int, choice);
+    QFETCH(QString, device);
+    QFETCH(bool, ok);
+    QFETCH(QString, panelAfter);
+    QFETCH(QString, portAfter);
+    QFETCH(bool, openAfter);
+
+    PseudoTerminal other;
+    SerialPort holder(other.device()); // another program on the port
+    const QString chosen = QStringLiteral("COM%1").arg(choice + 1);
+    writeFile(QStringLiteral("GSMProg.cfg"), settingsBytes(3));
+    mapPort(QStringLiteral("COM3"), m_pty->device());
+    if (chosen != QLatin1String("COM3")) {
+        if (device == QLatin1String("pty"))
+            mapPort(chosen, other.device());
+        if (device == QLatin1String("busy")) {
+            mapPort(chosen, other.device());
+            QVERIFY(holder.open());
+        }
+    }
+    start();
+    verifyAnswered();
+    QCOMPARE(m_form->statusText(1), QStringLiteral("COM3"));
+
+    QList<bool> checked;
+    bool stayed = false;
+    QString panelWhileOpen;
+    BoxSeen error;
+    m_answerer->then<TFormCOMPortConfig>([&](TFormCOMPortConfig *d) {
+        QCOMPARE(d->windowTitle(), QStringLiteral("Communication Port Setup..."));
+        for (int i = 0; i < kDialogPorts; ++i)
+            checked << d->radioButton(i)->isChecked();
+        d->radioButton(choice)->click();
+        (ok ? d->button1() : d->button2())->click();
+    });
+    if (device != QLatin1String("pty") && ok) {
+        m_answerer->box(&error);
+        m_answerer->then<TFormCOMPortConfig>([&](TFormCOMPortConfig *d) {
+            stayed = d->isVisible();
+            panelWhileOpen = m_form->statusText(1);
+            d->button2()->click();
+        });
+    }
+    m_form->ComPortConfigExecute();
+    verifyAnswered();
+
+    QCOMPARE(checked, (QList<bool>{false, false, true, false})); // the port of the moment
+    if (device != QLatin1String("pty") && ok) {
+        QVERIFY(error.seen);
+        QCOMPARE(error.caption, kApplicationTitle);
+        QCOMPARE(error.icon, QMessageBox::Critical);
+        QVERIFY2(error.text.startsWith(QStringLiteral("Unable to open com port")),
+                 qPrintable(error.text));
+        QVERIFY(stayed);
+        QCOMPARE(panelWhileOpen, QStringLiteral("COM3")); // until the dialog closes
+    }
+    QCOMPARE(m_form->statusText(1), panelAfter);
+    QCOMPARE(m_form->comPort1().portName(), portAfter);
+    QCOMPARE(m_form->comPort1().isOpen(), openAfter);
+    QVERIFY(!FormCOMPortConfig); // created for one showing
+}
+
+void TestLifecycle::portDialogWithoutChoice()
+{
+    // A port the dialog does not offer, from the settings file.
+    writeFile(QStringLiteral("GSMProg.cfg"), settingsBytes(7));
+    mapPort(QStringLiteral("COM7"), m_pty->device());
+    start();
+    verifyAnswered();
+    QCOMPARE(m_form->statusText(1), QStringLiteral("COM7"));
+
+    int checked = -1;
+    bool stayed = false;
+    QString panelAfterOk;
+    m_answerer->then<TFormCOMPortConfig>([&](TFormCOMPortConfig *d) {
+        checked = 0;
+        for (int i = 0; i < kDialogPorts; ++i)
+            checked += d->radioButton(i)->isChecked();
+        d->button1()->click();
+        stayed = d->isVisible();
+        panelAfterOk = m_form->statusText(1);
+        d->close(); // the title bar's close button
+    });
+    m_form->ComPortConfigExecute();
+    verifyAnswered();
+
+    QCOMPARE(checked, 0);
+    QVERIFY(stayed);
+    QCOMPARE(panelAfterOk, QStringLiteral("NC"));
+    QVERIFY(!m_form->comPort1().isOpen());
+    QCOMPARE(m_form->comPort1().portName(), QStringLiteral("COM7"));
+    QCOMPARE(m_form->statusText(1), QStringLiteral("NC"));
+}
+
+void TestLifecycle::about()
+{
+    mapPort(QStringLiteral("COM2"), m_pty->device());
+    start();
+    verifyAnswered();
+    UrlRecorder recorder;
+    const QString webScheme = QUrl(AboutWebAddress()).scheme();
+    QDesktopServices::setUrlHandler(webScheme, &recorder, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &recorder, "open");
+
+    struct Seen
+    {
+        QString caption, product, version, web, mail;
+        bool fixed = false;
+        bool linksLookLikeLinks = false;
+        bool okIsDefault = false;
+        bool marked = false;
+        int result = -1;
+    };
+    Seen first;
+    Seen second;
+    auto look = [](Seen *seen) {
+        return [seen](TAboutBox *box) {
+            seen->marked = box->property("seen").toBool();
+            box->setProperty("seen", true);
+            seen->caption = box->windowTitle();
+            seen->product = box->findChild<QLabel *>(QStringLiteral("ProductName"))->text();
+            seen->version = box->findChild<QLabel *>(QStringLiteral("Version"))->text();
+            seen->web = box->label4()->text();
+            seen->mail = box->label5()->text();
+            seen->fixed = box->minimumSize() == box->maximumSize();
+            seen->linksLookLikeLinks = true;
+            for (QLabel *l :
+                 {static_cast<QLabel *>(box->label4()), static_cast<QLabel *>(box->label5())})
+                seen->linksLookLikeLinks &=
+                    l->font().underline() &&
+                    l->palette().color(QPalette::WindowText) == QColor(0, 0, 255) &&
+                    l->cursor().shape() == Qt::PointingHandCursor;
+            seen->okIsDefault = box->okButton()->isDefault();
+            QTest::mouseClick(box->label4(), Qt::LeftButton);
+            QTest::mouseClick(box->label5(), Qt::LeftButton);
+            QObject::connect(box, &QDialog::finished, box, [seen](int r) { seen->result = r; });
+            QTest::keyClick(box, Qt::Key_Return); // the OK button is the default
+        };
+    };
+    m_answerer->then<TAboutBox>(look(&first));
+    m_answerer->then<TAboutBox>(look(&second));
+    m_form->AbautExecute();
+    m_form->AbautExecute();
+    verifyAnswered();
+    QDesktopServices::unsetUrlHandler(webScheme);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+
+    QCOMPARE(first.caption, QStringLiteral("About"));
+    QCOMPARE(first.product, QStringLiteral("Programmer of GSM controller ZARIN64"));
+    QCOMPARE(first.version, QStringLiteral("Ver 1.10  for  FW1.09"));
+    QCOMPARE(first.web, AboutWebAddress());
+    QCOMPARE(first.mail, QStringLiteral("E-mail: ") + AboutMailAddress());
+    QVERIFY(first.fixed);
+    QVERIFY(first.linksLookLikeLinks);
+    QVERIFY(first.okIsDefault);
+    QCOMPARE(first.result, int(QDialog::Accepted));
+    QVERIFY(!second.marked); // each showing is a new window
+    QCOMPARE(second.result, int(QDialog::Accepted));
+    QVERIFY(!AboutBox);
+
+    const QUrl mail(QStringLiteral("mailto:") + AboutMailAddress() +
+                    QStringLiteral("?subject=About ZARIN64."));
+    QCOMPARE(recorder.urls,
+             (QList<QUrl>{QUrl(AboutWebAddress()), mail, QUrl(AboutWebAddress()), mail}));
+    QCOMPARE(mail.query(QUrl::FullyDecoded), QStringLiteral("subject=About ZARIN64."));
+}
+
+void TestLifecycle::errorInHandlerIsShownAndProgramGoesOn_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("standard error") << 0 << "The disk is on fire";
+    QTest::newRow("out of memory") << 1 << "Out of memory.";
+    QTest::newRow("anything else") << 2 << "An unexpected error occurred.";
+}
+
+void TestLifecycle::errorInHandlerIsShownAndProgramGoesOn()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, message);
+    auto raise = [kind] {
+        if (kind == 0)
+            throw std::runtime_error("The disk is on fire");
+        if (kind == 1)
+            throw std::bad_alloc();
+        throw 42;
+    };
+
+    // A handler of an event, and a handler of a signal (a timer's, as a command's would be).
+    Thrower thrower;
+    thrower.raise = raise;
+    BoxSeen fromEvent;
+    BoxSeen fromSignal;
+    m_answerer->box(&fromEvent);
+    m_answerer->box(&fromSignal);
+    QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
+    QTRY_VERIFY_WITH_TIMEOUT(fromEvent.seen, kPatienceMs);
+    QTimer::singleShot(0, &thrower, raise);
+    verifyAnswered();
+
+    for (const BoxSeen *box : {&fromEvent, &fromSignal}) {
+        QVERIFY(box->seen);
+        QCOMPARE(box->caption, kApplicationTitle);
+        QCOMPARE(box->text, message);
+        QCOMPARE(box->icon, QMessageBox::Critical);
+        QCOMPARE(box->buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+    // The program goes on: the next event is delivered as usual.
+    thrower.raise = nullptr;
+    QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
+    QTRY_COMPARE_WITH_TIMEOUT(thrower.delivered, 2, kPatienceMs);
+}
+
+void TestLifecycle::secondStartIsRefused()
+{
+    X11Desktop desktop;
+    if (qEnvironmentVariableIsEmpty("DISPLAY") || !desktop.ok())
+        QSKIP("needs an X11 display (the test command runs the tests under Xvfb)");
+    if (!desktop.windowsTitled(kApplicationTitle).isEmpty())
+        QSKIP("a window of the program is already on this display");
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("GSMPROG_COM2"), m_pty->device());
+    auto startProgram = [&env, this](QProcess &p) {
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(m_dir->path());
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.start(QStringLiteral(GSMPROG_BINARY), QStringList());
+        return p.waitForStarted(kPatienceMs);
+    };
+    auto killAll = [](QProcess &p) {
+        if (p.state() != QProcess::NotRunning) {
+            p.kill();
+            p.waitForFinished(kPatienceMs);
+        }
+    };
+
+    QProcess first;
+    QVERIFY(startProgram(first));
+    auto firstGuard = qScopeGuard([&] { killAll(first); });
+    QTRY_COMPARE_WITH_TIMEOUT(desktop.windowsTitled(kApplicationTitle).size(), 1, kPatienceMs);
+    const xcb_window_t mainWindow = desktop.windowsTitled(kApplicationTitle).first();
+
+    QProcess second;
+    QVERIFY(startProgram(second));
+    auto secondGuard = qScopeGuard([&] { killAll(second); });
+    // Its warning bears the application title too, and stands over the first one's window.
+    QTRY_COMPARE_WITH_TIMEOUT(desktop.windowsTitled(kApplicationTitle).size(), 2, kPatienceMs);
+    QList<xcb_window_t> windows = desktop.windowsTitled(kApplicationTitle);
+    windows.removeOne(mainWindow);
+    QCOMPARE(windows.size(), 1);
+    const xcb_window_t warning = windows.first();
+    QCOMPARE(desktop.transientFor(warning), mainWindow);
+    QCOMPARE(second.state(), QProcess::Running); // it waits for the user
+
+    desktop.requestClose(warning);
+    QVERIFY(second.waitForFinished(kPatienceMs));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+
+    // The first instance runs on unchanged, and ends as usual, leaving its files.
+    QCOMPARE(first.state(), QProcess::Running);
+    QCOMPARE(desktop.windowsTitled(kApplicationTitle), QList<xcb_window_t>{mainWindow});
+    desktop.requestClose(mainWindow);
+    QVERIFY(first.waitForFinished(kPatienceMs));
+    QCOMPARE(first.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(first.exitCode(), 0);
+    QCOMPARE(readAll(m_dir->filePath(QStringLiteral("GSMProg.cfg"))), settingsBytes(2));
+    QCOMPARE(readAll(m_dir->filePath(QStringLiteral("default.cnt"))), configBytes(standardImage()));
+}
+
+int main(int argc, char **argv)
+{
+    GuardedApplication app(argc, argv);
+    TestLifecycle test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_lifecycle.moc"
