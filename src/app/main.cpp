@@ -8,6 +8,7 @@
 int main(int argc, char *argv[])
 {
     gsm::GuardedApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // Lives as long as the process: where the platform has no window list it holds the lock
     // that keeps a second instance off the port.
     gsm::InstanceCheck instance(gsm::kApplicationTitle);
@@ -25,7 +26,6 @@ int main(int argc, char *argv[])
             return 0;
         }
 
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
         QApplication::setApplicationName(gsm::kApplicationTitle);
 
         gsm::TForm1 window;
