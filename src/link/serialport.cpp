@@ -19,9 +19,6 @@
 
 namespace gsm {
 
-#define GSM_ASSERT_HOLDER()                                                                        \
-    Q_ASSERT_X(heldByThisThread(), "SerialPort", "used by a thread that does not hold the port")
-
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -125,14 +122,14 @@ SerialPort::~SerialPort()
 
 void SerialPort::setPortName(const QString &name)
 {
-    GSM_ASSERT_HOLDER();
+    assertHolder();
     if (!isOpen())
         m_name = name;
 }
 
 bool SerialPort::open()
 {
-    GSM_ASSERT_HOLDER();
+    assertHolder();
     if (isOpen())
         return true;
     m_error.clear();
@@ -191,7 +188,7 @@ bool SerialPort::open()
 
 void SerialPort::close()
 {
-    GSM_ASSERT_HOLDER();
+    assertHolder();
     if (m_fd < 0)
         return;
     // The exclusive flag belongs to the terminal, not to this descriptor: left set, it would
@@ -235,7 +232,7 @@ void SerialPort::fail(const QString &what, int error)
 
 bool SerialPort::clear()
 {
-    GSM_ASSERT_HOLDER();
+    assertHolder();
     if (m_fd < 0) {
         fail(QStringLiteral("clearing"), EBADF);
         return false;
@@ -257,7 +254,7 @@ bool SerialPort::clear()
 
 bool SerialPort::write(const char *data, int n)
 {
-    GSM_ASSERT_HOLDER();
+    assertHolder();
     if (m_fd < 0) {
         fail(QStringLiteral("writing"), EBADF);
         return false;
@@ -295,7 +292,7 @@ bool SerialPort::write(const char *data, int n)
 
 int SerialPort::read(char *data, int n)
 {
-    GSM_ASSERT_HOLDER();
+    assertHolder();
     if (m_fd < 0) {
         fail(QStringLiteral("reading"), EBADF);
         return 0;

@@ -81,6 +81,10 @@ protected:
 
 private:
     void fail(const QString &what, int error);
+    void assertHolder() const
+    {
+        Q_ASSERT_X(heldByThisThread(), "SerialPort", "used by a thread that does not hold it");
+    }
 
     QString m_name = QStringLiteral("COM2");
     QString m_error;
