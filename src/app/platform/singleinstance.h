@@ -32,6 +32,7 @@ public:
     std::optional<quint32> otherWindow() const { return m_window; }
 
     // Makes `dialog` a transient of the other instance's window, so the warning stands over it.
+    // Call it after the dialog is shown: showing a dialog sets its owner anew.
     void placeOverOtherWindow(QWidget *dialog) const;
 
 private:
