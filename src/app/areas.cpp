@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -127,7 +128,16 @@ QComboBox *combo(const std::string &name, QWidget *parent, int width = kNameBoxW
     const EditorMember &m = memberOf(name);
     auto *box = new QComboBox(parent);
     box->setObjectName(qs(name));
-    box->setEditable(true);
+    // Editable through a line edit of our own rather than setEditable(), which builds the list's
+    // pop-up at once and a completer over the items only to have it dropped below; the pop-up
+    // is built, the same, when first opened. A line edit that already has a completer is given
+    // none by the box.
+    auto *edit = new QLineEdit(box);
+    auto *placeholder = new QCompleter(edit);
+    edit->setCompleter(placeholder);
+    edit->setPalette(box->palette());
+    box->setLineEdit(edit);
+    delete placeholder;
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setCompleter(nullptr); // keep the text exactly as typed
     for (const std::string &item : m.items)
