@@ -9,11 +9,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QStyle>
 #include <QTabWidget>
@@ -123,6 +125,16 @@ QCheckBox *check(const std::string &name, QWidget *parent, const QString &captio
     return box;
 }
 
+// Stands in as a line edit's completer while a box takes the edit; each box drops it at once
+// (which also detaches it from the edit), so one serves them all.
+QCompleter *placeholderCompleter()
+{
+    static QPointer<QCompleter> placeholder;
+    if (!placeholder)
+        placeholder = new QCompleter(QCoreApplication::instance());
+    return placeholder;
+}
+
 QComboBox *combo(const std::string &name, QWidget *parent, int width = kNameBoxWidth)
 {
     const EditorMember &m = memberOf(name);
@@ -133,13 +145,11 @@ QComboBox *combo(const std::string &name, QWidget *parent, int width = kNameBoxW
     // is built, the same, when first opened. A line edit that already has a completer is given
     // none by the box.
     auto *edit = new QLineEdit(box);
-    auto *placeholder = new QCompleter(edit);
-    edit->setCompleter(placeholder);
+    edit->setCompleter(placeholderCompleter());
     edit->setPalette(box->palette());
     box->setLineEdit(edit);
-    delete placeholder;
-    box->setInsertPolicy(QComboBox::NoInsert);
     box->setCompleter(nullptr); // keep the text exactly as typed
+    box->setInsertPolicy(QComboBox::NoInsert);
     for (const std::string &item : m.items)
         box->addItem(qs(item));
     box->lineEdit()->setMaxLength(m.maxLength);

@@ -79,8 +79,8 @@ QFileDialog *TForm1::saveDialog1()
 void TForm1::FormCreate()
 {
     try {
-        m_tree->expandAll();
-
+        // The tree is already fully expanded by the constructor; doing it again here would
+        // only lay the tree out a second time.
         QString port = m_comPort1.portName();
         // A failed read may already have set a name; the fallback replaces it.
         if (ReadProgramSettings(port) != 0)
