@@ -5,6 +5,7 @@
 #include "layout.h"
 #include "mainwindow.h"
 #include "ptysimulator.h"
+#include "simulatedcontroller.h"
 #include "readdata.h"
 #include "readwriteaction.h"
 #include "translate.h"
@@ -126,12 +127,7 @@ struct Rig
                  bool openPort = true)
         : simulator(options, controller)
     {
-        std::string error;
-        opened = simulator.open(error);
-        if (!opened)
-            qWarning("%s", error.c_str());
-        qputenv("GSMPROG_COM2", QByteArray::fromStdString(simulator.path()));
-        simulator.start();
+        opened = StartSimulatorAsCom2(simulator);
         form.buildAllAreas();
         form.comPort1().setPortName(QStringLiteral("COM2"));
         if (openPort)

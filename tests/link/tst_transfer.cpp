@@ -4,6 +4,7 @@
 #include "layout.h"
 #include "protocol.h"
 #include "ptysimulator.h"
+#include "simulatedcontroller.h"
 #include "recordingsink.h"
 #include "serialport.h"
 #include "transfer.h"
@@ -70,12 +71,7 @@ struct Bench
     explicit Bench(const sim::Options &o, const ImageBuffer &controllerImage = ImageBuffer())
         : simulator(o, controllerImage)
     {
-        std::string error;
-        opened = simulator.open(error);
-        if (!opened)
-            qWarning("%s", error.c_str());
-        qputenv("GSMPROG_COM2", QByteArray::fromStdString(simulator.path()));
-        simulator.start();
+        opened = StartSimulatorAsCom2(simulator);
         port.setPortName(QStringLiteral("COM2"));
         opened = opened && port.open();
     }
