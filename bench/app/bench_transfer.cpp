@@ -5,7 +5,7 @@
 
 #include "mainwindow.h"
 #include "ptysimulator.h"
-#include "readwriteaction.h"
+#include "transferdialog.h"
 #include "transfer.h"
 #include "translate.h"
 
@@ -80,7 +80,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         auto *widget = qobject_cast<QWidget *>(watched);
-        auto *window = widget ? qobject_cast<TFormReadWriteAtion *>(widget->window()) : nullptr;
+        auto *window = widget ? qobject_cast<TransferDialog *>(widget->window()) : nullptr;
         if (!window || m_run.outcomeMs >= 0)
             return false;
         if (event->type() == QEvent::Show && widget == window) {
@@ -88,7 +88,7 @@ protected:
             m_run.longestGapMs = 0;
             m_lastTick = m_run.shownMs = m_clock.nsecsElapsed() / 1e6;
             const QColor normal = window->statusColour();
-            connect(window, &TFormReadWriteAtion::statusShown, this,
+            connect(window, &TransferDialog::statusShown, this,
                     [this, normal](const QString &, const QColor &colour) {
                         if (colour != normal && m_run.outcomeMs < 0) {
                             m_run.outcomeMs = m_clock.nsecsElapsed() / 1e6;
@@ -136,8 +136,8 @@ int main(int argc, char *argv[])
     }
     simulator.start();
 
-    TForm1 form;
-    form.comPort1().setPortName(QString::fromStdString(simulator.path()));
+    MainWindow form;
+    form.port().setPortName(QString::fromStdString(simulator.path()));
     form.showImage(); // the editor holds the configuration the controller has
     form.show();
 
@@ -153,12 +153,12 @@ int main(int argc, char *argv[])
         for (int i = 0; i < runs; ++i) {
             // The command line's way: the transfer on the calling thread.
             {
-                SerialPort &port = form.comPort1();
+                SerialPort &port = form.port();
                 if (!port.open()) {
                     std::fprintf(stderr, "%s\n", qPrintable(port.errorString()));
                     return 1;
                 }
-                ImageBuffer main = form.imageBuffer();
+                ImageBuffer main = form.image();
                 OutcomeClock sink;
                 const bool ok = RunTransfer(k.kind, &port, main, sink).success;
                 line.push_back(sink.m_outcomeMs);
@@ -190,7 +190,7 @@ int main(int argc, char *argv[])
                 "the window); longest UI gap and paints while the worker runs\n"
                 "goal: window within 1.05 x the command line; the user-interface thread never "
                 "waits on the line\n");
-    form.comPort1().close();
+    form.port().close();
     simulator.stop();
     return 0;
 }

@@ -29,11 +29,11 @@ int showWindow(bool start)
         }
         QApplication::setApplicationName(gsm::kApplicationTitle);
     }
-    gsm::TForm1 window;
+    gsm::MainWindow window;
     if (start)
-        window.FormCreate();
+        window.restoreSession();
     else
-        window.FileNew1Execute();
+        window.newConfiguration();
     new gsmbench::FirstPaint(&window);
     window.show();
     return QApplication::exec();

@@ -28,8 +28,8 @@ int main(int argc, char *argv[])
 
         QApplication::setApplicationName(gsm::kApplicationTitle);
 
-        gsm::TForm1 window;
-        window.FormCreate();
+        gsm::MainWindow window;
+        window.restoreSession();
         window.show();
         QApplication::exec();
     } catch (...) {

@@ -29,8 +29,6 @@ static void initIcons()
 
 namespace gsm {
 
-TForm1 *Form1 = nullptr;
-
 namespace {
 
 constexpr int kToolBarHeight = 33;
@@ -72,19 +70,14 @@ const ActionRow kActions[] = {
 
 } // namespace
 
-TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
+MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 {
     initIcons();
-    Form1 = this;
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Programmer of GSM controller ZARIN64"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/zarin64.png")));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-
-    m_timer1 = new QTimer(this);
-    m_timer1->setObjectName(QStringLiteral("Timer1"));
-    connect(m_timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
 
     buildActions();
     buildMenu();
@@ -96,13 +89,9 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     m_tree->setFocus();
 }
 
-TForm1::~TForm1()
-{
-    if (Form1 == this)
-        Form1 = nullptr;
-}
+MainWindow::~MainWindow() = default;
 
-void TForm1::buildActions()
+void MainWindow::buildActions()
 {
     for (const ActionRow &row : kActions) {
         auto *a = new QAction(QString::fromUtf8(row.text), this);
@@ -119,27 +108,27 @@ void TForm1::buildActions()
     print->setEnabled(false);
     print->setVisible(false);
 
-    const std::pair<const char *, void (TForm1::*)()> handlers[] = {
-        {"FileNew1", &TForm1::FileNew1Execute},
-        {"FileOpen1", &TForm1::FileOpen1Execute},
-        {"FileSave1", &TForm1::FileSave1Execute},
-        {"Print", &TForm1::PrintExecute},
-        {"Programm", &TForm1::ProgrammExecute},
-        {"ReadConf", &TForm1::ReadConfExecute},
-        {"CompareConf", &TForm1::CompareConfExecute},
-        {"ComPortConfig", &TForm1::ComPortConfigExecute},
-        {"Abaut", &TForm1::AbautExecute},
+    const std::pair<const char *, void (MainWindow::*)()> handlers[] = {
+        {"FileNew1", &MainWindow::newConfiguration},
+        {"FileOpen1", &MainWindow::openFile},
+        {"FileSave1", &MainWindow::saveAs},
+        {"Print", &MainWindow::printConfiguration},
+        {"Programm", &MainWindow::program},
+        {"ReadConf", &MainWindow::readController},
+        {"CompareConf", &MainWindow::compareWithController},
+        {"ComPortConfig", &MainWindow::configurePort},
+        {"Abaut", &MainWindow::showAbout},
     };
     for (const auto &[name, handler] : handlers)
         connect(action(name), &QAction::triggered, this, handler);
 }
 
-QAction *TForm1::action(const char *name) const
+QAction *MainWindow::action(const char *name) const
 {
     return findChild<QAction *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
 }
 
-void TForm1::buildMenu()
+void MainWindow::buildMenu()
 {
     QMenuBar *bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
@@ -159,7 +148,7 @@ void TForm1::buildMenu()
     // the window through the desktop and ends the same way.
     QAction *exit = file->addAction(QStringLiteral("Exit\tAlt+F4"));
     exit->setObjectName(QStringLiteral("N7"));
-    connect(exit, &QAction::triggered, this, &TForm1::N7Click);
+    connect(exit, &QAction::triggered, this, &QWidget::close);
 
     menu("N8", QStringLiteral("Setup"))->addAction(action("ComPortConfig"));
     QMenu *system = menu("N9", QStringLiteral("System"));
@@ -169,7 +158,7 @@ void TForm1::buildMenu()
     menu("N14", QStringLiteral("?"))->addAction(action("Abaut"));
 }
 
-QToolBar *TForm1::buildToolBar(QWidget *parent)
+QToolBar *MainWindow::buildToolBar(QWidget *parent)
 {
     auto *bar = new QToolBar(parent);
     bar->setObjectName(QStringLiteral("ToolBar1"));
@@ -212,7 +201,7 @@ QToolBar *TForm1::buildToolBar(QWidget *parent)
     return bar;
 }
 
-void TForm1::buildStatusBar()
+void MainWindow::buildStatusBar()
 {
     auto *bar = new QStatusBar(this);
     bar->setObjectName(QStringLiteral("StatusBar1"));
@@ -232,7 +221,7 @@ void TForm1::buildStatusBar()
     setStatusBar(bar);
 }
 
-QWidget *TForm1::buildCentre()
+QWidget *MainWindow::buildCentre()
 {
     // The toolbar stands inside the client area, above tree and content, at its own height.
     auto *centre = new QWidget(this);
@@ -282,7 +271,7 @@ QWidget *TForm1::buildCentre()
         m_nodes[static_cast<std::size_t>(i)] = item;
     }
     m_tree->expandAll();
-    connect(m_tree, &QTreeWidget::currentItemChanged, this, [this] { TreeView1Change(); });
+    connect(m_tree, &QTreeWidget::currentItemChanged, this, [this] { showSelectedSection(); });
     h->addWidget(m_tree);
 
     // The divider shows the resize cursor and a bevel, but the tree keeps its width.
@@ -299,7 +288,7 @@ QWidget *TForm1::buildCentre()
     return centre;
 }
 
-QWidget *TForm1::area(Area a)
+QWidget *MainWindow::area(Area a)
 {
     QWidget *&slot = m_areas[static_cast<std::size_t>(a)];
     if (slot)
@@ -308,7 +297,7 @@ QWidget *TForm1::area(Area a)
     m_stack->addWidget(slot);
     if (auto *tabs = qobject_cast<QTabWidget *>(slot))
         connect(tabs, &QTabWidget::currentChanged, this,
-                [this, a](int page) { pageControlChange(a, page); });
+                [this, a](int page) { selectNodeOfPage(a, page); });
     m_rules.attach(a, slot);
     m_binding.attach(a, slot);
     if (a == Area::PageControlRele)
@@ -317,30 +306,30 @@ QWidget *TForm1::area(Area a)
     return slot;
 }
 
-void TForm1::buildAllAreas()
+void MainWindow::buildAllAreas()
 {
     for (int a = 0; a < kAreaCount; ++a)
         area(static_cast<Area>(a));
 }
 
-QWidget *TForm1::frontArea() const
+QWidget *MainWindow::frontArea() const
 {
     return m_stack->currentWidget();
 }
 
-int TForm1::selectedNode() const
+int MainWindow::selectedNode() const
 {
     const QTreeWidgetItem *item = m_tree->currentItem();
     return item ? item->data(0, Qt::UserRole).toInt() : -1;
 }
 
-void TForm1::selectNode(int node)
+void MainWindow::selectNode(int node)
 {
     if (node >= 0 && node < kNodeCount)
         m_tree->setCurrentItem(m_nodes[static_cast<std::size_t>(node)]);
 }
 
-void TForm1::TreeView1Change()
+void MainWindow::showSelectedSection()
 {
     NodeTarget target;
     if (!NodeTargetOf(selectedNode(), target))
@@ -355,7 +344,7 @@ void TForm1::TreeView1Change()
     }
 }
 
-void TForm1::pageControlChange(Area area, int page)
+void MainWindow::selectNodeOfPage(Area area, int page)
 {
     if (m_settingPage)
         return;
@@ -363,41 +352,41 @@ void TForm1::pageControlChange(Area area, int page)
     m_tree->setFocus(Qt::OtherFocusReason);
 }
 
-QString TForm1::statusText(int panel) const
+QString MainWindow::statusText(int panel) const
 {
     return panel >= 0 && panel < kStatusPanels ? m_panels[static_cast<std::size_t>(panel)]->text()
                                                : QString();
 }
 
-void TForm1::setStatusText(int panel, const QString &text)
+void MainWindow::setStatusText(int panel, const QString &text)
 {
     if (panel >= 0 && panel < kStatusPanels)
         m_panels[static_cast<std::size_t>(panel)]->setText(text);
 }
 
-EditorState TForm1::editorState() const
+EditorState MainWindow::editorState() const
 {
     return m_binding.read();
 }
 
-void TForm1::showState(const EditorState &state)
+void MainWindow::showState(const EditorState &state)
 {
     m_binding.show(state);
     for (int r = 0; r < kRelays; ++r)
         m_rules.applyPulseTime(r);
 }
 
-void TForm1::showImage()
+void MainWindow::showImage()
 {
     showState(ImageToEditor(m_image));
 }
 
-void TForm1::encodeEditor()
+void MainWindow::encodeEditor()
 {
     EditorToImage(editorState(), m_image);
 }
 
-void TForm1::FileNew1Execute()
+void MainWindow::newConfiguration()
 {
     BuildStandardConfiguration(m_image);
     showImage();
@@ -405,9 +394,9 @@ void TForm1::FileNew1Execute()
 }
 
 // The commands below arrive with the link work.
-void TForm1::PrintExecute() {}
+void MainWindow::printConfiguration() {}
 
-void TForm1::showEvent(QShowEvent *event)
+void MainWindow::showEvent(QShowEvent *event)
 {
     // Centred on the desktop the first time it is shown.
     if (!m_placed) {
@@ -421,17 +410,12 @@ void TForm1::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
 }
 
-bool TForm1::event(QEvent *event)
+bool MainWindow::event(QEvent *event)
 {
     // Hints appear as tooltips only; the status bar keeps its four panels.
     if (event->type() == QEvent::StatusTip)
         return true;
     return QMainWindow::event(event);
-}
-
-void TForm1::N7Click()
-{
-    close();
 }
 
 } // namespace gsm

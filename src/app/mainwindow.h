@@ -2,26 +2,25 @@
 
 // The main window: navigation tree, the six content areas with every editor control, the
 // action table shared by menu and toolbar, and the status bar. It owns what the commands work
-// on: the image buffer, Timer1 and the done flag of a transfer's closing pause.
+// on: the image buffer and the serial port.
 
-#include "awaitable.h"
+#include "areas.h"
 #include "binding.h"
 #include "editorstate.h"
 #include "eeprom.h"
 #include "fieldwiring.h"
 #include "navigation.h"
 #include "serialport.h"
+#include "transfer.h"
 
 #include <QMainWindow>
 #include <array>
-#include <atomic>
 
 class QAction;
 class QFileDialog;
 class QLabel;
 class QStackedWidget;
 class QTabWidget;
-class QTimer;
 class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -30,29 +29,25 @@ namespace gsm {
 
 constexpr int kStatusPanels = 4;
 
-class TForm1 : public QMainWindow
+class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget *parent = nullptr);
-    ~TForm1() override;
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     // Start-up, run once after construction and before the window is shown: restores the last
     // port and configuration and opens the port. A port that will not open is reported here,
     // so its message comes before the window.
-    void FormCreate();
+    void restoreSession();
     // The two file dialogs, reused by every Open and Save so that each keeps its last folder.
-    QFileDialog *openDialog1();
-    QFileDialog *saveDialog1();
+    QFileDialog *openDialog();
+    QFileDialog *saveDialog();
 
     // The configuration that is edited, filed and transferred.
-    ImageBuffer &imageBuffer() { return m_image; }
-    // Set when the closing pause of a transfer has passed (by Timer1Timer); the transfer
-    // worker waits on it.
-    Awaitable<bool> &doneFlag() { return m_done; }
-    QTimer *timer1() const { return m_timer1; }
-    // The serial port to the controller (ComPort1), open from start-up to shutdown.
-    SerialPort &comPort1() { return m_comPort1; }
+    ImageBuffer &image() { return m_image; }
+    // The serial port to the controller, open from start-up to shutdown.
+    SerialPort &port() { return m_port; }
 
     QString statusText(int panel) const;
     void setStatusText(int panel, const QString &text);
@@ -77,17 +72,15 @@ public:
     void selectNode(int node);
 
 public slots:
-    void FileNew1Execute();
-    void FileOpen1Execute();
-    void FileSave1Execute();
-    void PrintExecute();
-    void ProgrammExecute();
-    void ReadConfExecute();
-    void CompareConfExecute();
-    void ComPortConfigExecute();
-    void AbautExecute();
-    void N7Click();
-    void Timer1Timer();
+    void newConfiguration();
+    void openFile();
+    void saveAs();
+    void printConfiguration();
+    void program();
+    void readController();
+    void compareWithController();
+    void configurePort();
+    void showAbout();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -96,9 +89,10 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    void FormClose();
-    void TreeView1Change();
-    void pageControlChange(Area area, int page);
+    void saveSession();
+    void runTransfer(QAction *own, TransferKind kind);
+    void showSelectedSection();
+    void selectNodeOfPage(Area area, int page);
     void buildActions();
     void buildMenu();
     QToolBar *buildToolBar(QWidget *parent);
@@ -106,9 +100,7 @@ private:
     QWidget *buildCentre();
 
     ImageBuffer m_image;
-    SerialPort m_comPort1;
-    Awaitable<bool> m_done{false};
-    QTimer *m_timer1 = nullptr;
+    SerialPort m_port;
     QTreeWidget *m_tree = nullptr;
     std::array<QTreeWidgetItem *, kNodeCount> m_nodes{};
     QStackedWidget *m_stack = nullptr;
@@ -121,11 +113,5 @@ private:
     EditorBinding m_binding;
     FieldRules m_rules;
 };
-
-// The single main window of the run.
-extern TForm1 *Form1;
-
-// The six content areas, each built with its editor controls named as the binding expects.
-QWidget *BuildArea(Area area, QWidget *parent);
 
 } // namespace gsm

@@ -51,8 +51,8 @@ int main(int argc, char *argv[])
         QApplication::setPalette(darkPalette());
     QDir().mkpath(args.at(1));
 
-    gsm::TForm1 window;
-    window.FileNew1Execute();
+    gsm::MainWindow window;
+    window.newConfiguration();
     window.show();
     QTimer::singleShot(300, &window, [&] {
         for (int node = 0; node < gsm::kNodeCount; ++node) {

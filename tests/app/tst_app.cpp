@@ -121,7 +121,7 @@ private:
             qFatal("no %s", name);
         return x;
     }
-    TForm1 *m_form = nullptr;
+    MainWindow *m_form = nullptr;
 };
 
 void TestApp::initTestCase()
@@ -131,8 +131,8 @@ void TestApp::initTestCase()
 
 void TestApp::init()
 {
-    m_form = new TForm1;
-    m_form->FileNew1Execute();
+    m_form = new MainWindow;
+    m_form->newConfiguration();
     m_form->buildAllAreas();
     m_form->show();
     QApplication::setActiveWindow(m_form);
@@ -334,7 +334,7 @@ void TestApp::roundTrip()
 
     // Shown while the areas are not built yet, the values reach the controls as they are.
     {
-        TForm1 fresh;
+        MainWindow fresh;
         fresh.showState(state);
         fresh.buildAllAreas();
         const EditorState later = fresh.editorState();
@@ -345,14 +345,12 @@ void TestApp::roundTrip()
         const EditorState afterNavigation = fresh.editorState();
         QVERIFY(afterNavigation == state);
     }
-    QCOMPARE(Form1, nullptr); // the fresh window took the global with it; restore
-    Form1 = m_form;
 
     ImageBuffer a;
     ImageBuffer b;
     EditorToImage(state, a);
     m_form->encodeEditor();
-    b = m_form->imageBuffer();
+    b = m_form->image();
     QVERIFY(a == b);
     // The pulse fields are usable exactly while "impulse" is chosen.
     QCOMPARE(w<QLineEdit>("EditPulseTime")->isEnabled(), state.Relay[0].pulseTimeEnabled());
@@ -568,11 +566,11 @@ void TestApp::fileNewShowsStandardConfiguration()
     ImageBuffer blank;
     m_form->showState(ImageToEditor(blank));
     m_form->setStatusText(0, QStringLiteral("/somewhere/else.cnt"));
-    m_form->imageBuffer()[200] = 0x12;
-    m_form->FileNew1Execute();
+    m_form->image()[200] = 0x12;
+    m_form->newConfiguration();
     ImageBuffer standard = standardImage();
-    QVERIFY(m_form->imageBuffer() == standard);
-    QCOMPARE(m_form->imageBuffer()[kCheckSlot], std::uint8_t(0xFF));
+    QVERIFY(m_form->image() == standard);
+    QCOMPARE(m_form->image()[kCheckSlot], std::uint8_t(0xFF));
     const EditorState shown = m_form->editorState();
     QVERIFY2(shown == ImageToEditor(standard),
              firstDifference(shown, ImageToEditor(standard)).c_str());
@@ -650,7 +648,7 @@ void TestApp::areasFitTheContentArea()
 
 void TestApp::statusPanels()
 {
-    auto *fresh = new TForm1;
+    auto *fresh = new MainWindow;
     fresh->buildAllAreas();
     QCOMPARE(fresh->statusText(0), QString());
     QCOMPARE(fresh->statusText(1), QStringLiteral("NC"));
@@ -662,7 +660,6 @@ void TestApp::statusPanels()
     QVERIFY(fresh->editorState() == EditorState{});
     QVERIFY(!fresh->findChild<QLineEdit *>(QStringLiteral("EditPulseTime2"))->isEnabled());
     delete fresh;
-    QCOMPARE(Form1, nullptr);
 }
 
 QTEST_MAIN(TestApp)

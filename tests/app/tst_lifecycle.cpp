@@ -1,13 +1,13 @@
 // The program's life cycle in the window: start-up and shutdown with their files, Open and
 // Save, the port dialog, the About window, errors raised by handlers, and a second start.
 
-#include "aboutbox.h"
+#include "aboutdialog.h"
 #include "clicklabel.h"
-#include "comportconfig.h"
 #include "configfile.h"
 #include "guardedapplication.h"
 #include "mainwindow.h"
 #include "messagebox.h"
+#include "portdialog.h"
 #include "serialport.h"
 #include "translate.h"
 
@@ -196,7 +196,10 @@ public:
             seen->text = b->text();
             seen->icon = b->icon();
             seen->buttons = b->standardButtons();
-            seen->mainWindowVisible = Form1 && Form1->isVisible();
+            const auto tops = QApplication::topLevelWidgets();
+            seen->mainWindowVisible = std::any_of(tops.begin(), tops.end(), [](QWidget *w) {
+                return qobject_cast<MainWindow *>(w) && w->isVisible();
+            });
             if (QAbstractButton *press = b->button(button))
                 press->click();
             else
@@ -467,7 +470,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_oldDir;
     std::unique_ptr<PseudoTerminal> m_pty;
-    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<MainWindow> m_form;
     std::unique_ptr<Answerer> m_answerer;
 };
 
@@ -499,8 +502,8 @@ void TestLifecycle::cleanup()
 
 void TestLifecycle::start()
 {
-    m_form = std::make_unique<TForm1>();
-    m_form->FormCreate();
+    m_form = std::make_unique<MainWindow>();
+    m_form->restoreSession();
     m_form->show();
 }
 
@@ -559,12 +562,12 @@ void TestLifecycle::startUp()
     start();
     verifyAnswered(); // no message at all
 
-    QCOMPARE(m_form->comPort1().portName(), port);
-    QVERIFY(m_form->comPort1().isOpen());
+    QCOMPARE(m_form->port().portName(), port);
+    QVERIFY(m_form->port().isOpen());
     QCOMPARE(m_form->statusText(1), port);
     QCOMPARE(m_form->statusText(0), QStringLiteral("default.cnt"));
     const ImageBuffer expected = custom ? customImage() : standardImage();
-    QCOMPARE(imageOf(m_form->imageBuffer()), imageOf(expected));
+    QCOMPARE(imageOf(m_form->image()), imageOf(expected));
     QVERIFY(m_form->editorState() == shown(expected));
     for (QTreeWidgetItemIterator it(m_form->tree()); *it; ++it)
         QVERIFY((*it)->childCount() == 0 || (*it)->isExpanded());
@@ -586,8 +589,8 @@ void TestLifecycle::portThatWillNotOpenIsReportedBeforeTheWindow()
     QVERIFY2(error.text.startsWith(QStringLiteral("Unable to open com port")),
              qPrintable(error.text));
     QVERIFY(!error.mainWindowVisible);
-    QVERIFY(!m_form->comPort1().isOpen());
-    QCOMPARE(m_form->comPort1().portName(), QStringLiteral("COM3"));
+    QVERIFY(!m_form->port().isOpen());
+    QCOMPARE(m_form->port().portName(), QStringLiteral("COM3"));
     QCOMPARE(m_form->statusText(1), QStringLiteral("NC"));
     QCOMPARE(m_form->statusText(0), QStringLiteral("default.cnt"));
     QVERIFY(m_form->editorState() == shown(standardImage()));
@@ -622,7 +625,7 @@ void TestLifecycle::closeWritesBothFiles()
     edited.MaskEditPassword = "NEWPASS1";
     edited.UpDownDelayARM = 40;
     m_form->showState(edited);
-    ImageBuffer expected = m_form->imageBuffer(); // bytes 180..255 travel unchanged
+    ImageBuffer expected = m_form->image(); // bytes 180..255 travel unchanged
     EditorToImage(m_form->editorState(), expected);
 
     QVERIFY(m_form->close());
@@ -639,10 +642,10 @@ void TestLifecycle::closeWritesBothFiles()
     mapPort(portName, m_pty->device());
     start();
     verifyAnswered();
-    QCOMPARE(m_form->comPort1().portName(), portName);
+    QCOMPARE(m_form->port().portName(), portName);
     QCOMPARE(m_form->statusText(1), portName);
     QVERIFY(m_form->editorState() == left);
-    QCOMPARE(imageOf(m_form->imageBuffer()), imageOf(expected));
+    QCOMPARE(imageOf(m_form->image()), imageOf(expected));
 }
 
 void TestLifecycle::closeWhereNothingCanBeWritten()
@@ -675,9 +678,9 @@ void TestLifecycle::fileDialogs()
         QFileDialog::FileMode fileMode;
     };
     const Expected dialogs[] = {
-        {m_form->openDialog1(), QStringLiteral("Open configuration file"), QFileDialog::AcceptOpen,
+        {m_form->openDialog(), QStringLiteral("Open configuration file"), QFileDialog::AcceptOpen,
          QFileDialog::ExistingFile},
-        {m_form->saveDialog1(), QStringLiteral("Save configuration"), QFileDialog::AcceptSave,
+        {m_form->saveDialog(), QStringLiteral("Save configuration"), QFileDialog::AcceptSave,
          QFileDialog::AnyFile},
     };
     for (const Expected &e : dialogs) {
@@ -690,10 +693,10 @@ void TestLifecycle::fileDialogs()
         QCOMPARE(e.dialog->parentWidget(), m_form.get());
     }
     // Save asks its own question; the dialog must not ask as well.
-    QVERIFY(m_form->saveDialog1()->testOption(QFileDialog::DontConfirmOverwrite));
+    QVERIFY(m_form->saveDialog()->testOption(QFileDialog::DontConfirmOverwrite));
     // One dialog each for the window's life.
-    QCOMPARE(m_form->openDialog1(), dialogs[0].dialog);
-    QCOMPARE(m_form->saveDialog1(), dialogs[1].dialog);
+    QCOMPARE(m_form->openDialog(), dialogs[0].dialog);
+    QCOMPARE(m_form->saveDialog(), dialogs[1].dialog);
 
     // Each keeps the folder it was last used in.
     QTemporaryDir first;
@@ -704,10 +707,10 @@ void TestLifecycle::fileDialogs()
     m_answerer->file(&open2, QString());
     m_answerer->file(&save1, second.filePath(QStringLiteral("b.cnt")));
     m_answerer->file(&save2, QString());
-    m_form->FileOpen1Execute();
-    m_form->FileOpen1Execute();
-    m_form->FileSave1Execute();
-    m_form->FileSave1Execute();
+    m_form->openFile();
+    m_form->openFile();
+    m_form->saveAs();
+    m_form->saveAs();
     verifyAnswered();
     QCOMPARE(open1.title, QStringLiteral("Open configuration file"));
     QCOMPARE(open2.directory, QDir(first.path()).absolutePath());
@@ -751,19 +754,19 @@ void TestLifecycle::open()
 
     const QString name = m_dir->filePath(QStringLiteral("chosen.cnt"));
     writeFile(name, content);
-    const ImageBuffer before = m_form->imageBuffer();
+    const ImageBuffer before = m_form->image();
     const EditorState editorBefore = m_form->editorState();
     DialogSeen dialog;
     BoxSeen box;
     m_answerer->file(&dialog, name);
     if (!message.isEmpty())
         m_answerer->box(&box);
-    m_form->FileOpen1Execute();
+    m_form->openFile();
     verifyAnswered();
 
     if (message.isEmpty()) {
         QCOMPARE(m_form->statusText(0), name);
-        QCOMPARE(imageOf(m_form->imageBuffer()), imageOf(customImage()));
+        QCOMPARE(imageOf(m_form->image()), imageOf(customImage()));
         QVERIFY(m_form->editorState() == shown(customImage()));
         return;
     }
@@ -773,7 +776,7 @@ void TestLifecycle::open()
     QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     // Nothing of the rejected file is taken.
     QCOMPARE(m_form->statusText(0), QStringLiteral("default.cnt"));
-    QCOMPARE(m_form->imageBuffer().bytes, before.bytes); // check slot included
+    QCOMPARE(m_form->image().bytes, before.bytes); // check slot included
     QVERIFY(m_form->editorState() == editorBefore);
 }
 
@@ -827,7 +830,7 @@ void TestLifecycle::save()
         m_answerer->box(&question, QMessageBox::StandardButton(replace));
     if (!message.isEmpty())
         m_answerer->box(&failure);
-    m_form->FileSave1Execute();
+    m_form->saveAs();
     verifyAnswered(); // exactly these windows, so the dialog asked nothing of its own
 
     QCOMPARE(dialog.fileName, QStringLiteral("default.cnt"));
@@ -867,7 +870,7 @@ void TestLifecycle::cancelledSaveStillNormalisesTheEditor()
 
     DialogSeen dialog;
     m_answerer->file(&dialog, QString());
-    m_form->FileSave1Execute();
+    m_form->saveAs();
     verifyAnswered();
     QVERIFY(dialog.seen);
     QCOMPARE(QString::fromStdString(m_form->editorState().MaskEditPhone[0]),
@@ -927,22 +930,22 @@ void TestLifecycle::portDialog()
     bool stayed = false;
     QString panelWhileOpen;
     BoxSeen error;
-    m_answerer->then<TFormCOMPortConfig>([&](TFormCOMPortConfig *d) {
+    m_answerer->then<PortDialog>([&](PortDialog *d) {
         QCOMPARE(d->windowTitle(), QStringLiteral("Communication Port Setup..."));
         for (int i = 0; i < kDialogPorts; ++i)
             checked << d->radioButton(i)->isChecked();
         d->radioButton(choice)->click();
-        (ok ? d->button1() : d->button2())->click();
+        (ok ? d->okButton() : d->cancelButton())->click();
     });
     if (device != QLatin1String("pty") && ok) {
         m_answerer->box(&error);
-        m_answerer->then<TFormCOMPortConfig>([&](TFormCOMPortConfig *d) {
+        m_answerer->then<PortDialog>([&](PortDialog *d) {
             stayed = d->isVisible();
             panelWhileOpen = m_form->statusText(1);
-            d->button2()->click();
+            d->cancelButton()->click();
         });
     }
-    m_form->ComPortConfigExecute();
+    m_form->configurePort();
     verifyAnswered();
 
     QCOMPARE(checked, (QList<bool>{false, false, true, false})); // the port of the moment
@@ -956,9 +959,9 @@ void TestLifecycle::portDialog()
         QCOMPARE(panelWhileOpen, QStringLiteral("COM3")); // until the dialog closes
     }
     QCOMPARE(m_form->statusText(1), panelAfter);
-    QCOMPARE(m_form->comPort1().portName(), portAfter);
-    QCOMPARE(m_form->comPort1().isOpen(), openAfter);
-    QVERIFY(!FormCOMPortConfig); // created for one showing
+    QCOMPARE(m_form->port().portName(), portAfter);
+    QCOMPARE(m_form->port().isOpen(), openAfter);
+    QVERIFY(!m_form->findChild<PortDialog *>()); // created for one showing
 }
 
 void TestLifecycle::portDialogWithoutChoice()
@@ -973,23 +976,23 @@ void TestLifecycle::portDialogWithoutChoice()
     int checked = -1;
     bool stayed = false;
     QString panelAfterOk;
-    m_answerer->then<TFormCOMPortConfig>([&](TFormCOMPortConfig *d) {
+    m_answerer->then<PortDialog>([&](PortDialog *d) {
         checked = 0;
         for (int i = 0; i < kDialogPorts; ++i)
             checked += d->radioButton(i)->isChecked();
-        d->button1()->click();
+        d->okButton()->click();
         stayed = d->isVisible();
         panelAfterOk = m_form->statusText(1);
         d->close(); // the title bar's close button
     });
-    m_form->ComPortConfigExecute();
+    m_form->configurePort();
     verifyAnswered();
 
     QCOMPARE(checked, 0);
     QVERIFY(stayed);
     QCOMPARE(panelAfterOk, QStringLiteral("NC"));
-    QVERIFY(!m_form->comPort1().isOpen());
-    QCOMPARE(m_form->comPort1().portName(), QStringLiteral("COM7"));
+    QVERIFY(!m_form->port().isOpen());
+    QCOMPARE(m_form->port().portName(), QStringLiteral("COM7"));
     QCOMPARE(m_form->statusText(1), QStringLiteral("NC"));
 }
 
@@ -1015,33 +1018,33 @@ void TestLifecycle::about()
     Seen first;
     Seen second;
     auto look = [](Seen *seen) {
-        return [seen](TAboutBox *box) {
+        return [seen](AboutDialog *box) {
             seen->marked = box->property("seen").toBool();
             box->setProperty("seen", true);
             seen->caption = box->windowTitle();
             seen->product = box->findChild<QLabel *>(QStringLiteral("ProductName"))->text();
             seen->version = box->findChild<QLabel *>(QStringLiteral("Version"))->text();
-            seen->web = box->label4()->text();
-            seen->mail = box->label5()->text();
+            seen->web = box->webLink()->text();
+            seen->mail = box->mailLink()->text();
             seen->fixed = box->minimumSize() == box->maximumSize();
             seen->linksLookLikeLinks = true;
             for (QLabel *l :
-                 {static_cast<QLabel *>(box->label4()), static_cast<QLabel *>(box->label5())})
+                 {static_cast<QLabel *>(box->webLink()), static_cast<QLabel *>(box->mailLink())})
                 seen->linksLookLikeLinks &=
                     l->font().underline() &&
                     l->palette().color(QPalette::WindowText) == QColor(0, 0, 255) &&
                     l->cursor().shape() == Qt::PointingHandCursor;
             seen->okIsDefault = box->okButton()->isDefault();
-            QTest::mouseClick(box->label4(), Qt::LeftButton);
-            QTest::mouseClick(box->label5(), Qt::LeftButton);
+            QTest::mouseClick(box->webLink(), Qt::LeftButton);
+            QTest::mouseClick(box->mailLink(), Qt::LeftButton);
             QObject::connect(box, &QDialog::finished, box, [seen](int r) { seen->result = r; });
             QTest::keyClick(box, Qt::Key_Return); // the OK button is the default
         };
     };
-    m_answerer->then<TAboutBox>(look(&first));
-    m_answerer->then<TAboutBox>(look(&second));
-    m_form->AbautExecute();
-    m_form->AbautExecute();
+    m_answerer->then<AboutDialog>(look(&first));
+    m_answerer->then<AboutDialog>(look(&second));
+    m_form->showAbout();
+    m_form->showAbout();
     verifyAnswered();
     QDesktopServices::unsetUrlHandler(webScheme);
     QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
@@ -1057,7 +1060,7 @@ void TestLifecycle::about()
     QCOMPARE(first.result, int(QDialog::Accepted));
     QVERIFY(!second.marked); // each showing is a new window
     QCOMPARE(second.result, int(QDialog::Accepted));
-    QVERIFY(!AboutBox);
+    QVERIFY(!m_form->findChild<AboutDialog *>());
 
     const QUrl mail(QStringLiteral("mailto:") + AboutMailAddress() +
                     QStringLiteral("?subject=About ZARIN64."));

@@ -6,8 +6,8 @@
 #include "mainwindow.h"
 #include "ptysimulator.h"
 #include "simulatedcontroller.h"
-#include "readdata.h"
-#include "readwriteaction.h"
+#include "transferdialog.h"
+#include "transferworker.h"
 #include "translate.h"
 
 #include <QAction>
@@ -62,27 +62,28 @@ ImageBuffer imageOf(const EditorState &state)
 class Watch : public QObject
 {
 public:
-    Watch(TForm1 &form, TransferKind kind) : m_form(form), m_action(form.action(actionOf(kind)))
+    Watch(MainWindow &form, TransferKind kind) : m_form(form), m_action(form.action(actionOf(kind)))
     {
         qApp->installEventFilter(this);
     }
     ~Watch() override { qApp->removeEventFilter(this); }
 
     QStringList m_statuses; // "normal: text", "blue: text", "red: text"
-    QPointer<TFormReadWriteAtion> m_window;
+    QPointer<TransferDialog> m_window;
     int m_shows = 0;
     bool m_enabledWhileShown = true;
     QString m_textAtClose;
     QString m_colourAtClose;
     int m_barAtClose = -1;
     bool m_portBackAtClose = false;
+    int m_pauseAtClose = -1;
     // Called once with the window when its first text arrives.
-    std::function<void(TFormReadWriteAtion *)> m_onFirstStatus;
+    std::function<void(TransferDialog *)> m_onFirstStatus;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        auto *window = qobject_cast<TFormReadWriteAtion *>(watched);
+        auto *window = qobject_cast<TransferDialog *>(watched);
         if (!window)
             return false;
         if (event->type() == QEvent::Show) {
@@ -90,7 +91,7 @@ protected:
             m_window = window;
             m_normal = window->statusColour();
             m_enabledWhileShown = m_action->isEnabled();
-            connect(window, &TFormReadWriteAtion::statusShown, this,
+            connect(window, &TransferDialog::statusShown, this,
                     [this, window](const QString &text, const QColor &colour) {
                         m_statuses << colourName(colour) + QStringLiteral(": ") + text;
                         if (m_statuses.size() == 1 && m_onFirstStatus)
@@ -100,7 +101,8 @@ protected:
             m_textAtClose = window->actionName()->text();
             m_colourAtClose = colourName(window->statusColour());
             m_barAtClose = window->progressBar()->value();
-            m_portBackAtClose = m_form.comPort1().heldByThisThread();
+            m_portBackAtClose = m_form.port().heldByThisThread();
+            m_pauseAtClose = window->closingPause();
         }
         return false;
     }
@@ -115,7 +117,7 @@ private:
         return colour == m_normal ? QStringLiteral("normal") : colour.name();
     }
 
-    TForm1 &m_form;
+    MainWindow &m_form;
     QAction *m_action;
     QColor m_normal;
 };
@@ -129,13 +131,13 @@ struct Rig
     {
         opened = StartSimulatorAsCom2(simulator);
         form.buildAllAreas();
-        form.comPort1().setPortName(QStringLiteral("COM2"));
+        form.port().setPortName(QStringLiteral("COM2"));
         if (openPort)
-            opened = opened && form.comPort1().open();
+            opened = opened && form.port().open();
     }
     ~Rig()
     {
-        form.comPort1().close();
+        form.port().close();
         simulator.stop();
         qunsetenv("GSMPROG_COM2");
     }
@@ -144,7 +146,7 @@ struct Rig
     void run(TransferKind kind) { form.action(actionOf(kind))->trigger(); }
 
     sim::PtySimulator simulator;
-    TForm1 form;
+    MainWindow form;
     bool opened = false;
 };
 
@@ -169,19 +171,16 @@ private:
         QVERIFY(!watch.m_enabledWhileShown);
         QVERIFY(rig.form.action(actionOf(kind))->isEnabled());
         QVERIFY(watch.m_window.isNull()); // destroyed, not only hidden
-        QVERIFY(FormReadWriteAtion.get() == nullptr);
         const auto tops = QApplication::topLevelWidgets();
         QVERIFY(std::none_of(tops.begin(), tops.end(), [](QWidget *w) {
-            return qobject_cast<TFormReadWriteAtion *>(w) != nullptr;
+            return qobject_cast<TransferDialog *>(w) != nullptr;
         }));
         // The outcome was on the label before the window closed, after the closing pause.
         QVERIFY(!watch.m_statuses.isEmpty());
         QCOMPARE(watch.m_colourAtClose + QStringLiteral(": ") + watch.m_textAtClose,
                  watch.m_statuses.last());
-        QVERIFY(rig.form.doneFlag().get());
-        QCOMPARE(rig.form.timer1()->interval(), kClosingPauseMs);
-        QVERIFY(!rig.form.timer1()->isActive());
         QVERIFY(watch.m_portBackAtClose);
+        QCOMPARE(watch.m_pauseAtClose, kClosingPauseMs);
     }
 
 private slots:
@@ -194,7 +193,7 @@ private slots:
 
     void progressWindow()
     {
-        TFormReadWriteAtion window;
+        TransferDialog window;
         QCOMPARE(window.windowTitle(), QStringLiteral("Transmit operation"));
         const Qt::WindowFlags f = window.windowFlags();
         QVERIFY(f & Qt::CustomizeWindowHint);
@@ -262,8 +261,8 @@ private slots:
         QCOMPARE(rig.form.statusText(2), QStringLiteral("V 01.04"));
         // The controller holds the editor's image, and the window's buffer is what was sent.
         QCOMPARE(rig.simulator.image(), imageOf(state));
-        QCOMPARE(rig.form.imageBuffer(), imageOf(state));
-        QCOMPARE(rig.form.imageBuffer()[layout::kStateFlagsByte] & kControllerFlags, 0);
+        QCOMPARE(rig.form.image(), imageOf(state));
+        QCOMPARE(rig.form.image()[layout::kStateFlagsByte] & kControllerFlags, 0);
     }
 
     void compare_data()
@@ -290,7 +289,7 @@ private slots:
         QVERIFY(rig.opened);
         rig.form.showState(state);
         // The check slot never takes part in a comparison.
-        rig.form.imageBuffer()[kCheckSlot] = 0x12;
+        rig.form.image()[kCheckSlot] = 0x12;
         Watch watch(rig.form, TransferKind::Compare);
 
         rig.run(TransferKind::Compare);
@@ -302,8 +301,8 @@ private slots:
         const QStringList expected = {"normal: Identification...",
                                       "normal: Reading configuration...", outcome};
         QCOMPARE(watch.m_statuses, expected);
-        QCOMPARE(rig.form.imageBuffer(), imageOf(state));
-        QCOMPARE(rig.form.imageBuffer()[kCheckSlot], 0x12);
+        QCOMPARE(rig.form.image(), imageOf(state));
+        QCOMPARE(rig.form.image()[kCheckSlot], 0x12);
         QCOMPARE(rig.simulator.image(), controller); // nothing written
     }
 
@@ -326,7 +325,7 @@ private slots:
         Rig rig(options, controller);
         QVERIFY(rig.opened);
         rig.form.showImage(); // the standard configuration
-        rig.form.imageBuffer()[kCheckSlot] = 0x12;
+        rig.form.image()[kCheckSlot] = 0x12;
         const EditorState before = rig.form.editorState();
         QVERIFY(before != editedState());
         Watch watch(rig.form, TransferKind::Read);
@@ -339,15 +338,15 @@ private slots:
         if (fails) {
             // The editor and the window's buffer stay as they were.
             QVERIFY(rig.form.editorState() == before);
-            QCOMPARE(rig.form.imageBuffer(), imageOf(before));
-            QCOMPARE(rig.form.imageBuffer()[kCheckSlot], 0x12);
+            QCOMPARE(rig.form.image(), imageOf(before));
+            QCOMPARE(rig.form.image()[kCheckSlot], 0x12);
             return;
         }
         QCOMPARE(watch.m_barAtClose, 256);
         QVERIFY(rig.form.editorState() == editedState());
-        QCOMPARE(rig.form.imageBuffer()[kCheckSlot], 0xFF);
+        QCOMPARE(rig.form.image()[kCheckSlot], 0xFF);
         // Decoding after the Read clears the controller's own flags in the window's buffer.
-        QCOMPARE(rig.form.imageBuffer()[layout::kStateFlagsByte] & kControllerFlags, 0);
+        QCOMPARE(rig.form.image()[layout::kStateFlagsByte] & kControllerFlags, 0);
     }
 
     void portClosed_data()
@@ -361,7 +360,7 @@ private slots:
     {
         QFETCH(TransferKind, kind);
         Rig rig(sim::Options(), ImageBuffer(), false);
-        QVERIFY(!rig.form.comPort1().isOpen());
+        QVERIFY(!rig.form.port().isOpen());
         rig.form.showState(editedState());
         rig.form.setStatusText(2, QStringLiteral("V 01.09"));
         Watch watch(rig.form, kind);
@@ -376,9 +375,9 @@ private slots:
         QVERIFY(rig.form.editorState() == editedState());
     }
 
-    // Something other than the worker ends the modal showing while the transfer runs (the
-    // application quitting would): the command still waits for the worker, which finishes its
-    // transfer and its closing pause, and nothing is left behind.
+    // Something other than the closing pause ends the modal showing while the transfer runs
+    // (the application quitting would): the command still waits for the worker to finish its
+    // transfer, and nothing is left behind.
     void showingEndedEarly()
     {
         sim::Options options;
@@ -388,13 +387,12 @@ private slots:
         const EditorState state = editedState();
         rig.form.showState(state);
         Watch watch(rig.form, TransferKind::Program);
-        watch.m_onFirstStatus = [](TFormReadWriteAtion *window) { window->hide(); };
+        watch.m_onFirstStatus = [](TransferDialog *window) { window->hide(); };
 
         rig.run(TransferKind::Program);
 
         QVERIFY(rig.form.action("Programm")->isEnabled());
         QVERIFY(watch.m_window.isNull());
-        QVERIFY(rig.form.doneFlag().get());
         QCOMPARE(watch.m_statuses.last(),
                  QStringLiteral("blue: Programming completed successfully"));
         QCOMPARE(rig.simulator.image(), imageOf(state));

@@ -1,9 +1,8 @@
 #pragma once
 
-// The progress window of a transfer: its status line and bar, which the transfer worker
-// fills through requests carried out on the user-interface thread.
+// The progress window of a transfer: its status line and bar, filled from the transfer
+// worker's signals.
 
-#include "awaitable.h"
 #include "transfersink.h"
 
 #include <QColor>
@@ -14,11 +13,11 @@ class QProgressBar;
 
 namespace gsm {
 
-class TFormReadWriteAtion : public QDialog
+class TransferDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TFormReadWriteAtion(QWidget *parent = nullptr);
+    explicit TransferDialog(QWidget *parent = nullptr);
 
     QLabel *actionName() const { return m_actionName; }
     QProgressBar *progressBar() const { return m_progressBar; }
@@ -29,6 +28,11 @@ public:
 
     // Ends the modal showing; the only way the window closes.
     void finish();
+    // Keeps the outcome on the window for `ms` milliseconds, then finishes.
+    void finishAfter(int ms);
+    int closingPause() const { return m_closingPause; }
+    void setProgressMaximum(int maximum);
+    void setProgress(int position);
     bool finished() const { return m_finished; }
 
 signals:
@@ -47,11 +51,8 @@ private:
     QLabel *m_actionName = nullptr;
     QProgressBar *m_progressBar = nullptr;
     bool m_finished = false;
+    int m_closingPause = -1;
 };
-
-// The progress window of the transfer under way; null until its command has created it. The
-// worker waits here for it.
-extern Awaitable<TFormReadWriteAtion *> FormReadWriteAtion;
 
 // The outcome colours of the status label.
 inline QColor StatusBlue()

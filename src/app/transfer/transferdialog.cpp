@@ -1,14 +1,13 @@
-#include "readwriteaction.h"
+#include "transferdialog.h"
 
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
 #include <QScreen>
+#include <QTimer>
 
 namespace gsm {
-
-Awaitable<TFormReadWriteAtion *> FormReadWriteAtion{nullptr};
 
 namespace {
 
@@ -20,7 +19,7 @@ constexpr int kBarMaximum = 256;
 
 } // namespace
 
-TFormReadWriteAtion::TFormReadWriteAtion(QWidget *parent)
+TransferDialog::TransferDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("FormReadWriteAtion"));
@@ -49,7 +48,7 @@ TFormReadWriteAtion::TFormReadWriteAtion(QWidget *parent)
     m_progressBar->setTextVisible(false);
 }
 
-void TFormReadWriteAtion::setStatus(const QString &text, StatusColour colour)
+void TransferDialog::setStatus(const QString &text, StatusColour colour)
 {
     if (colour != StatusColour::Normal) {
         QPalette palette = m_actionName->palette();
@@ -62,23 +61,39 @@ void TFormReadWriteAtion::setStatus(const QString &text, StatusColour colour)
     emit statusShown(text, statusColour());
 }
 
-QColor TFormReadWriteAtion::statusColour() const
+QColor TransferDialog::statusColour() const
 {
     return m_actionName->palette().color(QPalette::WindowText);
 }
 
-void TFormReadWriteAtion::finish()
+void TransferDialog::finish()
 {
     m_finished = true;
     accept();
 }
 
-void TFormReadWriteAtion::closeEvent(QCloseEvent *event)
+void TransferDialog::finishAfter(int ms)
+{
+    m_closingPause = ms;
+    QTimer::singleShot(ms, this, &TransferDialog::finish);
+}
+
+void TransferDialog::setProgressMaximum(int maximum)
+{
+    m_progressBar->setMaximum(maximum);
+}
+
+void TransferDialog::setProgress(int position)
+{
+    m_progressBar->setValue(position);
+}
+
+void TransferDialog::closeEvent(QCloseEvent *event)
 {
     event->ignore();
 }
 
-void TFormReadWriteAtion::showEvent(QShowEvent *event)
+void TransferDialog::showEvent(QShowEvent *event)
 {
     if (const QScreen *s = screen()) {
         QRect frame = frameGeometry();

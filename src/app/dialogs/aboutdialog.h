@@ -17,27 +17,24 @@ QString AboutMailUrl();
 
 class ClickLabel;
 
-class TAboutBox : public QDialog
+class AboutDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TAboutBox(QWidget *parent = nullptr);
-    ~TAboutBox() override;
+    explicit AboutDialog(QWidget *parent = nullptr);
+    ~AboutDialog() override;
 
-    ClickLabel *label4() const { return m_label4; }
-    ClickLabel *label5() const { return m_label5; }
+    ClickLabel *webLink() const { return m_webLink; }
+    ClickLabel *mailLink() const { return m_mailLink; }
     QPushButton *okButton() const { return m_okButton; }
 
-    void Label4Click();
-    void Label5Click();
+    void openWebAddress();
+    void openMailAddress();
 
 private:
-    ClickLabel *m_label4 = nullptr;
-    ClickLabel *m_label5 = nullptr;
+    ClickLabel *m_webLink = nullptr;
+    ClickLabel *m_mailLink = nullptr;
     QPushButton *m_okButton = nullptr;
 };
-
-// The About window while it is shown, null otherwise.
-extern TAboutBox *AboutBox;
 
 } // namespace gsm

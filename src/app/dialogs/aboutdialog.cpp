@@ -1,4 +1,4 @@
-#include "aboutbox.h"
+#include "aboutdialog.h"
 
 #include "clicklabel.h"
 #include "messagebox.h"
@@ -19,8 +19,6 @@
 #endif
 
 namespace gsm {
-
-TAboutBox *AboutBox = nullptr;
 
 namespace {
 
@@ -64,9 +62,8 @@ QString AboutMailUrl()
            QStringLiteral("?subject=About ZARIN64.");
 }
 
-TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
+AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent)
 {
-    AboutBox = this;
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("About"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -100,12 +97,12 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
     v->addWidget(plain("ProductName", kApplicationTitle));
     v->addWidget(plain("Version", QStringLiteral("Ver 1.10  for  FW1.09")));
     v->addStretch(1);
-    m_label4 = linkLabel("Label4", AboutWebAddress(), panel);
-    m_label5 = linkLabel("Label5", QStringLiteral("E-mail: ") + AboutMailAddress(), panel);
-    v->addWidget(m_label4);
-    v->addWidget(m_label5);
-    connect(m_label4, &ClickLabel::clicked, this, [this] { Label4Click(); });
-    connect(m_label5, &ClickLabel::clicked, this, [this] { Label5Click(); });
+    m_webLink = linkLabel("Label4", AboutWebAddress(), panel);
+    m_mailLink = linkLabel("Label5", QStringLiteral("E-mail: ") + AboutMailAddress(), panel);
+    v->addWidget(m_webLink);
+    v->addWidget(m_mailLink);
+    connect(m_webLink, &ClickLabel::clicked, this, [this] { openWebAddress(); });
+    connect(m_mailLink, &ClickLabel::clicked, this, [this] { openMailAddress(); });
 
     m_okButton = new QPushButton(QStringLiteral("OK"), this);
     m_okButton->setObjectName(QStringLiteral("OKButton"));
@@ -124,19 +121,15 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
     setFixedSize(client);
 }
 
-TAboutBox::~TAboutBox()
-{
-    if (AboutBox == this)
-        AboutBox = nullptr;
-}
+AboutDialog::~AboutDialog() = default;
 
 // The shell's answer is not looked at: a desktop that cannot open the address says so itself.
-void TAboutBox::Label4Click()
+void AboutDialog::openWebAddress()
 {
     QDesktopServices::openUrl(QUrl(AboutWebAddress()));
 }
 
-void TAboutBox::Label5Click()
+void AboutDialog::openMailAddress()
 {
     QDesktopServices::openUrl(QUrl(AboutMailUrl()));
 }

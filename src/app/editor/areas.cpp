@@ -1,8 +1,9 @@
 // The six content areas. Captions, items, lengths and ranges come from the member table;
 // this file only decides where each control stands.
 
+#include "areas.h"
+
 #include "clicklabel.h"
-#include "mainwindow.h"
 #include "members.h"
 #include "updown.h"
 

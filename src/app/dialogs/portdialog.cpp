@@ -1,4 +1,4 @@
-#include "comportconfig.h"
+#include "portdialog.h"
 
 #include "messagebox.h"
 #include "serialport.h"
@@ -8,8 +8,6 @@
 #include <QRadioButton>
 
 namespace gsm {
-
-TFormCOMPortConfig *FormCOMPortConfig = nullptr;
 
 namespace {
 
@@ -31,12 +29,10 @@ QString LinkText(const SerialPort &port)
     return port.isOpen() ? port.portName() : QStringLiteral("NC");
 }
 
-TFormCOMPortConfig::TFormCOMPortConfig(SerialPort &port,
-                                       std::function<void(const QString &)> showLink,
-                                       QWidget *parent)
+PortDialog::PortDialog(SerialPort &port, std::function<void(const QString &)> showLink,
+                       QWidget *parent)
     : QDialog(parent), m_port(port), m_showLink(std::move(showLink))
 {
-    FormCOMPortConfig = this;
     setObjectName(QStringLiteral("FormCOMPortConfig"));
     setWindowTitle(QStringLiteral("Communication Port Setup..."));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -75,28 +71,24 @@ TFormCOMPortConfig::TFormCOMPortConfig(SerialPort &port,
         b->setGeometry(place);
         return b;
     };
-    m_button1 = makeButton("Button1", QStringLiteral("OK"), kButton1);
-    m_button2 = makeButton("Button2", QStringLiteral("Cancel"), kButton2);
-    connect(m_button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(m_button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    m_okButton = makeButton("Button1", QStringLiteral("OK"), kButton1);
+    m_cancelButton = makeButton("Button2", QStringLiteral("Cancel"), kButton2);
+    connect(m_okButton, &QPushButton::clicked, this, [this] { acceptChoice(); });
+    connect(m_cancelButton, &QPushButton::clicked, this, [this] { cancelChoice(); });
     // Every way of closing (OK, Cancel, the title bar, Escape) passes through finished().
-    connect(this, &QDialog::finished, this, [this] { FormClose(); });
+    connect(this, &QDialog::finished, this, [this] { m_showLink(LinkText(m_port)); });
 
-    FormCreate();
+    checkCurrentPort();
 }
 
-TFormCOMPortConfig::~TFormCOMPortConfig()
-{
-    if (FormCOMPortConfig == this)
-        FormCOMPortConfig = nullptr;
-}
+PortDialog::~PortDialog() = default;
 
-QRadioButton *TFormCOMPortConfig::radioButton(int index) const
+QRadioButton *PortDialog::radioButton(int index) const
 {
     return index >= 0 && index < kDialogPorts ? m_radios[static_cast<std::size_t>(index)] : nullptr;
 }
 
-void TFormCOMPortConfig::FormCreate()
+void PortDialog::checkCurrentPort()
 {
     // A name the dialog does not offer, such as "COM5", leaves every button unchecked.
     for (int i = 0; i < kDialogPorts; ++i) {
@@ -107,7 +99,7 @@ void TFormCOMPortConfig::FormCreate()
     }
 }
 
-void TFormCOMPortConfig::Button1Click()
+void PortDialog::acceptChoice()
 {
     m_port.close();
     int chosen = -1;
@@ -127,14 +119,9 @@ void TFormCOMPortConfig::Button1Click()
     accept();
 }
 
-void TFormCOMPortConfig::Button2Click()
+void PortDialog::cancelChoice()
 {
     reject();
-}
-
-void TFormCOMPortConfig::FormClose()
-{
-    m_showLink(LinkText(m_port));
 }
 
 } // namespace gsm

@@ -1,12 +1,12 @@
 // The window's frame in time: start-up, shutdown, the About window, the port dialog, and the
 // Open and Save commands on configuration files.
 
-#include "aboutbox.h"
-#include "comportconfig.h"
+#include "aboutdialog.h"
 #include "configfile.h"
 #include "guardedapplication.h"
 #include "mainwindow.h"
 #include "messagebox.h"
+#include "portdialog.h"
 #include "settingsfile.h"
 #include "translate.h"
 
@@ -61,14 +61,14 @@ QString runFileDialog(QFileDialog *dialog)
 
 } // namespace
 
-QFileDialog *TForm1::openDialog1()
+QFileDialog *MainWindow::openDialog()
 {
     if (!m_openDialog1)
         m_openDialog1 = makeFileDialog(this, "OpenDialog1", kOpenCaption, QFileDialog::AcceptOpen);
     return m_openDialog1;
 }
 
-QFileDialog *TForm1::saveDialog1()
+QFileDialog *MainWindow::saveDialog()
 {
     if (!m_saveDialog1)
         m_saveDialog1 = makeFileDialog(this, "SaveDialog1", QStringLiteral("Save configuration"),
@@ -76,16 +76,16 @@ QFileDialog *TForm1::saveDialog1()
     return m_saveDialog1;
 }
 
-void TForm1::FormCreate()
+void MainWindow::restoreSession()
 {
     try {
         // The tree is already fully expanded by the constructor; doing it again here would
         // only lay the tree out a second time.
-        QString port = m_comPort1.portName();
+        QString port = m_port.portName();
         // A failed read may already have set a name; the fallback replaces it.
         if (ReadProgramSettings(port) != 0)
             port = kFallbackPort;
-        m_comPort1.setPortName(port);
+        m_port.setPortName(port);
 
         if (ReadConfigFile(kDefaultConfig, m_image) != 0)
             BuildStandardConfiguration(m_image);
@@ -93,34 +93,34 @@ void TForm1::FormCreate()
         setStatusText(0, kDefaultConfig);
 
         // The window is not shown yet, so the port's error comes before it.
-        if (!m_comPort1.open()) {
-            ShowErrorBox(nullptr, m_comPort1.errorString());
+        if (!m_port.open()) {
+            ShowErrorBox(nullptr, m_port.errorString());
             return;
         }
-        setStatusText(1, LinkText(m_comPort1));
+        setStatusText(1, LinkText(m_port));
     } catch (...) {
         ShowErrorBox(nullptr, CurrentErrorMessage());
     }
 }
 
-void TForm1::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
-    FormClose();
+    saveSession();
     event->accept();
 }
 
-void TForm1::FormClose()
+void MainWindow::saveSession()
 {
     // Each step runs whatever the one before it did, and nothing is reported: the next start
     // falls back for whatever it cannot read.
-    WriteProgramSettings(m_comPort1.portName());
+    WriteProgramSettings(m_port.portName());
     encodeEditor();
     WriteConfigFile(kDefaultConfig, m_image);
 }
 
-void TForm1::FileOpen1Execute()
+void MainWindow::openFile()
 {
-    const QString name = runFileDialog(openDialog1());
+    const QString name = runFileDialog(openDialog());
     if (name.isEmpty())
         return;
     switch (ReadConfigFile(name, m_image)) {
@@ -139,9 +139,9 @@ void TForm1::FileOpen1Execute()
     }
 }
 
-void TForm1::FileSave1Execute()
+void MainWindow::saveAs()
 {
-    QFileDialog *dialog = saveDialog1();
+    QFileDialog *dialog = saveDialog();
     dialog->selectFile(statusText(0));
     // The editor shows exactly what is stored, even when the user then cancels.
     encodeEditor();
@@ -163,16 +163,16 @@ void TForm1::FileSave1Execute()
     setStatusText(0, name);
 }
 
-void TForm1::ComPortConfigExecute()
+void MainWindow::configurePort()
 {
-    TFormCOMPortConfig dialog(
-        m_comPort1, [this](const QString &text) { setStatusText(1, text); }, this);
+    PortDialog dialog(
+        m_port, [this](const QString &text) { setStatusText(1, text); }, this);
     dialog.exec();
 }
 
-void TForm1::AbautExecute()
+void MainWindow::showAbout()
 {
-    TAboutBox box(this);
+    AboutDialog box(this);
     box.exec();
 }
 
