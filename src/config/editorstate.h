@@ -1,9 +1,8 @@
 #pragma once
 
-// The values of the main window's editor controls, one member per control (named after it,
-// without the input or relay number where the member sits in a per-input or per-relay record)
-// and one member per radio-button group. The window shows this record and reads it back; the
-// encoder and decoder work on it alone.
+// The values of the main window's editor controls: one member per control and one per
+// radio-button group, named after what they hold (members.h ties each to its control). The
+// window shows this record and reads it back; the encoder and decoder work on it alone.
 
 #include <array>
 #include <string>
@@ -11,50 +10,52 @@
 namespace gsm {
 
 // Radio groups. The enumerators follow the order of the buttons in their group.
-enum class ArmLevel { Low, High };               // RadioButtonActLevButLow, ...PP
-enum class ArmMode { PulsAD, LevelAD, PulsARM }; // RadioButtonPulsAD, LevelAD, PulsARM
-enum class InputLevel { Low, Hi, PP, LowOrPP };  // RadioButtonActLevLow1, Hi1, PP1, LowOrPP1
-enum class Commutation { Level, Pulse };         // RadioButtonCMLevel, RadioButtonCMPulse
+enum class ArmLevel { Low, High };
+// ARM and DISARM in turn by a pulse; ARM while the input is active; ARM only, by a pulse.
+enum class ArmMode { TogglePulse, Level, ArmPulse };
+// Low (< +1 V); not connected (free); high (+2 V to +24 V); low or high.
+enum class InputLevel { Low, Free, High, LowOrHigh };
+enum class Commutation { Level, Pulse };
 
 // Texts are 8-bit strings taken byte for byte from the image (no character set conversion).
 struct InputState
 {
-    bool CheckBoxSens = true;
-    std::string ComboBoxSensorName = "SENSOR1";
-    std::string ComboBoxASSName = "ON";
-    std::string ComboBoxPSSName = "OFF";
-    InputLevel RadioGroupActLev = InputLevel::Low;
-    int UpDownAverageTime = 50;
-    int UpDownDelayAlarm = 0;
-    int UpDownRecoveryTime = 1;
-    bool CheckBoxContr24H = false;
-    bool CheckBoxSendSMS = false;
-    bool CheckBoxDial = false;
-    bool CheckBoxReleToAlarm = false;
-    // ComboBoxSensor<n>ASToRele1 and so on
-    std::string ASToRele1;
-    std::string ASToRele2;
-    std::string PSToRele1;
-    std::string PSToRele2;
+    bool enabled = true;
+    std::string name = "SENSOR1";
+    std::string activeName = "ON";
+    std::string passiveName = "OFF";
+    InputLevel activeLevel = InputLevel::Low;
+    int averageTime = 50;
+    int alarmDelay = 0;
+    int recoveryTime = 1;
+    bool control24h = false;
+    bool sendSms = false;
+    bool dial = false;
+    bool relayOnAlarm = false;
+    // The reaction of each relay while the input is active or passive
+    std::string activeRelay1;
+    std::string activeRelay2;
+    std::string passiveRelay1;
+    std::string passiveRelay2;
 
     bool operator==(const InputState &) const;
 };
 
 struct RelayState
 {
-    bool CheckBoxRele = true;
-    std::string ComboBoxReleName = "RELE1";
-    Commutation RadioGroupCM = Commutation::Level;
-    int UpDownPulseTime = 1; // UpDownPulseTime (relay 1), UpDownPulseTime2 (relay 2)
-    bool CheckBoxOnArm = false;
-    bool CheckBoxOnDisarm = false;
-    bool CheckBoxOnSMS = false;
-    bool CheckBoxOffArm = false;
-    bool CheckBoxOffDisarm = false;
-    bool CheckBoxOffSMS = false;
+    bool enabled = true;
+    std::string name = "RELE1";
+    Commutation commutation = Commutation::Level;
+    int pulseTime = 1; // seconds of "impulse"
+    bool onArm = false;
+    bool onDisarm = false;
+    bool onSms = false;
+    bool offArm = false;
+    bool offDisarm = false;
+    bool offSms = false;
 
     // The pulse-time edit and spin are usable only while "impulse" is chosen.
-    bool pulseTimeEnabled() const { return RadioGroupCM == Commutation::Pulse; }
+    bool pulseTimeEnabled() const { return commutation == Commutation::Pulse; }
     bool operator==(const RelayState &) const;
 };
 
@@ -66,35 +67,35 @@ constexpr int kTestTimes = 4;
 struct EditorState
 {
     // Main system parameters. Masked texts always have their full length, blanks in empty places.
-    std::string MaskEditPassword = std::string(8, ' ');
-    std::array<std::string, kPhones> MaskEditPhone{std::string(16, ' '), std::string(16, ' '),
-                                                   std::string(16, ' ')};
-    std::array<std::string, kPhones> ComboBoxNDial{"0", "0", "0"};
-    std::array<std::string, kPhones> ComboBoxNSMS{"0", "0", "0"};
-    int UpDownTConnect = 0;
+    std::string password = std::string(8, ' ');
+    std::array<std::string, kPhones> alarmPhones{std::string(16, ' '), std::string(16, ' '),
+                                                 std::string(16, ' ')};
+    std::array<std::string, kPhones> dialCounts{"0", "0", "0"};
+    std::array<std::string, kPhones> smsCounts{"0", "0", "0"};
+    int connectTime = 0;
 
     // General SMS parameters
-    bool CheckBoxControlOnlyList = true;
-    bool CheckBoxACK = true;
-    std::array<std::string, kTestTimes> MaskEditTestTime{"  :  ", "  :  ", "  :  ", "  :  "};
+    bool controlOnlyList = true;
+    bool acknowledge = true;
+    std::array<std::string, kTestTimes> testTimes{"  :  ", "  :  ", "  :  ", "  :  "};
 
     // Input [ARM]
-    ArmLevel RadioGroupActLevBut = ArmLevel::Low;
-    ArmMode RadioGroupARMMode = ArmMode::PulsAD;
-    int UpDownButAverageTime = 50;
-    int UpDownDelayARM = 0;
-    bool CheckBoxCrSMSOnARM = false;
-    bool CheckBoxCrSMSOnDARM = false;
+    ArmLevel armLevel = ArmLevel::Low;
+    ArmMode armMode = ArmMode::TogglePulse;
+    int armAverageTime = 50;
+    int armDelay = 0;
+    bool smsOnArm = false;
+    bool smsOnDisarm = false;
 
     // Power fault events
-    bool CheckBoxSMSPDExt = false;
-    bool CheckBoxSMSPUExt = false;
-    bool CheckBoxDialPDExt = false;
-    bool CheckBoxSMSPDInt = false;
-    bool CheckBoxDialPDInt = false;
+    bool smsOnExternalPowerDown = false;
+    bool smsOnExternalPowerUp = false;
+    bool dialOnExternalPowerDown = false;
+    bool smsOnInternalPowerDown = false;
+    bool dialOnInternalPowerDown = false;
 
-    std::array<InputState, kInputs> Input;
-    std::array<RelayState, kRelays> Relay;
+    std::array<InputState, kInputs> inputs;
+    std::array<RelayState, kRelays> relays;
 
     bool operator==(const EditorState &) const;
     bool operator!=(const EditorState &o) const { return !(*this == o); }

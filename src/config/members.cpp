@@ -85,60 +85,60 @@ std::vector<EditorMember> buildMembers()
     std::vector<EditorMember> v;
     const std::string main = kSectionNames[1];
     v.push_back(text("MaskEditPassword", main, "Password", 8, {},
-                     [](EditorState &s) -> std::string & { return s.MaskEditPassword; }));
+                     [](EditorState &s) -> std::string & { return s.password; }));
     for (int p = 0; p < kPhones; ++p) {
         const std::string n = std::to_string(p + 1);
         v.push_back(text("MaskEditPhone" + n, main, "Phone " + n, 16, {},
-                         [p](EditorState &s) -> std::string & { return s.MaskEditPhone[p]; }));
+                         [p](EditorState &s) -> std::string & { return s.alarmPhones[p]; }));
         v.push_back(text("ComboBoxNDial" + n, main, "Phone " + n + " Dial", 1, {"0", "1", "2", "3"},
-                         [p](EditorState &s) -> std::string & { return s.ComboBoxNDial[p]; }));
+                         [p](EditorState &s) -> std::string & { return s.dialCounts[p]; }));
         v.push_back(text("ComboBoxNSMS" + n, main, "Phone " + n + " SMS", 1, {"0", "1", "2", "3"},
-                         [p](EditorState &s) -> std::string & { return s.ComboBoxNSMS[p]; }));
+                         [p](EditorState &s) -> std::string & { return s.smsCounts[p]; }));
     }
     v.push_back(position("UpDownTConnect", main, "Continuance of connection of dial, Sec", 0, 255,
-                         1, [](EditorState &s) -> int & { return s.UpDownTConnect; }));
+                         1, [](EditorState &s) -> int & { return s.connectTime; }));
 
     const std::string sms = kSectionNames[2];
     v.push_back(checked("CheckBoxControlOnlyList", sms, "Control only from phones of the list",
-                        [](EditorState &s) -> bool & { return s.CheckBoxControlOnlyList; }));
+                        [](EditorState &s) -> bool & { return s.controlOnlyList; }));
     v.push_back(checked("CheckBoxACK", sms, "Always acknowledge the execution of command",
-                        [](EditorState &s) -> bool & { return s.CheckBoxACK; }));
+                        [](EditorState &s) -> bool & { return s.acknowledge; }));
     for (int t = 0; t < kTestTimes; ++t)
         v.push_back(text("MaskEditTestTime" + std::to_string(t + 1), sms,
                          "Point of time of getting a test message " + std::to_string(t + 1), 5, {},
-                         [t](EditorState &s) -> std::string & { return s.MaskEditTestTime[t]; }));
+                         [t](EditorState &s) -> std::string & { return s.testTimes[t]; }));
 
     const std::string arm = kSectionNames[3];
-    v.push_back(
-        choice<ArmLevel>("RadioGroupActLevBut", arm, "Active level of input",
-                         {"RadioButtonActLevButLow", "RadioButtonActLevButPP"}, {"Low", "High"},
-                         [](EditorState &s) -> ArmLevel & { return s.RadioGroupActLevBut; }));
+    v.push_back(choice<ArmLevel>("RadioGroupActLevBut", arm, "Active level of input",
+                                 {"RadioButtonActLevButLow", "RadioButtonActLevButPP"},
+                                 {"Low", "High"},
+                                 [](EditorState &s) -> ArmLevel & { return s.armLevel; }));
     v.push_back(choice<ArmMode>("RadioGroupARMMode", arm, "Input mode",
                                 {"RadioButtonPulsAD", "RadioButtonLevelAD", "RadioButtonPulsARM"},
                                 {"Change the mode (ARM/DISARM) by impulse",
                                  "Active level - ARM, passive - DISARM",
                                  "Change into ARM mode by impulse,"},
-                                [](EditorState &s) -> ArmMode & { return s.RadioGroupARMMode; }));
+                                [](EditorState &s) -> ArmMode & { return s.armMode; }));
     v.push_back(position("UpDownButAverageTime", arm, "Averaging time of input signal, mSec", 50,
-                         800, 50, [](EditorState &s) -> int & { return s.UpDownButAverageTime; }));
+                         800, 50, [](EditorState &s) -> int & { return s.armAverageTime; }));
     v.push_back(position("UpDownDelayARM", arm, "Delay of arm after coming active level, Sec", 0,
-                         60, 1, [](EditorState &s) -> int & { return s.UpDownDelayARM; }));
+                         60, 1, [](EditorState &s) -> int & { return s.armDelay; }));
     v.push_back(checked("CheckBoxCrSMSOnARM", arm, "Form SMS when change into ARM mode",
-                        [](EditorState &s) -> bool & { return s.CheckBoxCrSMSOnARM; }));
+                        [](EditorState &s) -> bool & { return s.smsOnArm; }));
     v.push_back(checked("CheckBoxCrSMSOnDARM", arm, "Form SMS when change into DISARM mode",
-                        [](EditorState &s) -> bool & { return s.CheckBoxCrSMSOnDARM; }));
+                        [](EditorState &s) -> bool & { return s.smsOnDisarm; }));
 
     const std::string power = kSectionNames[4];
     v.push_back(checked("CheckBoxSMSPDExt", power, "Form SMS when power fault",
-                        [](EditorState &s) -> bool & { return s.CheckBoxSMSPDExt; }));
+                        [](EditorState &s) -> bool & { return s.smsOnExternalPowerDown; }));
     v.push_back(checked("CheckBoxSMSPUExt", power, "Form SMS when power recovery",
-                        [](EditorState &s) -> bool & { return s.CheckBoxSMSPUExt; }));
+                        [](EditorState &s) -> bool & { return s.smsOnExternalPowerUp; }));
     v.push_back(checked("CheckBoxDialPDExt", power, "Dial when power fault",
-                        [](EditorState &s) -> bool & { return s.CheckBoxDialPDExt; }));
+                        [](EditorState &s) -> bool & { return s.dialOnExternalPowerDown; }));
     v.push_back(checked("CheckBoxSMSPDInt", power, "Form SMS when battery discharge",
-                        [](EditorState &s) -> bool & { return s.CheckBoxSMSPDInt; }));
+                        [](EditorState &s) -> bool & { return s.smsOnInternalPowerDown; }));
     v.push_back(checked("CheckBoxDialPDInt", power, "Dial when battery discharge",
-                        [](EditorState &s) -> bool & { return s.CheckBoxDialPDInt; }));
+                        [](EditorState &s) -> bool & { return s.dialOnInternalPowerDown; }));
 
     const std::vector<std::string> conditions{"ON",   "OFF",   "OPEN", "CLOSE",
                                               "MOVE", "SMOKE", "CLEAR"};
@@ -146,94 +146,90 @@ std::vector<EditorMember> buildMembers()
     for (int i = 0; i < kInputs; ++i) {
         const std::string n = std::to_string(i + 1);
         const std::string sec = kSectionNames[6 + i];
-        auto in = [i](EditorState &s) -> InputState & { return s.Input[i]; };
+        auto in = [i](EditorState &s) -> InputState & { return s.inputs[i]; };
         v.push_back(checked("CheckBoxSens" + n, sec, "Enable",
-                            [in](EditorState &s) -> bool & { return in(s).CheckBoxSens; }));
-        v.push_back(
-            text("ComboBoxSensorName" + n, sec, "Input name", 8,
-                 {"SENSOR1", "ZONE1", "DOOR", "WINDOW", "HALL"},
-                 [in](EditorState &s) -> std::string & { return in(s).ComboBoxSensorName; }));
+                            [in](EditorState &s) -> bool & { return in(s).enabled; }));
+        v.push_back(text("ComboBoxSensorName" + n, sec, "Input name", 8,
+                         {"SENSOR1", "ZONE1", "DOOR", "WINDOW", "HALL"},
+                         [in](EditorState &s) -> std::string & { return in(s).name; }));
         v.push_back(text("ComboBoxASSName" + n, sec, "Name of active condition of input", 8,
                          conditions,
-                         [in](EditorState &s) -> std::string & { return in(s).ComboBoxASSName; }));
+                         [in](EditorState &s) -> std::string & { return in(s).activeName; }));
         v.push_back(text("ComboBoxPSSName" + n, sec, "Name of passive condition of input", 8,
                          conditions,
-                         [in](EditorState &s) -> std::string & { return in(s).ComboBoxPSSName; }));
-        v.push_back(choice<InputLevel>(
-            "RadioGroupActLev" + n, sec, "Active level of input",
-            {"RadioButtonActLevLow" + n, "RadioButtonActLevHi" + n, "RadioButtonActLevPP" + n,
-             "RadioButtonActLevLowOrPP" + n},
-            {"Low (< +1V)", "Non connected (free)", "High (+2V to +24V)",
-             "Low (< +1V) or High (+2V to +24V)"},
-            [in](EditorState &s) -> InputLevel & { return in(s).RadioGroupActLev; }));
+                         [in](EditorState &s) -> std::string & { return in(s).passiveName; }));
+        v.push_back(
+            choice<InputLevel>("RadioGroupActLev" + n, sec, "Active level of input",
+                               {"RadioButtonActLevLow" + n, "RadioButtonActLevHi" + n,
+                                "RadioButtonActLevPP" + n, "RadioButtonActLevLowOrPP" + n},
+                               {"Low (< +1V)", "Non connected (free)", "High (+2V to +24V)",
+                                "Low (< +1V) or High (+2V to +24V)"},
+                               [in](EditorState &s) -> InputLevel & { return in(s).activeLevel; }));
         v.push_back(checked("CheckBoxContr24H" + n, sec,
                             "24 hours control (despite of guarding mode)",
-                            [in](EditorState &s) -> bool & { return in(s).CheckBoxContr24H; }));
+                            [in](EditorState &s) -> bool & { return in(s).control24h; }));
         v.push_back(position("UpDownAverageTime" + n, sec, "Averaging time of input signal, mSec",
                              50, 800, 50,
-                             [in](EditorState &s) -> int & { return in(s).UpDownAverageTime; }));
+                             [in](EditorState &s) -> int & { return in(s).averageTime; }));
         v.push_back(position("UpDownDelayAlarm" + n, sec,
                              "Transmitting delay of signal message and control of relay after "
                              "sensor activating, Sec",
-                             0, 60, 1,
-                             [in](EditorState &s) -> int & { return in(s).UpDownDelayAlarm; }));
+                             0, 60, 1, [in](EditorState &s) -> int & { return in(s).alarmDelay; }));
         v.push_back(position("UpDownRecoveryTime" + n, sec,
                              "Recovery time of scanning sensor after activating, Min", 1, 60, 1,
-                             [in](EditorState &s) -> int & { return in(s).UpDownRecoveryTime; }));
+                             [in](EditorState &s) -> int & { return in(s).recoveryTime; }));
         v.push_back(checked("CheckBoxSendSMS" + n, sec, "Form SMS when input is activated",
-                            [in](EditorState &s) -> bool & { return in(s).CheckBoxSendSMS; }));
+                            [in](EditorState &s) -> bool & { return in(s).sendSms; }));
         v.push_back(checked("CheckBoxDial" + n, sec, "Dial when input is activated",
-                            [in](EditorState &s) -> bool & { return in(s).CheckBoxDial; }));
+                            [in](EditorState &s) -> bool & { return in(s).dial; }));
         v.push_back(checked("CheckBoxReleToAlarm" + n, sec,
                             "Controlling of the relay by alarm event",
-                            [in](EditorState &s) -> bool & { return in(s).CheckBoxReleToAlarm; }));
+                            [in](EditorState &s) -> bool & { return in(s).relayOnAlarm; }));
         const std::string box = "ComboBoxSensor" + n;
         v.push_back(text(box + "ASToRele1", sec, "Reaction in active condition, Relay 1", 16,
                          reactions,
-                         [in](EditorState &s) -> std::string & { return in(s).ASToRele1; }));
+                         [in](EditorState &s) -> std::string & { return in(s).activeRelay1; }));
         v.push_back(text(box + "ASToRele2", sec, "Reaction in active condition, Relay 2", 16,
                          reactions,
-                         [in](EditorState &s) -> std::string & { return in(s).ASToRele2; }));
+                         [in](EditorState &s) -> std::string & { return in(s).activeRelay2; }));
         v.push_back(text(box + "PSToRele1", sec, "Reaction in passive condition, Relay 1", 16,
                          reactions,
-                         [in](EditorState &s) -> std::string & { return in(s).PSToRele1; }));
+                         [in](EditorState &s) -> std::string & { return in(s).passiveRelay1; }));
         v.push_back(text(box + "PSToRele2", sec, "Reaction in passive condition, Relay 2", 16,
                          reactions,
-                         [in](EditorState &s) -> std::string & { return in(s).PSToRele2; }));
+                         [in](EditorState &s) -> std::string & { return in(s).passiveRelay2; }));
     }
 
     for (int i = 0; i < kRelays; ++i) {
         const std::string n = std::to_string(i + 1);
         const std::string suffix = i == 0 ? "" : "2"; // relay 1's commutation controls have none
         const std::string sec = kSectionNames[11 + i];
-        auto r = [i](EditorState &s) -> RelayState & { return s.Relay[i]; };
+        auto r = [i](EditorState &s) -> RelayState & { return s.relays[i]; };
         v.push_back(checked("CheckBoxRele" + n, sec, "Enable",
-                            [r](EditorState &s) -> bool & { return r(s).CheckBoxRele; }));
+                            [r](EditorState &s) -> bool & { return r(s).enabled; }));
         v.push_back(text("ComboBoxReleName" + n, sec, "Relay name", 8,
                          {"RELE1", "HEATER", "LAMP", "LOCK", "MOTOR"},
-                         [r](EditorState &s) -> std::string & { return r(s).ComboBoxReleName; }));
+                         [r](EditorState &s) -> std::string & { return r(s).name; }));
         v.push_back(choice<Commutation>(
             "RadioGroupCM" + n, sec, "Commutation type of relay",
             {"RadioButtonCMLevel" + suffix, "RadioButtonCMPulse" + suffix}, {"level", "impulse"},
-            [r](EditorState &s) -> Commutation & { return r(s).RadioGroupCM; }));
+            [r](EditorState &s) -> Commutation & { return r(s).commutation; }));
         v.push_back(position("UpDownPulseTime" + suffix, sec, "Pulse time, Sec.", 1, 250, 1,
-                             [r](EditorState &s) -> int & { return r(s).UpDownPulseTime; }));
+                             [r](EditorState &s) -> int & { return r(s).pulseTime; }));
         const struct
         {
             const char *name;
             const char *caption;
             bool RelayState::*field;
         } boxes[] = {
-            {"CheckBoxOnArm", "Relay switch on when transit into ARM mode",
-             &RelayState::CheckBoxOnArm},
+            {"CheckBoxOnArm", "Relay switch on when transit into ARM mode", &RelayState::onArm},
             {"CheckBoxOnDisarm", "Relay switch on when transit into DISARM mode",
-             &RelayState::CheckBoxOnDisarm},
-            {"CheckBoxOnSMS", "Relay switch on on SMS command", &RelayState::CheckBoxOnSMS},
-            {"CheckBoxOffArm", "Relay switch off when transit into ARM mode",
-             &RelayState::CheckBoxOffArm},
+             &RelayState::onDisarm},
+            {"CheckBoxOnSMS", "Relay switch on on SMS command", &RelayState::onSms},
+            {"CheckBoxOffArm", "Relay switch off when transit into ARM mode", &RelayState::offArm},
             {"CheckBoxOffDisarm", "Relay switch off when transit into DISARM mode",
-             &RelayState::CheckBoxOffDisarm},
-            {"CheckBoxOffSMS", "Relay switch off on SMS command", &RelayState::CheckBoxOffSMS},
+             &RelayState::offDisarm},
+            {"CheckBoxOffSMS", "Relay switch off on SMS command", &RelayState::offSms},
         };
         for (const auto &b : boxes) {
             auto field = b.field;

@@ -189,68 +189,67 @@ void EditorToImage(const EditorState &s, ImageBuffer &image)
 {
     std::uint8_t *img = image.data();
 
-    storeNameText(img + kPassword, s.MaskEditPassword);
+    storeNameText(img + kPassword, s.password);
     for (int p = 1; p <= kPhones; ++p)
-        storePhone(img + phone(p), s.MaskEditPhone[p - 1]);
+        storePhone(img + phone(p), s.alarmPhones[p - 1]);
     for (int p = 1; p <= kPhones; ++p)
-        writeField(img, nDial(p), static_cast<unsigned>(LeadingNumber(s.ComboBoxNDial[p - 1])));
+        writeField(img, nDial(p), static_cast<unsigned>(LeadingNumber(s.dialCounts[p - 1])));
     for (int p = 1; p <= kPhones; ++p)
-        writeField(img, nSms(p), static_cast<unsigned>(LeadingNumber(s.ComboBoxNSMS[p - 1])));
-    writeField(img, kTConnect, static_cast<unsigned>(s.UpDownTConnect));
-    setBit(img, kControlOnlyList, s.CheckBoxControlOnlyList);
-    setBit(img, kAck, s.CheckBoxACK);
+        writeField(img, nSms(p), static_cast<unsigned>(LeadingNumber(s.smsCounts[p - 1])));
+    writeField(img, kTConnect, static_cast<unsigned>(s.connectTime));
+    setBit(img, kControlOnlyList, s.controlOnlyList);
+    setBit(img, kAck, s.acknowledge);
     for (int t = 1; t <= kTestTimes; ++t)
-        ParseTime(s.MaskEditTestTime[t - 1], img[testTimeHours(t)], img[testTimeHours(t) + 1]);
+        ParseTime(s.testTimes[t - 1], img[testTimeHours(t)], img[testTimeHours(t) + 1]);
 
-    setBit(img, kActLevBut, s.RadioGroupActLevBut != ArmLevel::Low);
-    writeField(img, kArmMode, static_cast<unsigned>(s.RadioGroupARMMode));
-    writeField(img, kButAverageTime, averagingCode(s.UpDownButAverageTime));
-    setBit(img, kCrSmsOnArm, s.CheckBoxCrSMSOnARM);
-    setBit(img, kCrSmsOnDarm, s.CheckBoxCrSMSOnDARM);
-    writeField(img, kDelayArm, static_cast<unsigned>(s.UpDownDelayARM));
+    setBit(img, kActLevBut, s.armLevel != ArmLevel::Low);
+    writeField(img, kArmMode, static_cast<unsigned>(s.armMode));
+    writeField(img, kButAverageTime, averagingCode(s.armAverageTime));
+    setBit(img, kCrSmsOnArm, s.smsOnArm);
+    setBit(img, kCrSmsOnDarm, s.smsOnDisarm);
+    writeField(img, kDelayArm, static_cast<unsigned>(s.armDelay));
 
-    setBit(img, kSmsPdExt, s.CheckBoxSMSPDExt);
-    setBit(img, kSmsPuExt, s.CheckBoxSMSPUExt);
-    setBit(img, kDialPdExt, s.CheckBoxDialPDExt);
-    setBit(img, kSmsPdInt, s.CheckBoxSMSPDInt);
-    setBit(img, kDialPdInt, s.CheckBoxDialPDInt);
+    setBit(img, kSmsPdExt, s.smsOnExternalPowerDown);
+    setBit(img, kSmsPuExt, s.smsOnExternalPowerUp);
+    setBit(img, kDialPdExt, s.dialOnExternalPowerDown);
+    setBit(img, kSmsPdInt, s.smsOnInternalPowerDown);
+    setBit(img, kDialPdInt, s.dialOnInternalPowerDown);
 
     static constexpr int kLevelCode[] = {kLevelLow, kLevelFree, kLevelHigh, kLevelLowOrHigh};
     for (int n = 1; n <= kInputs; ++n) {
-        const InputState &in = s.Input[n - 1];
-        setBit(img, sens(n), in.CheckBoxSens);
-        storeNameText(img + sensorName(n), in.ComboBoxSensorName);
-        storeNameText(img + assName(n), in.ComboBoxASSName);
-        storeNameText(img + pssName(n), in.ComboBoxPSSName);
-        writeField(img, actLev(n), kLevelCode[static_cast<int>(in.RadioGroupActLev)]);
-        writeField(img, averageTime(n), averagingCode(in.UpDownAverageTime));
-        const auto delay = static_cast<unsigned>(in.UpDownDelayAlarm);
+        const InputState &in = s.inputs[n - 1];
+        setBit(img, sens(n), in.enabled);
+        storeNameText(img + sensorName(n), in.name);
+        storeNameText(img + assName(n), in.activeName);
+        storeNameText(img + pssName(n), in.passiveName);
+        writeField(img, actLev(n), kLevelCode[static_cast<int>(in.activeLevel)]);
+        writeField(img, averageTime(n), averagingCode(in.averageTime));
+        const auto delay = static_cast<unsigned>(in.alarmDelay);
         writeField(img, delayAlarmLow(n), delay & 0x0F);
         writeField(img, delayAlarmHigh(n), (delay >> 4) & 0x03);
-        writeField(img, recoveryTime(n), static_cast<unsigned>(in.UpDownRecoveryTime));
-        setBit(img, contr24H(n), in.CheckBoxContr24H);
-        setBit(img, sendSms(n), in.CheckBoxSendSMS);
-        setBit(img, releToAlarm(n), in.CheckBoxReleToAlarm);
-        setBit(img, dial(n), in.CheckBoxDial);
-        writeField(img, asToRele(n, 1), reactionCode(in.ASToRele1));
-        writeField(img, asToRele(n, 2), reactionCode(in.ASToRele2));
-        writeField(img, psToRele(n, 1), reactionCode(in.PSToRele1));
-        writeField(img, psToRele(n, 2), reactionCode(in.PSToRele2));
+        writeField(img, recoveryTime(n), static_cast<unsigned>(in.recoveryTime));
+        setBit(img, contr24H(n), in.control24h);
+        setBit(img, sendSms(n), in.sendSms);
+        setBit(img, releToAlarm(n), in.relayOnAlarm);
+        setBit(img, dial(n), in.dial);
+        writeField(img, asToRele(n, 1), reactionCode(in.activeRelay1));
+        writeField(img, asToRele(n, 2), reactionCode(in.activeRelay2));
+        writeField(img, psToRele(n, 1), reactionCode(in.passiveRelay1));
+        writeField(img, psToRele(n, 2), reactionCode(in.passiveRelay2));
     }
 
     for (int m = 1; m <= kRelays; ++m) {
-        const RelayState &r = s.Relay[m - 1];
-        setBit(img, rele(m), r.CheckBoxRele);
-        storeNameText(img + releName(m), r.ComboBoxReleName);
+        const RelayState &r = s.relays[m - 1];
+        setBit(img, rele(m), r.enabled);
+        storeNameText(img + releName(m), r.name);
         writeField(img, pulseTime(m),
-                   r.RadioGroupCM == Commutation::Level ? 0u
-                                                        : static_cast<unsigned>(r.UpDownPulseTime));
-        setBit(img, onArm(m), r.CheckBoxOnArm);
-        setBit(img, onDisarm(m), r.CheckBoxOnDisarm);
-        setBit(img, onSms(m), r.CheckBoxOnSMS);
-        setBit(img, offArm(m), r.CheckBoxOffArm);
-        setBit(img, offDisarm(m), r.CheckBoxOffDisarm);
-        setBit(img, offSms(m), r.CheckBoxOffSMS);
+                   r.commutation == Commutation::Level ? 0u : static_cast<unsigned>(r.pulseTime));
+        setBit(img, onArm(m), r.onArm);
+        setBit(img, onDisarm(m), r.onDisarm);
+        setBit(img, onSms(m), r.onSms);
+        setBit(img, offArm(m), r.offArm);
+        setBit(img, offDisarm(m), r.offDisarm);
+        setBit(img, offSms(m), r.offSms);
     }
 
     writeField(img, kStateFlags, 0);
@@ -262,16 +261,16 @@ EditorState ImageToEditor(ImageBuffer &image)
     std::uint8_t *img = image.data();
     EditorState s;
 
-    s.MaskEditPassword = padded(CopyImageText(img + kPassword, kNameLength), 8);
+    s.password = padded(CopyImageText(img + kPassword, kNameLength), 8);
     for (int p = 1; p <= kPhones; ++p)
-        s.MaskEditPhone[p - 1] = padded(PhoneText(img + phone(p)), kPhoneSymbols);
+        s.alarmPhones[p - 1] = padded(PhoneText(img + phone(p)), kPhoneSymbols);
     for (int p = 1; p <= kPhones; ++p)
-        s.ComboBoxNDial[p - 1] = std::string(1, char('0' + readField(img, nDial(p))));
+        s.dialCounts[p - 1] = std::string(1, char('0' + readField(img, nDial(p))));
     for (int p = 1; p <= kPhones; ++p)
-        s.ComboBoxNSMS[p - 1] = std::string(1, char('0' + readField(img, nSms(p))));
-    s.UpDownTConnect = static_cast<int>(readField(img, kTConnect));
-    s.CheckBoxControlOnlyList = bit(img, kControlOnlyList);
-    s.CheckBoxACK = bit(img, kAck);
+        s.smsCounts[p - 1] = std::string(1, char('0' + readField(img, nSms(p))));
+    s.connectTime = static_cast<int>(readField(img, kTConnect));
+    s.controlOnlyList = bit(img, kControlOnlyList);
+    s.acknowledge = bit(img, kAck);
 
     for (int t = 1; t <= kTestTimes; ++t) {
         std::uint8_t &h = img[testTimeHours(t)];
@@ -279,75 +278,75 @@ EditorState ImageToEditor(ImageBuffer &image)
         const std::string text = FormatTestTime(h, m);
         if (text == "--:--") {
             h = m = kTimeNotSet;
-            s.MaskEditTestTime[t - 1] = "  :  "; // what the masked edit holds when empty
+            s.testTimes[t - 1] = "  :  "; // what the masked edit holds when empty
         } else {
-            s.MaskEditTestTime[t - 1] = text;
+            s.testTimes[t - 1] = text;
         }
     }
 
-    s.RadioGroupActLevBut = bit(img, kActLevBut) ? ArmLevel::High : ArmLevel::Low;
+    s.armLevel = bit(img, kActLevBut) ? ArmLevel::High : ArmLevel::Low;
     switch (readField(img, kArmMode)) {
     case kModePulseArm:
-        s.RadioGroupARMMode = ArmMode::PulsARM;
+        s.armMode = ArmMode::ArmPulse;
         break;
     case kModeLevel:
-        s.RadioGroupARMMode = ArmMode::LevelAD;
+        s.armMode = ArmMode::Level;
         break;
     case 3:
         writeField(img, kArmMode, kModePulseArmDisarm);
         [[fallthrough]];
     default:
-        s.RadioGroupARMMode = ArmMode::PulsAD;
+        s.armMode = ArmMode::TogglePulse;
     }
-    s.UpDownButAverageTime = averagingPosition(readField(img, kButAverageTime));
-    s.CheckBoxCrSMSOnARM = bit(img, kCrSmsOnArm);
-    s.CheckBoxCrSMSOnDARM = bit(img, kCrSmsOnDarm);
-    s.UpDownDelayARM = clampInt(static_cast<int>(readField(img, kDelayArm)), 0, 60);
+    s.armAverageTime = averagingPosition(readField(img, kButAverageTime));
+    s.smsOnArm = bit(img, kCrSmsOnArm);
+    s.smsOnDisarm = bit(img, kCrSmsOnDarm);
+    s.armDelay = clampInt(static_cast<int>(readField(img, kDelayArm)), 0, 60);
 
-    s.CheckBoxSMSPDExt = bit(img, kSmsPdExt);
-    s.CheckBoxSMSPUExt = bit(img, kSmsPuExt);
-    s.CheckBoxDialPDExt = bit(img, kDialPdExt);
-    s.CheckBoxSMSPDInt = bit(img, kSmsPdInt);
-    s.CheckBoxDialPDInt = bit(img, kDialPdInt);
+    s.smsOnExternalPowerDown = bit(img, kSmsPdExt);
+    s.smsOnExternalPowerUp = bit(img, kSmsPuExt);
+    s.dialOnExternalPowerDown = bit(img, kDialPdExt);
+    s.smsOnInternalPowerDown = bit(img, kSmsPdInt);
+    s.dialOnInternalPowerDown = bit(img, kDialPdInt);
 
-    static constexpr InputLevel kLevelChoice[] = {InputLevel::LowOrPP, InputLevel::Low,
-                                                  InputLevel::Hi, InputLevel::PP};
+    static constexpr InputLevel kLevelChoice[] = {InputLevel::LowOrHigh, InputLevel::Low,
+                                                  InputLevel::Free, InputLevel::High};
     for (int n = 1; n <= kInputs; ++n) {
-        InputState &in = s.Input[n - 1];
-        in.CheckBoxSens = bit(img, sens(n));
-        in.ComboBoxSensorName = CopyImageText(img + sensorName(n), kNameLength);
-        in.ComboBoxASSName = CopyImageText(img + assName(n), kNameLength);
-        in.ComboBoxPSSName = CopyImageText(img + pssName(n), kNameLength);
-        in.RadioGroupActLev = kLevelChoice[readField(img, actLev(n))];
-        in.UpDownAverageTime = averagingPosition(readField(img, averageTime(n)));
+        InputState &in = s.inputs[n - 1];
+        in.enabled = bit(img, sens(n));
+        in.name = CopyImageText(img + sensorName(n), kNameLength);
+        in.activeName = CopyImageText(img + assName(n), kNameLength);
+        in.passiveName = CopyImageText(img + pssName(n), kNameLength);
+        in.activeLevel = kLevelChoice[readField(img, actLev(n))];
+        in.averageTime = averagingPosition(readField(img, averageTime(n)));
         const int delay = static_cast<int>(readField(img, delayAlarmLow(n)) |
                                            (readField(img, delayAlarmHigh(n)) << 4));
-        in.UpDownDelayAlarm = clampInt(delay, 0, 60);
-        in.UpDownRecoveryTime = clampInt(static_cast<int>(readField(img, recoveryTime(n))), 1, 60);
-        in.CheckBoxContr24H = bit(img, contr24H(n));
-        in.CheckBoxSendSMS = bit(img, sendSms(n));
-        in.CheckBoxReleToAlarm = bit(img, releToAlarm(n));
-        in.CheckBoxDial = bit(img, dial(n));
-        in.ASToRele1 = readReaction(img, asToRele(n, 1));
-        in.ASToRele2 = readReaction(img, asToRele(n, 2));
-        in.PSToRele1 = readReaction(img, psToRele(n, 1));
-        in.PSToRele2 = readReaction(img, psToRele(n, 2));
+        in.alarmDelay = clampInt(delay, 0, 60);
+        in.recoveryTime = clampInt(static_cast<int>(readField(img, recoveryTime(n))), 1, 60);
+        in.control24h = bit(img, contr24H(n));
+        in.sendSms = bit(img, sendSms(n));
+        in.relayOnAlarm = bit(img, releToAlarm(n));
+        in.dial = bit(img, dial(n));
+        in.activeRelay1 = readReaction(img, asToRele(n, 1));
+        in.activeRelay2 = readReaction(img, asToRele(n, 2));
+        in.passiveRelay1 = readReaction(img, psToRele(n, 1));
+        in.passiveRelay2 = readReaction(img, psToRele(n, 2));
     }
 
     for (int m = 1; m <= kRelays; ++m) {
-        RelayState &r = s.Relay[m - 1];
-        r.CheckBoxRele = bit(img, rele(m));
-        r.ComboBoxReleName = CopyImageText(img + releName(m), kNameLength);
+        RelayState &r = s.relays[m - 1];
+        r.enabled = bit(img, rele(m));
+        r.name = CopyImageText(img + releName(m), kNameLength);
         const int pulse = static_cast<int>(readField(img, pulseTime(m)));
-        r.RadioGroupCM = pulse == 0 ? Commutation::Level : Commutation::Pulse;
-        r.UpDownPulseTime = pulse == 0 ? 1 : clampInt(pulse, 1, 250);
+        r.commutation = pulse == 0 ? Commutation::Level : Commutation::Pulse;
+        r.pulseTime = pulse == 0 ? 1 : clampInt(pulse, 1, 250);
         // Checking a switch-off box clears its switch-on partner, so off wins when both are set.
-        r.CheckBoxOffArm = bit(img, offArm(m));
-        r.CheckBoxOnArm = bit(img, onArm(m)) && !r.CheckBoxOffArm;
-        r.CheckBoxOffDisarm = bit(img, offDisarm(m));
-        r.CheckBoxOnDisarm = bit(img, onDisarm(m)) && !r.CheckBoxOffDisarm;
-        r.CheckBoxOnSMS = bit(img, onSms(m));
-        r.CheckBoxOffSMS = bit(img, offSms(m));
+        r.offArm = bit(img, offArm(m));
+        r.onArm = bit(img, onArm(m)) && !r.offArm;
+        r.offDisarm = bit(img, offDisarm(m));
+        r.onDisarm = bit(img, onDisarm(m)) && !r.offDisarm;
+        r.onSms = bit(img, onSms(m));
+        r.offSms = bit(img, offSms(m));
     }
 
     writeField(img, kStateFlags, 0);
@@ -412,39 +411,35 @@ void BuildStandardConfiguration(ImageBuffer &image)
 
 bool InputState::operator==(const InputState &o) const
 {
-    return CheckBoxSens == o.CheckBoxSens && ComboBoxSensorName == o.ComboBoxSensorName &&
-           ComboBoxASSName == o.ComboBoxASSName && ComboBoxPSSName == o.ComboBoxPSSName &&
-           RadioGroupActLev == o.RadioGroupActLev && UpDownAverageTime == o.UpDownAverageTime &&
-           UpDownDelayAlarm == o.UpDownDelayAlarm && UpDownRecoveryTime == o.UpDownRecoveryTime &&
-           CheckBoxContr24H == o.CheckBoxContr24H && CheckBoxSendSMS == o.CheckBoxSendSMS &&
-           CheckBoxDial == o.CheckBoxDial && CheckBoxReleToAlarm == o.CheckBoxReleToAlarm &&
-           ASToRele1 == o.ASToRele1 && ASToRele2 == o.ASToRele2 && PSToRele1 == o.PSToRele1 &&
-           PSToRele2 == o.PSToRele2;
+    return enabled == o.enabled && name == o.name && activeName == o.activeName &&
+           passiveName == o.passiveName && activeLevel == o.activeLevel &&
+           averageTime == o.averageTime && alarmDelay == o.alarmDelay &&
+           recoveryTime == o.recoveryTime && control24h == o.control24h && sendSms == o.sendSms &&
+           dial == o.dial && relayOnAlarm == o.relayOnAlarm && activeRelay1 == o.activeRelay1 &&
+           activeRelay2 == o.activeRelay2 && passiveRelay1 == o.passiveRelay1 &&
+           passiveRelay2 == o.passiveRelay2;
 }
 
 bool RelayState::operator==(const RelayState &o) const
 {
-    return CheckBoxRele == o.CheckBoxRele && ComboBoxReleName == o.ComboBoxReleName &&
-           RadioGroupCM == o.RadioGroupCM && UpDownPulseTime == o.UpDownPulseTime &&
-           CheckBoxOnArm == o.CheckBoxOnArm && CheckBoxOnDisarm == o.CheckBoxOnDisarm &&
-           CheckBoxOnSMS == o.CheckBoxOnSMS && CheckBoxOffArm == o.CheckBoxOffArm &&
-           CheckBoxOffDisarm == o.CheckBoxOffDisarm && CheckBoxOffSMS == o.CheckBoxOffSMS;
+    return enabled == o.enabled && name == o.name && commutation == o.commutation &&
+           pulseTime == o.pulseTime && onArm == o.onArm && onDisarm == o.onDisarm &&
+           onSms == o.onSms && offArm == o.offArm && offDisarm == o.offDisarm && offSms == o.offSms;
 }
 
 bool EditorState::operator==(const EditorState &o) const
 {
-    return MaskEditPassword == o.MaskEditPassword && MaskEditPhone == o.MaskEditPhone &&
-           ComboBoxNDial == o.ComboBoxNDial && ComboBoxNSMS == o.ComboBoxNSMS &&
-           UpDownTConnect == o.UpDownTConnect &&
-           CheckBoxControlOnlyList == o.CheckBoxControlOnlyList && CheckBoxACK == o.CheckBoxACK &&
-           MaskEditTestTime == o.MaskEditTestTime && RadioGroupActLevBut == o.RadioGroupActLevBut &&
-           RadioGroupARMMode == o.RadioGroupARMMode &&
-           UpDownButAverageTime == o.UpDownButAverageTime && UpDownDelayARM == o.UpDownDelayARM &&
-           CheckBoxCrSMSOnARM == o.CheckBoxCrSMSOnARM &&
-           CheckBoxCrSMSOnDARM == o.CheckBoxCrSMSOnDARM && CheckBoxSMSPDExt == o.CheckBoxSMSPDExt &&
-           CheckBoxSMSPUExt == o.CheckBoxSMSPUExt && CheckBoxDialPDExt == o.CheckBoxDialPDExt &&
-           CheckBoxSMSPDInt == o.CheckBoxSMSPDInt && CheckBoxDialPDInt == o.CheckBoxDialPDInt &&
-           Input == o.Input && Relay == o.Relay;
+    return password == o.password && alarmPhones == o.alarmPhones && dialCounts == o.dialCounts &&
+           smsCounts == o.smsCounts && connectTime == o.connectTime &&
+           controlOnlyList == o.controlOnlyList && acknowledge == o.acknowledge &&
+           testTimes == o.testTimes && armLevel == o.armLevel && armMode == o.armMode &&
+           armAverageTime == o.armAverageTime && armDelay == o.armDelay && smsOnArm == o.smsOnArm &&
+           smsOnDisarm == o.smsOnDisarm && smsOnExternalPowerDown == o.smsOnExternalPowerDown &&
+           smsOnExternalPowerUp == o.smsOnExternalPowerUp &&
+           dialOnExternalPowerDown == o.dialOnExternalPowerDown &&
+           smsOnInternalPowerDown == o.smsOnInternalPowerDown &&
+           dialOnInternalPowerDown == o.dialOnInternalPowerDown && inputs == o.inputs &&
+           relays == o.relays;
 }
 
 } // namespace gsm

@@ -306,22 +306,22 @@ void TestApp::roundTrip_data()
     // What a user may leave in the fields: blanks anywhere, letters in a count box, texts
     // that are no reaction, an empty name.
     EditorState typed;
-    typed.MaskEditPassword = "A  B  XY";
-    typed.MaskEditPhone[0] = "+1 2   34       ";
-    typed.MaskEditPhone[1] = std::string(16, ' ');
-    typed.MaskEditPhone[2] = " 7              ";
-    typed.ComboBoxNDial[1] = "x";
-    typed.ComboBoxNSMS[2] = "";
-    typed.MaskEditTestTime[0] = "1 : 5";
-    typed.MaskEditTestTime[1] = " 7:  ";
-    typed.Input[2].ComboBoxSensorName = "";
-    typed.Input[3].ASToRele1 = "Switch on";
-    typed.Relay[1].RadioGroupCM = Commutation::Pulse;
-    typed.Relay[1].UpDownPulseTime = 17;
-    typed.Relay[0].CheckBoxOnArm = true;
-    typed.Relay[0].CheckBoxOffDisarm = true;
-    typed.Relay[0].CheckBoxOnSMS = true;
-    typed.Relay[0].CheckBoxOffSMS = true;
+    typed.password = "A  B  XY";
+    typed.alarmPhones[0] = "+1 2   34       ";
+    typed.alarmPhones[1] = std::string(16, ' ');
+    typed.alarmPhones[2] = " 7              ";
+    typed.dialCounts[1] = "x";
+    typed.smsCounts[2] = "";
+    typed.testTimes[0] = "1 : 5";
+    typed.testTimes[1] = " 7:  ";
+    typed.inputs[2].name = "";
+    typed.inputs[3].activeRelay1 = "Switch on";
+    typed.relays[1].commutation = Commutation::Pulse;
+    typed.relays[1].pulseTime = 17;
+    typed.relays[0].onArm = true;
+    typed.relays[0].offDisarm = true;
+    typed.relays[0].onSms = true;
+    typed.relays[0].offSms = true;
     QTest::newRow("typed by a user") << typed;
 }
 
@@ -340,7 +340,7 @@ void TestApp::roundTrip()
         const EditorState later = fresh.editorState();
         QVERIFY2(later == state, firstDifference(later, state).c_str());
         QCOMPARE(fresh.findChild<UpDown *>(QStringLiteral("UpDownPulseTime"))->isEnabled(),
-                 state.Relay[0].pulseTimeEnabled());
+                 state.relays[0].pulseTimeEnabled());
         fresh.selectNode(12);
         const EditorState afterNavigation = fresh.editorState();
         QVERIFY(afterNavigation == state);
@@ -353,8 +353,8 @@ void TestApp::roundTrip()
     b = m_form->image();
     QVERIFY(a == b);
     // The pulse fields are usable exactly while "impulse" is chosen.
-    QCOMPARE(w<QLineEdit>("EditPulseTime")->isEnabled(), state.Relay[0].pulseTimeEnabled());
-    QCOMPARE(w<UpDown>("UpDownPulseTime2")->isEnabled(), state.Relay[1].pulseTimeEnabled());
+    QCOMPARE(w<QLineEdit>("EditPulseTime")->isEnabled(), state.relays[0].pulseTimeEnabled());
+    QCOMPARE(w<UpDown>("UpDownPulseTime2")->isEnabled(), state.relays[1].pulseTimeEnabled());
 }
 
 void TestApp::textsStayLatin1()
@@ -364,14 +364,14 @@ void TestApp::textsStayLatin1()
     name->lineEdit()->selectAll();
     typeText(name->lineEdit(), QStringLiteral("D\u0416\u00C9"));
     QCOMPARE(name->currentText(), QStringLiteral("D\u00C9")); // the Cyrillic letter is refused
-    QCOMPARE(m_form->editorState().Input[0].ComboBoxSensorName, std::string("D\xC9"));
+    QCOMPARE(m_form->editorState().inputs[0].name, std::string("D\xC9"));
 
     m_form->selectNode(1);
     auto *password = w<QLineEdit>("MaskEditPassword");
     password->setFocus();
     password->setCursorPosition(0);
     typeText(password, QStringLiteral("\u0416Q"));
-    QCOMPARE(m_form->editorState().MaskEditPassword.substr(0, 1), std::string("Q"));
+    QCOMPARE(m_form->editorState().password.substr(0, 1), std::string("Q"));
 }
 
 void TestApp::countBoxes_data()
@@ -414,7 +414,7 @@ void TestApp::typedCountIsCapped()
     combo->lineEdit()->selectAll();
     QTest::keyClicks(combo->lineEdit(), QStringLiteral("7"));
     QCOMPARE(combo->currentText(), QStringLiteral("3"));
-    QCOMPARE(m_form->editorState().ComboBoxNDial[1], std::string("3"));
+    QCOMPARE(m_form->editorState().dialCounts[1], std::string("3"));
 }
 
 void TestApp::editToSpin_data()
@@ -558,7 +558,7 @@ void TestApp::label22ChoosesPulsArm()
     QTRY_VERIFY(pulsArm->hasFocus());
     QTest::mouseClick(label, Qt::LeftButton);
     QVERIFY(pulsArm->isChecked());
-    QCOMPARE(m_form->editorState().RadioGroupARMMode, ArmMode::PulsARM);
+    QCOMPARE(m_form->editorState().armMode, ArmMode::ArmPulse);
 }
 
 void TestApp::fileNewShowsStandardConfiguration()

@@ -74,9 +74,9 @@ ImageBuffer customImage()
 {
     ImageBuffer image = standardImage();
     EditorState state = ImageToEditor(image);
-    state.MaskEditPassword = "ABCD1234";
-    state.UpDownTConnect = 25;
-    state.CheckBoxSMSPDExt = false;
+    state.password = "ABCD1234";
+    state.connectTime = 25;
+    state.smsOnExternalPowerDown = false;
     EditorToImage(state, image);
     image.bytes[200] = 0x5A; // a byte the editor never shows travels with the image
     return image;
@@ -622,8 +622,8 @@ void TestLifecycle::closeWritesBothFiles()
 
     // An edit that is not saved by hand is kept all the same.
     EditorState edited = m_form->editorState();
-    edited.MaskEditPassword = "NEWPASS1";
-    edited.UpDownDelayARM = 40;
+    edited.password = "NEWPASS1";
+    edited.armDelay = 40;
     m_form->showState(edited);
     ImageBuffer expected = m_form->image(); // bytes 180..255 travel unchanged
     EditorToImage(m_form->editorState(), expected);
@@ -863,9 +863,9 @@ void TestLifecycle::cancelledSaveStillNormalisesTheEditor()
     start();
     verifyAnswered();
     EditorState typed = m_form->editorState();
-    typed.MaskEditPhone[0] = "+12 34  56      ";
+    typed.alarmPhones[0] = "+12 34  56      ";
     m_form->showState(typed);
-    QCOMPARE(QString::fromStdString(m_form->editorState().MaskEditPhone[0]),
+    QCOMPARE(QString::fromStdString(m_form->editorState().alarmPhones[0]),
              QStringLiteral("+12 34  56      "));
 
     DialogSeen dialog;
@@ -873,7 +873,7 @@ void TestLifecycle::cancelledSaveStillNormalisesTheEditor()
     m_form->saveAs();
     verifyAnswered();
     QVERIFY(dialog.seen);
-    QCOMPARE(QString::fromStdString(m_form->editorState().MaskEditPhone[0]),
+    QCOMPARE(QString::fromStdString(m_form->editorState().alarmPhones[0]),
              QStringLiteral("+123456         "));
     QCOMPARE(m_form->statusText(0), QStringLiteral("default.cnt"));
     QVERIFY(!QFile::exists(QStringLiteral("default.cnt")));

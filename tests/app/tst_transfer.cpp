@@ -44,9 +44,9 @@ EditorState editedState()
     ImageBuffer image;
     BuildStandardConfiguration(image);
     EditorState state = ImageToEditor(image);
-    state.CheckBoxACK = !state.CheckBoxACK;
-    state.CheckBoxSMSPDExt = !state.CheckBoxSMSPDExt;
-    state.CheckBoxCrSMSOnARM = !state.CheckBoxCrSMSOnARM;
+    state.acknowledge = !state.acknowledge;
+    state.smsOnExternalPowerDown = !state.smsOnExternalPowerDown;
+    state.smsOnArm = !state.smsOnArm;
     return state;
 }
 

@@ -178,10 +178,10 @@ void TestCli::showSheet()
 {
     ImageBuffer image = standardImage();
     EditorState s = ImageToEditor(image);
-    s.MaskEditTestTime[1] = "07:05";
-    s.Input[2].ComboBoxSensorName = "A\x01Z";
-    s.Relay[1].RadioGroupCM = Commutation::Pulse;
-    s.Relay[1].UpDownPulseTime = 12;
+    s.testTimes[1] = "07:05";
+    s.inputs[2].name = "A\x01Z";
+    s.relays[1].commutation = Commutation::Pulse;
+    s.relays[1].pulseTime = 12;
     EditorToImage(s, image);
     image[180] = 0x5A;
     QTemporaryDir dir;
@@ -271,14 +271,14 @@ void TestCli::importTemplate()
 
     ImageBuffer expected = standardImage();
     EditorState s = ImageToEditor(expected);
-    s.Input[1].CheckBoxSens = true;
-    s.MaskEditPhone[0] = "+380501234567   ";
-    s.MaskEditTestTime[3] = "23:59";
-    s.Input[2].PSToRele2 = "switch on";
-    s.Relay[1].RadioGroupCM = Commutation::Pulse;
-    s.Relay[1].UpDownPulseTime = 250;
-    s.Relay[0].ComboBoxReleName = "LAMP";
-    s.RadioGroupARMMode = ArmMode::PulsARM;
+    s.inputs[1].enabled = true;
+    s.alarmPhones[0] = "+380501234567   ";
+    s.testTimes[3] = "23:59";
+    s.inputs[2].passiveRelay2 = "switch on";
+    s.relays[1].commutation = Commutation::Pulse;
+    s.relays[1].pulseTime = 250;
+    s.relays[0].name = "LAMP";
+    s.armMode = ArmMode::ArmPulse;
     EditorToImage(s, expected);
     QCOMPARE(contentOf(out), configFile(expected));
 }
@@ -350,8 +350,8 @@ void TestCli::diff_data()
 
     ImageBuffer changed = standardImage();
     EditorState s = ImageToEditor(changed);
-    s.CheckBoxACK = false;
-    s.Input[3].UpDownDelayAlarm = 45;
+    s.acknowledge = false;
+    s.inputs[3].alarmDelay = 45;
     EditorToImage(s, changed);
     QTest::newRow("two parameters")
         << changed << 1

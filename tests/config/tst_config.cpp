@@ -156,34 +156,34 @@ void TestConfig::standardImageDecodes()
     const ImageBuffer before = b;
     const EditorState s = ImageToEditor(b);
     QCOMPARE(b.bytes, before.bytes); // nothing to normalise
-    QCOMPARE(s.MaskEditPassword, std::string("QUINTELA"));
-    QCOMPARE(s.MaskEditPhone[0], std::string("+") + std::string(15, ' '));
-    QCOMPARE(s.ComboBoxNDial[2], std::string("0"));
-    QCOMPARE(s.MaskEditTestTime[0], std::string("  :  "));
-    QVERIFY(s.CheckBoxControlOnlyList && s.CheckBoxACK);
-    QCOMPARE(s.RadioGroupActLevBut, ArmLevel::Low);
-    QCOMPARE(s.RadioGroupARMMode, ArmMode::PulsAD);
-    QCOMPARE(s.UpDownButAverageTime, 50);
-    QCOMPARE(s.UpDownDelayARM, 30);
-    QVERIFY(s.CheckBoxSMSPDExt && s.CheckBoxSMSPUExt && s.CheckBoxDialPDExt && s.CheckBoxSMSPDInt &&
-            s.CheckBoxDialPDInt);
+    QCOMPARE(s.password, std::string("QUINTELA"));
+    QCOMPARE(s.alarmPhones[0], std::string("+") + std::string(15, ' '));
+    QCOMPARE(s.dialCounts[2], std::string("0"));
+    QCOMPARE(s.testTimes[0], std::string("  :  "));
+    QVERIFY(s.controlOnlyList && s.acknowledge);
+    QCOMPARE(s.armLevel, ArmLevel::Low);
+    QCOMPARE(s.armMode, ArmMode::TogglePulse);
+    QCOMPARE(s.armAverageTime, 50);
+    QCOMPARE(s.armDelay, 30);
+    QVERIFY(s.smsOnExternalPowerDown && s.smsOnExternalPowerUp && s.dialOnExternalPowerDown &&
+            s.smsOnInternalPowerDown && s.dialOnInternalPowerDown);
     for (int n = 0; n < kInputs; ++n) {
-        const InputState &in = s.Input[n];
-        QVERIFY(!in.CheckBoxSens);
-        QCOMPARE(in.ComboBoxSensorName, "SENSOR" + std::to_string(n + 1));
-        QCOMPARE(in.RadioGroupActLev, InputLevel::Low);
-        QCOMPARE(in.UpDownRecoveryTime, 1);
-        QVERIFY(in.CheckBoxSendSMS && in.CheckBoxDial && !in.CheckBoxContr24H);
-        QCOMPARE(in.PSToRele2, std::string("no reaction"));
+        const InputState &in = s.inputs[n];
+        QVERIFY(!in.enabled);
+        QCOMPARE(in.name, "SENSOR" + std::to_string(n + 1));
+        QCOMPARE(in.activeLevel, InputLevel::Low);
+        QCOMPARE(in.recoveryTime, 1);
+        QVERIFY(in.sendSms && in.dial && !in.control24h);
+        QCOMPARE(in.passiveRelay2, std::string("no reaction"));
     }
-    for (const RelayState &r : s.Relay) {
-        QVERIFY(!r.CheckBoxRele);
-        QCOMPARE(r.RadioGroupCM, Commutation::Level);
-        QCOMPARE(r.UpDownPulseTime, 1);
+    for (const RelayState &r : s.relays) {
+        QVERIFY(!r.enabled);
+        QCOMPARE(r.commutation, Commutation::Level);
+        QCOMPARE(r.pulseTime, 1);
         QVERIFY(!r.pulseTimeEnabled());
-        QVERIFY(r.CheckBoxOnSMS && r.CheckBoxOffSMS && !r.CheckBoxOnArm && !r.CheckBoxOffArm);
+        QVERIFY(r.onSms && r.offSms && !r.onArm && !r.offArm);
     }
-    QCOMPARE(s.Relay[1].ComboBoxReleName, std::string("RELE2"));
+    QCOMPARE(s.relays[1].name, std::string("RELE2"));
 
     ImageBuffer encoded = before;
     EditorToImage(s, encoded);
@@ -210,8 +210,8 @@ void TestConfig::names()
     QFETCH(std::string, text);
     QFETCH(QByteArray, field);
     EditorState s;
-    s.MaskEditPassword = text;
-    s.Input[2].ComboBoxPSSName = text;
+    s.password = text;
+    s.inputs[2].passiveName = text;
     ImageBuffer b;
     EditorToImage(s, b);
     QCOMPARE(bytes(b, L::kPassword, 8), field);
@@ -249,12 +249,12 @@ void TestConfig::phones()
     QFETCH(QByteArray, field);
     QFETCH(std::string, shown);
     EditorState s;
-    s.MaskEditPhone[1] = text;
+    s.alarmPhones[1] = text;
     ImageBuffer b;
     EditorToImage(s, b);
     QCOMPARE(bytes(b, L::phone(2), 8), field);
     const EditorState d = ImageToEditor(b);
-    QCOMPARE(d.MaskEditPhone[1], shown + std::string(16 - shown.size(), ' '));
+    QCOMPARE(d.alarmPhones[1], shown + std::string(16 - shown.size(), ' '));
 }
 
 void TestConfig::times_data()
@@ -279,12 +279,12 @@ void TestConfig::times()
     QFETCH(int, minutes);
     QFETCH(std::string, shown);
     EditorState s;
-    s.MaskEditTestTime[3] = text;
+    s.testTimes[3] = text;
     ImageBuffer b;
     EditorToImage(s, b);
     QCOMPARE(int(b[L::testTimeHours(4)]), hours);
     QCOMPARE(int(b[L::testTimeHours(4) + 1]), minutes);
-    QCOMPARE(ImageToEditor(b).MaskEditTestTime[3], shown);
+    QCOMPARE(ImageToEditor(b).testTimes[3], shown);
 }
 
 void TestConfig::counts_data()
@@ -303,7 +303,7 @@ void TestConfig::counts()
     QFETCH(std::string, text);
     QFETCH(int, code);
     EditorState s;
-    s.ComboBoxNSMS[2] = text;
+    s.smsCounts[2] = text;
     ImageBuffer b;
     EditorToImage(s, b);
     QCOMPARE(int(L::readField(b.data(), L::nSms(3))), code);
@@ -313,18 +313,18 @@ void TestConfig::counts()
 void TestConfig::encoderFieldEdges()
 {
     EditorState s;
-    s.UpDownButAverageTime = 800;
-    s.Input[0].UpDownAverageTime = 50;
-    s.Input[1].UpDownAverageTime = 75; // truncated: same code as 50
-    s.Input[0].UpDownDelayAlarm = 60;
-    s.Input[0].UpDownRecoveryTime = 60;
-    s.Relay[0].RadioGroupCM = Commutation::Level;
-    s.Relay[0].UpDownPulseTime = 200; // not stored while "level" is chosen
-    s.Relay[1].RadioGroupCM = Commutation::Pulse;
-    s.Relay[1].UpDownPulseTime = 200;
-    s.Input[3].ASToRele1 = "Switch on"; // comparison is case-sensitive
-    s.Input[3].ASToRele2 = "switch off";
-    s.Input[3].PSToRele1 = "switch on";
+    s.armAverageTime = 800;
+    s.inputs[0].averageTime = 50;
+    s.inputs[1].averageTime = 75; // truncated: same code as 50
+    s.inputs[0].alarmDelay = 60;
+    s.inputs[0].recoveryTime = 60;
+    s.relays[0].commutation = Commutation::Level;
+    s.relays[0].pulseTime = 200; // not stored while "level" is chosen
+    s.relays[1].commutation = Commutation::Pulse;
+    s.relays[1].pulseTime = 200;
+    s.inputs[3].activeRelay1 = "Switch on"; // comparison is case-sensitive
+    s.inputs[3].activeRelay2 = "switch off";
+    s.inputs[3].passiveRelay1 = "switch on";
     ImageBuffer b;
     EditorToImage(s, b);
     QCOMPARE(int(L::readField(b.data(), L::kButAverageTime)), 15);
@@ -344,7 +344,7 @@ void TestConfig::encoderKeepsSpareAndClearsFlags()
         ImageBuffer b = randomImage(rng);
         const ImageBuffer before = b;
         EditorState s;
-        s.Relay[0].CheckBoxOnArm = s.Relay[0].CheckBoxOffArm = true; // both bits may be stored
+        s.relays[0].onArm = s.relays[0].offArm = true; // both bits may be stored
         EditorToImage(s, b);
         QCOMPARE(bytes(b, 180, 77), bytes(before, 180, 77));
         QCOMPARE(int(b[169]), 0);
@@ -359,37 +359,36 @@ void TestConfig::blankImageDecodes()
     ImageBuffer b;
     const EditorState s = ImageToEditor(b);
     const std::string ff(8, char(0xFF));
-    QCOMPARE(s.MaskEditPassword, ff);
-    QCOMPARE(s.MaskEditPhone[0], std::string(16, ' '));
-    QCOMPARE(s.ComboBoxNDial[0], std::string("3"));
-    QCOMPARE(s.ComboBoxNSMS[2], std::string("3"));
-    QCOMPARE(s.UpDownTConnect, 255);
-    QVERIFY(s.CheckBoxControlOnlyList && s.CheckBoxACK);
-    QCOMPARE(s.MaskEditTestTime[2], std::string("  :  "));
-    QCOMPARE(s.RadioGroupActLevBut, ArmLevel::High);
-    QCOMPARE(s.RadioGroupARMMode, ArmMode::PulsAD);
-    QCOMPARE(s.UpDownButAverageTime, 800);
-    QVERIFY(s.CheckBoxCrSMSOnARM && s.CheckBoxCrSMSOnDARM);
-    QCOMPARE(s.UpDownDelayARM, 60);
-    QVERIFY(s.CheckBoxSMSPDExt && s.CheckBoxDialPDInt);
-    for (const InputState &in : s.Input) {
-        QVERIFY(in.CheckBoxSens);
-        QCOMPARE(in.ComboBoxSensorName, ff);
-        QCOMPARE(in.RadioGroupActLev, InputLevel::PP);
-        QCOMPARE(in.UpDownAverageTime, 800);
-        QCOMPARE(in.UpDownDelayAlarm, 60);
-        QCOMPARE(in.UpDownRecoveryTime, 60);
-        QVERIFY(in.CheckBoxContr24H && in.CheckBoxSendSMS && in.CheckBoxDial &&
-                in.CheckBoxReleToAlarm);
-        QCOMPARE(in.ASToRele1, std::string("no reaction"));
+    QCOMPARE(s.password, ff);
+    QCOMPARE(s.alarmPhones[0], std::string(16, ' '));
+    QCOMPARE(s.dialCounts[0], std::string("3"));
+    QCOMPARE(s.smsCounts[2], std::string("3"));
+    QCOMPARE(s.connectTime, 255);
+    QVERIFY(s.controlOnlyList && s.acknowledge);
+    QCOMPARE(s.testTimes[2], std::string("  :  "));
+    QCOMPARE(s.armLevel, ArmLevel::High);
+    QCOMPARE(s.armMode, ArmMode::TogglePulse);
+    QCOMPARE(s.armAverageTime, 800);
+    QVERIFY(s.smsOnArm && s.smsOnDisarm);
+    QCOMPARE(s.armDelay, 60);
+    QVERIFY(s.smsOnExternalPowerDown && s.dialOnInternalPowerDown);
+    for (const InputState &in : s.inputs) {
+        QVERIFY(in.enabled);
+        QCOMPARE(in.name, ff);
+        QCOMPARE(in.activeLevel, InputLevel::High);
+        QCOMPARE(in.averageTime, 800);
+        QCOMPARE(in.alarmDelay, 60);
+        QCOMPARE(in.recoveryTime, 60);
+        QVERIFY(in.control24h && in.sendSms && in.dial && in.relayOnAlarm);
+        QCOMPARE(in.activeRelay1, std::string("no reaction"));
     }
-    for (const RelayState &r : s.Relay) {
-        QVERIFY(r.CheckBoxRele);
-        QCOMPARE(r.RadioGroupCM, Commutation::Pulse);
-        QCOMPARE(r.UpDownPulseTime, 250);
+    for (const RelayState &r : s.relays) {
+        QVERIFY(r.enabled);
+        QCOMPARE(r.commutation, Commutation::Pulse);
+        QCOMPARE(r.pulseTime, 250);
         QVERIFY(r.pulseTimeEnabled());
-        QVERIFY(r.CheckBoxOffArm && r.CheckBoxOffDisarm && r.CheckBoxOnSMS && r.CheckBoxOffSMS);
-        QVERIFY(!r.CheckBoxOnArm && !r.CheckBoxOnDisarm);
+        QVERIFY(r.offArm && r.offDisarm && r.onSms && r.offSms);
+        QVERIFY(!r.onArm && !r.onDisarm);
     }
     // Normalised: times unset stay 0xFF, reactions and mode 3 become 0, state flags cleared.
     QCOMPARE(int(b[154]), 0x00);
@@ -418,24 +417,24 @@ void TestConfig::decoderFallbacksAndNormalisation()
     b[178] = 0xFF;                             // mode 3, delay 63
     std::memcpy(b.data() + 32, "ABCDEFGH", 8); // name without terminator
     const EditorState s = ImageToEditor(b);
-    QCOMPARE(s.MaskEditTestTime[0], std::string("  :  "));
-    QCOMPARE(s.MaskEditTestTime[1], std::string("23:59"));
-    QCOMPARE(s.MaskEditTestTime[2], std::string("00:00"));
+    QCOMPARE(s.testTimes[0], std::string("  :  "));
+    QCOMPARE(s.testTimes[1], std::string("23:59"));
+    QCOMPARE(s.testTimes[2], std::string("00:00"));
     QCOMPARE(int(b[170]), 0xFF);
     QCOMPARE(int(b[171]), 0xFF);
-    QCOMPARE(s.Input[0].UpDownRecoveryTime, 1);
-    QCOMPARE(s.Input[0].UpDownDelayAlarm, 15);
-    QCOMPARE(s.Input[1].UpDownRecoveryTime, 60);
-    QCOMPARE(s.Input[1].UpDownDelayAlarm, 60);
-    QCOMPARE(s.Relay[0].RadioGroupCM, Commutation::Level);
-    QCOMPARE(s.Relay[1].RadioGroupCM, Commutation::Pulse);
-    QCOMPARE(s.Relay[1].UpDownPulseTime, 250);
-    QCOMPARE(s.RadioGroupARMMode, ArmMode::PulsAD);
-    QCOMPARE(s.UpDownDelayARM, 60);
+    QCOMPARE(s.inputs[0].recoveryTime, 1);
+    QCOMPARE(s.inputs[0].alarmDelay, 15);
+    QCOMPARE(s.inputs[1].recoveryTime, 60);
+    QCOMPARE(s.inputs[1].alarmDelay, 60);
+    QCOMPARE(s.relays[0].commutation, Commutation::Level);
+    QCOMPARE(s.relays[1].commutation, Commutation::Pulse);
+    QCOMPARE(s.relays[1].pulseTime, 250);
+    QCOMPARE(s.armMode, ArmMode::TogglePulse);
+    QCOMPARE(s.armDelay, 60);
     QCOMPARE(int(b[178]), 0x3F); // mode written back as 0; the delay keeps its 63
     QCOMPARE(int(b[169]), 0x08); // only the controller's three flags are cleared
     QCOMPARE(int(b[159]), 0xFB); // clamped values are only shown, not written back
-    QCOMPARE(s.Input[0].ComboBoxSensorName, std::string("ABCDEFGH"));
+    QCOMPARE(s.inputs[0].name, std::string("ABCDEFGH"));
 }
 
 void TestConfig::relayOnOffConflict_data()
@@ -456,11 +455,11 @@ void TestConfig::relayOnOffConflict()
     QFETCH(int, bits);
     ImageBuffer b = standardImage();
     b[152] = static_cast<std::uint8_t>(bits);
-    const RelayState r = ImageToEditor(b).Relay[0];
-    QTEST(r.CheckBoxOnArm, "onArm");
-    QTEST(r.CheckBoxOffArm, "offArm");
-    QTEST(r.CheckBoxOnDisarm, "onDisarm");
-    QTEST(r.CheckBoxOffDisarm, "offDisarm");
+    const RelayState r = ImageToEditor(b).relays[0];
+    QTEST(r.onArm, "onArm");
+    QTEST(r.offArm, "offArm");
+    QTEST(r.onDisarm, "onDisarm");
+    QTEST(r.offDisarm, "offDisarm");
 }
 
 void TestConfig::roundTripIsStable()

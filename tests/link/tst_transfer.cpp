@@ -4,9 +4,9 @@
 #include "layout.h"
 #include "protocol.h"
 #include "ptysimulator.h"
-#include "simulatedcontroller.h"
 #include "recordingsink.h"
 #include "serialport.h"
+#include "simulatedcontroller.h"
 #include "transfer.h"
 
 #include <QElapsedTimer>
