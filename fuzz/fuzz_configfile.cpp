@@ -11,9 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         buffer[i] = static_cast<std::uint8_t>(i * 13 + 1);
     const gsm::ImageBuffer before = buffer;
 
-    const int status = gsm::ReadConfigFile(fuzz::scratchPath(), buffer);
-    fuzz::require(status >= 0 && status <= 2);
-    if (status == 0) {
+    if (gsm::ReadConfigFile(fuzz::scratchPath(), buffer) == gsm::ReadResult::Ok) {
         fuzz::require(size >= std::size_t(gsm::kConfigFileSize));
         fuzz::require(std::equal(buffer.bytes.begin(), buffer.bytes.end(),
                                  data + gsm::kConfigFileHeaderSize));

@@ -6,11 +6,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     fuzz::writeScratch(data, size);
     const QString before = QStringLiteral("unchanged");
     QString port = before;
-    const int status = gsm::ReadProgramSettings(fuzz::scratchPath(), port);
-    fuzz::require(status == 0 || status == 1);
+    const gsm::ReadResult status = gsm::ReadProgramSettings(fuzz::scratchPath(), port);
+    fuzz::require(status == gsm::ReadResult::Ok || status == gsm::ReadResult::CannotOpen);
     fuzz::require(port == before || (port.size() == 4 && port.startsWith(QLatin1String("COM")) &&
                                      port[3] >= QLatin1Char('1') && port[3] <= QLatin1Char('8')));
-    if (status == 0)
+    if (status == gsm::ReadResult::Ok)
         fuzz::require(size >= std::size_t(gsm::kSettingsFileSize));
     return 0;
 }

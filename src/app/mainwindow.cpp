@@ -262,11 +262,11 @@ QWidget *MainWindow::buildCentre()
         pal.setColor(QPalette::Inactive, role, pal.color(QPalette::Active, role));
     m_tree->setPalette(pal);
     for (int i = 0; i < kNodeCount; ++i) {
-        const NodeInfo &info = NodeInfoOf(i);
+        const SectionInfo &info = SectionInfoOf(i);
         auto *item = info.parent < 0
                          ? new QTreeWidgetItem(m_tree)
                          : new QTreeWidgetItem(m_nodes[static_cast<std::size_t>(info.parent)]);
-        item->setText(0, QString::fromLatin1(kSectionNames[i]));
+        item->setText(0, QString::fromLatin1(info.name));
         item->setData(0, Qt::UserRole, i);
         m_nodes[static_cast<std::size_t>(i)] = item;
     }

@@ -83,11 +83,11 @@ void MainWindow::restoreSession()
         // only lay the tree out a second time.
         QString port = m_port.portName();
         // A failed read may already have set a name; the fallback replaces it.
-        if (ReadProgramSettings(port) != 0)
+        if (ReadProgramSettings(port) != ReadResult::Ok)
             port = kFallbackPort;
         m_port.setPortName(port);
 
-        if (ReadConfigFile(kDefaultConfig, m_image) != 0)
+        if (ReadConfigFile(kDefaultConfig, m_image) != ReadResult::Ok)
             BuildStandardConfiguration(m_image);
         showImage();
         setStatusText(0, kDefaultConfig);
@@ -124,15 +124,15 @@ void MainWindow::openFile()
     if (name.isEmpty())
         return;
     switch (ReadConfigFile(name, m_image)) {
-    case 0:
+    case ReadResult::Ok:
         showImage();
         setStatusText(0, name);
         return;
-    case 2:
+    case ReadResult::UnknownFormat:
         ShowMessageBox(this, QMessageBox::Warning, kOpenCaption,
                        QStringLiteral("Unknown format of a file"));
         return;
-    default:
+    case ReadResult::CannotOpen:
         ShowMessageBox(this, QMessageBox::Warning, kOpenCaption,
                        QStringLiteral("It is impossible to open a file."));
         return;
@@ -155,7 +155,7 @@ void MainWindow::saveAs()
                        QStringLiteral("File already exist.\nDo You want to replace it."),
                        QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
-    if (WriteConfigFile(name, m_image) != 0) {
+    if (WriteConfigFile(name, m_image) != SaveResult::Ok) {
         ShowMessageBox(this, QMessageBox::Warning, kSaveCaption,
                        QStringLiteral("It is impossible to save a file."));
         return;

@@ -17,31 +17,24 @@ const char kCannotSaveMessage[] = "It is impossible to save a file.";
 
 bool ReadConfigReporting(const QString &file, ImageBuffer &image, Streams &io)
 {
-    const int status = ReadConfigFile(file, image);
-    if (status == 0)
+    const ReadResult status = ReadConfigFile(file, image);
+    if (status == ReadResult::Ok)
         return true;
-    io.err << file << ": " << (status == 2 ? kUnknownFormatMessage : kCannotOpenMessage) << '\n';
+    io.err << file << ": "
+           << (status == ReadResult::UnknownFormat ? kUnknownFormatMessage : kCannotOpenMessage)
+           << '\n';
     return false;
 }
 
 bool WriteConfigReporting(const QString &file, ImageBuffer &image, Streams &io)
 {
-    if (WriteConfigFile(file, image) == 0)
+    if (WriteConfigFile(file, image) == SaveResult::Ok)
         return true;
     io.err << file << ": " << kCannotSaveMessage << '\n';
     return false;
 }
 
 namespace {
-
-// Children of "Sensors" and "Relay" sit one level deeper in the navigation tree.
-int sectionIndex(const std::string &section)
-{
-    for (int i = 0; i < 13; ++i)
-        if (section == kSectionNames[i])
-            return i;
-    return -1;
-}
 
 QString positional(const QCommandLineParser &parser, int i)
 {
@@ -56,16 +49,21 @@ QString FormatSheet(const ImageBuffer &image, const QString &title)
     const EditorState state = ImageToEditor(shown);
     QString s;
     QTextStream out(&s);
-    out << kSectionNames[0] << ": " << title << '\n';
+    out << SectionInfoOf(Section::Controller).name << ": " << title << '\n';
     std::string section;
+    int heading = -1;
     for (const auto &p : parameters()) {
         if (p.type == ParameterType::Spare)
             continue;
         if (p.section != section) {
-            const int index = sectionIndex(p.section);
-            const bool child = (index >= 6 && index <= 9) || index >= 11;
-            if (index == 6 || index == 11)
-                out << '\n' << kSectionNames[index - 1] << '\n';
+            // Inputs and relays sit one level deeper, under a heading of their own that
+            // holds no parameter; it comes before the first of them.
+            const SectionInfo &info = SectionInfoOf(SectionIndex(p.section));
+            const bool child = info.level == 2;
+            if (child && info.parent != heading) {
+                heading = info.parent;
+                out << '\n' << SectionInfoOf(heading).name << '\n';
+            }
             out << (child ? "\n  " : "\n") << FromBytes(p.section) << '\n';
             section = p.section;
         }

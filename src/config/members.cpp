@@ -2,20 +2,6 @@
 
 namespace gsm {
 
-const char *const kSectionNames[13] = {"GSM controller ZARIN64",
-                                       "Main system parameters",
-                                       "General SMS parameters",
-                                       "Input [ARM]",
-                                       "Power fault events",
-                                       "Sensors",
-                                       "Input 1",
-                                       "Input 2",
-                                       "Input 3",
-                                       "Input 4",
-                                       "Relay",
-                                       "Relay 1",
-                                       "Relay 2"};
-
 namespace {
 
 EditorMember member(std::string name, MemberKind kind, std::string section, std::string caption)
@@ -83,7 +69,7 @@ EditorMember choice(std::string name, std::string section, std::string caption,
 std::vector<EditorMember> buildMembers()
 {
     std::vector<EditorMember> v;
-    const std::string main = kSectionNames[1];
+    const std::string main = SectionName(Section::MainSystem);
     v.push_back(text("MaskEditPassword", main, "Password", 8, {},
                      [](EditorState &s) -> std::string & { return s.password; }));
     for (int p = 0; p < kPhones; ++p) {
@@ -98,7 +84,7 @@ std::vector<EditorMember> buildMembers()
     v.push_back(position("UpDownTConnect", main, "Continuance of connection of dial, Sec", 0, 255,
                          1, [](EditorState &s) -> int & { return s.connectTime; }));
 
-    const std::string sms = kSectionNames[2];
+    const std::string sms = SectionName(Section::GeneralSms);
     v.push_back(checked("CheckBoxControlOnlyList", sms, "Control only from phones of the list",
                         [](EditorState &s) -> bool & { return s.controlOnlyList; }));
     v.push_back(checked("CheckBoxACK", sms, "Always acknowledge the execution of command",
@@ -108,7 +94,7 @@ std::vector<EditorMember> buildMembers()
                          "Point of time of getting a test message " + std::to_string(t + 1), 5, {},
                          [t](EditorState &s) -> std::string & { return s.testTimes[t]; }));
 
-    const std::string arm = kSectionNames[3];
+    const std::string arm = SectionName(Section::ArmInput);
     v.push_back(choice<ArmLevel>("RadioGroupActLevBut", arm, "Active level of input",
                                  {"RadioButtonActLevButLow", "RadioButtonActLevButPP"},
                                  {"Low", "High"},
@@ -128,7 +114,7 @@ std::vector<EditorMember> buildMembers()
     v.push_back(checked("CheckBoxCrSMSOnDARM", arm, "Form SMS when change into DISARM mode",
                         [](EditorState &s) -> bool & { return s.smsOnDisarm; }));
 
-    const std::string power = kSectionNames[4];
+    const std::string power = SectionName(Section::PowerFault);
     v.push_back(checked("CheckBoxSMSPDExt", power, "Form SMS when power fault",
                         [](EditorState &s) -> bool & { return s.smsOnExternalPowerDown; }));
     v.push_back(checked("CheckBoxSMSPUExt", power, "Form SMS when power recovery",
@@ -145,7 +131,7 @@ std::vector<EditorMember> buildMembers()
     const std::vector<std::string> reactions{"no reaction", "switch on", "switch off"};
     for (int i = 0; i < kInputs; ++i) {
         const std::string n = std::to_string(i + 1);
-        const std::string sec = kSectionNames[6 + i];
+        const std::string sec = SectionName(InputSection(i));
         auto in = [i](EditorState &s) -> InputState & { return s.inputs[i]; };
         v.push_back(checked("CheckBoxSens" + n, sec, "Enable",
                             [in](EditorState &s) -> bool & { return in(s).enabled; }));
@@ -203,7 +189,7 @@ std::vector<EditorMember> buildMembers()
     for (int i = 0; i < kRelays; ++i) {
         const std::string n = std::to_string(i + 1);
         const std::string suffix = i == 0 ? "" : "2"; // relay 1's commutation controls have none
-        const std::string sec = kSectionNames[11 + i];
+        const std::string sec = SectionName(RelaySection(i));
         auto r = [i](EditorState &s) -> RelayState & { return s.relays[i]; };
         v.push_back(checked("CheckBoxRele" + n, sec, "Enable",
                             [r](EditorState &s) -> bool & { return r(s).enabled; }));

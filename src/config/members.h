@@ -5,6 +5,7 @@
 // its controls through this table, and the tools print and compare configurations with it.
 
 #include "editorstate.h"
+#include "sections.h"
 
 #include <functional>
 #include <string>
@@ -44,8 +45,5 @@ struct EditorMember
 const std::vector<EditorMember> &editorMembers();
 
 const EditorMember *findMember(const std::string &name);
-
-// Navigation node texts, absolute index 0..12.
-extern const char *const kSectionNames[13];
 
 } // namespace gsm

@@ -1,42 +1,28 @@
 #include "configfile.h"
 
-#include "savetarget.h"
-
 #include <QFile>
-
-#include <algorithm>
 
 namespace gsm {
 
-int WriteConfigFile(const QString &name, ImageBuffer &buffer)
+SaveResult WriteConfigFile(const QString &name, ImageBuffer &buffer)
 {
     return files::SaveWhole(name, [&buffer] {
         buffer[kCheckSlot] = buffer.imageCheckByte();
-        QByteArray content(kConfigFileHeader, kConfigFileHeaderSize);
-        content.append(reinterpret_cast<const char *>(buffer.data()), int(kBufferSize));
-        return content;
+        const std::string bytes = EncodeConfigFile(buffer);
+        return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
     });
 }
 
-int ReadConfigFile(const QString &name, ImageBuffer &buffer)
+ReadResult ReadConfigFile(const QString &name, ImageBuffer &buffer)
 {
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly))
-        return 1;
-    const QByteArray header = file.read(kConfigFileHeaderSize);
-    if (header != QByteArray(kConfigFileHeader, kConfigFileHeaderSize))
-        return 1;
-    char scratch[kBufferSize];
-    const qint64 got = file.read(scratch, qint64(kBufferSize));
-    if (got < 0)
-        return 1;
-    if (got < qint64(kBufferSize))
-        return 2;
-    const auto *bytes = reinterpret_cast<const std::uint8_t *>(scratch);
-    if (CheckByte(bytes, kImageSize) != bytes[kCheckSlot])
-        return 2;
-    std::copy(bytes, bytes + kBufferSize, buffer.bytes.begin());
-    return 0;
+        return ReadResult::CannotOpen;
+    const QByteArray bytes = file.read(static_cast<qint64>(kConfigFileSize));
+    if (file.error() != QFileDevice::NoError)
+        return ReadResult::CannotOpen;
+    return DecodeConfigFile(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), buffer);
 }
 
 } // namespace gsm

@@ -19,21 +19,21 @@ bool IsProtectedTarget(const QString &name)
     return (info.permissions() & anyWrite) == 0;
 }
 
-int SaveWhole(const QString &name, const std::function<QByteArray()> &makeContent)
+SaveResult SaveWhole(const QString &name, const std::function<QByteArray()> &makeContent)
 {
     // QSaveFile renames over the old file whenever the folder is writable, so a read-only
     // target has to be refused here, before anything is written.
     if (name.isEmpty() || IsProtectedTarget(name))
-        return 1;
+        return SaveResult::Failed;
     QSaveFile file(name);
     if (!file.open(QIODevice::WriteOnly))
-        return 1;
+        return SaveResult::Failed;
     const QByteArray content = makeContent();
     if (file.write(content) != content.size()) {
         file.cancelWriting();
-        return 1;
+        return SaveResult::Failed;
     }
-    return file.commit() ? 0 : 1;
+    return file.commit() ? SaveResult::Ok : SaveResult::Failed;
 }
 
 } // namespace gsm::files

@@ -8,6 +8,13 @@
 
 #include <functional>
 
+namespace gsm {
+
+// What writing a file came to.
+enum class SaveResult : int { Ok = 0, Failed = 1 };
+
+} // namespace gsm
+
 namespace gsm::files {
 
 // True when an existing target may not be replaced: it is a folder, it is not writable for
@@ -17,8 +24,8 @@ bool IsProtectedTarget(const QString &name);
 
 // Writes to a temporary file in the target's folder and renames it over the target. The
 // content is made only once the temporary file exists, so a writer that cannot even start has
-// no effect at all. Returns 0 on success, 1 when the target may not be written or any step
-// fails; on failure an existing target keeps its old content.
-int SaveWhole(const QString &name, const std::function<QByteArray()> &content);
+// no effect at all. Fails when the target may not be written or any step fails; then an
+// existing target keeps its old content.
+SaveResult SaveWhole(const QString &name, const std::function<QByteArray()> &content);
 
 } // namespace gsm::files

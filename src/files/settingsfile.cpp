@@ -26,12 +26,12 @@ int PortNumber(const QString &portName)
     return 2;
 }
 
-int WriteProgramSettings(const QString &portName)
+SaveResult WriteProgramSettings(const QString &portName)
 {
     return WriteProgramSettings(QString::fromLatin1(kSettingsFileName), portName);
 }
 
-int WriteProgramSettings(const QString &fileName, const QString &portName)
+SaveResult WriteProgramSettings(const QString &fileName, const QString &portName)
 {
     const int number = PortNumber(portName);
     return files::SaveWhole(fileName, [number] {
@@ -42,25 +42,25 @@ int WriteProgramSettings(const QString &fileName, const QString &portName)
     });
 }
 
-int ReadProgramSettings(QString &portName)
+ReadResult ReadProgramSettings(QString &portName)
 {
     return ReadProgramSettings(QString::fromLatin1(kSettingsFileName), portName);
 }
 
-int ReadProgramSettings(const QString &fileName, QString &portName)
+ReadResult ReadProgramSettings(const QString &fileName, QString &portName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        return 1;
+        return ReadResult::CannotOpen;
     if (file.read(kSettingsHeaderSize) != QByteArray(kSettingsHeader, kSettingsHeaderSize))
-        return 1;
+        return ReadResult::CannotOpen;
     const QByteArray number = file.read(1);
     if (number.size() != 1)
-        return 1;
+        return ReadResult::CannotOpen;
     const int n = static_cast<unsigned char>(number[0]);
     if (n >= 1 && n <= 8)
         portName = QStringLiteral("COM%1").arg(n);
-    return file.read(4) == trailerBytes() ? 0 : 1;
+    return file.read(4) == trailerBytes() ? ReadResult::Ok : ReadResult::CannotOpen;
 }
 
 } // namespace gsm

@@ -3,6 +3,9 @@
 // The program settings file GSMProg.cfg: a header, the serial port's number and a constant
 // trailer, 17 bytes in all.
 
+#include "configfileformat.h"
+#include "savetarget.h"
+
 #include <QString>
 
 namespace gsm {
@@ -16,16 +19,16 @@ constexpr int kSettingsFileSize = kSettingsHeaderSize + 1 + 4;
 // "COM1" to "COM8" give 1 to 8; any other name (lower case, two digits, ...) gives 2.
 int PortNumber(const QString &portName);
 
-// Writes GSMProg.cfg in the current folder, or the named file. 0 success, 1 failure; a failed
-// write leaves an existing file as it was.
-int WriteProgramSettings(const QString &portName);
-int WriteProgramSettings(const QString &fileName, const QString &portName);
+// Writes GSMProg.cfg in the current folder, or the named file; a failed write leaves an
+// existing file as it was.
+SaveResult WriteProgramSettings(const QString &portName);
+SaveResult WriteProgramSettings(const QString &fileName, const QString &portName);
 
-// Reads GSMProg.cfg in the current folder, or the named file. 0 accepted, 1 failure. A port
+// Reads GSMProg.cfg in the current folder, or the named file: Ok or CannotOpen. A port
 // number 1 to 8 sets the port name as soon as it is read, even when the trailer then proves
 // wrong; any other number leaves the name as it was. The file is only ever read, so a
 // read-only file is accepted.
-int ReadProgramSettings(QString &portName);
-int ReadProgramSettings(const QString &fileName, QString &portName);
+ReadResult ReadProgramSettings(QString &portName);
+ReadResult ReadProgramSettings(const QString &fileName, QString &portName);
 
 } // namespace gsm

@@ -58,25 +58,32 @@ RequestResult Request(SerialLink &port, const char *frame, int frameChars, int r
     return RequestResult::Missing;
 }
 
-int Identify(SerialLink &port, TransferSink &sink)
+namespace {
+
+// The exchange every request makes: seal and frame the message, send it (asking again while
+// the reply arrives too short) and accept the reply only when it is sound and repeats the
+// request's first `echoed` bytes.
+bool Exchange(SerialLink &port, std::uint8_t *message, int n, int replyChars, int echoed,
+              std::uint8_t *reply)
+{
+    SealMessage(message, n);
+    char frame[kMaxFrame];
+    const int frameChars = EncodeFrame(message, n, frame);
+    return Request(port, frame, frameChars, replyChars, reply) == RequestResult::Accepted &&
+           std::memcmp(reply, message, static_cast<std::size_t>(echoed)) == 0;
+}
+
+} // namespace
+
+ExchangeResult Identify(SerialLink &port, TransferSink &sink)
 {
     sink.setFirmwareText(QStringLiteral(" "));
-    if (!port.clear() || !port.write(kWakeUp, kWakeUpLength)) {
-        failWith(sink, NotFoundText(port.portName()));
-        return 1;
-    }
-
     std::uint8_t request[2] = {kCmdVersion, 0};
-    SealMessage(request, 2);
-    char frame[kVersionRequestChars];
-    EncodeFrame(request, 2, frame);
-
     std::uint8_t reply[kMaxMessage];
-    if (Request(port, frame, kVersionRequestChars, kVersionReplyChars, reply) !=
-            RequestResult::Accepted ||
-        reply[0] != kCmdVersion) {
+    if (!port.clear() || !port.write(kWakeUp, kWakeUpLength) ||
+        !Exchange(port, request, 2, kVersionReplyChars, 1, reply)) {
         failWith(sink, NotFoundText(port.portName()));
-        return 1;
+        return ExchangeResult::Failed;
     }
 
     const char *text = reinterpret_cast<const char *>(reply + 1);
@@ -87,10 +94,10 @@ int Identify(SerialLink &port, TransferSink &sink)
         failWith(sink,
                  QStringLiteral("Version V ") + version + QStringLiteral(" are not supported"));
     sink.setFirmwareText(QStringLiteral("V ") + version);
-    return supported ? 0 : 1;
+    return supported ? ExchangeResult::Ok : ExchangeResult::Failed;
 }
 
-int WriteImage(SerialLink &port, const ImageBuffer &image, TransferSink &sink)
+ExchangeResult WriteImage(SerialLink &port, const ImageBuffer &image, TransferSink &sink)
 {
     sink.setProgressPosition(0);
     sink.setProgressMaximum(static_cast<int>(kImageSize));
@@ -102,43 +109,33 @@ int WriteImage(SerialLink &port, const ImageBuffer &image, TransferSink &sink)
         request[1] = static_cast<std::uint8_t>(address);
         request[2] = static_cast<std::uint8_t>(length);
         std::memcpy(request + kBlockHeader, image.data() + address, static_cast<size_t>(length));
-        const int n = kBlockHeader + length + 1;
-        SealMessage(request, n);
-        char frame[2 * (kBlockHeader + kBlockLength + 1) + 1];
-        const int frameChars = EncodeFrame(request, n, frame);
-
         std::uint8_t reply[kMaxMessage];
-        if (Request(port, frame, frameChars, kBlockReplyChars, reply) != RequestResult::Accepted ||
-            reply[0] != kCmdBlockWrite || reply[1] != request[1] || reply[2] != request[2] ||
-            reply[3] != 0x00) {
+        // The block's status byte follows the echoed header: 0 when it was stored.
+        if (!Exchange(port, request, kBlockHeader + length + 1, kBlockReplyChars, kBlockHeader,
+                      reply) ||
+            reply[kBlockHeader] != 0x00) {
             failWith(sink, QString::fromLatin1(kTransmitErrorText));
-            return 1;
+            return ExchangeResult::Failed;
         }
         address += length;
         sink.setProgressPosition(address);
     }
-    return 0;
+    return ExchangeResult::Ok;
 }
 
-int ReadImage(SerialLink &port, ImageBuffer &destination, TransferSink &sink)
+ExchangeResult ReadImage(SerialLink &port, ImageBuffer &destination, TransferSink &sink)
 {
     sink.setProgressPosition(0);
     sink.setProgressMaximum(static_cast<int>(kImageSize));
     std::uint8_t request[4] = {kCmdImageRead, 0x00, 0x00, 0};
-    SealMessage(request, 4);
-    char frame[kImageRequestChars];
-    EncodeFrame(request, 4, frame);
-
     std::uint8_t reply[kMaxMessage];
-    if (Request(port, frame, kImageRequestChars, kImageReplyChars, reply) !=
-            RequestResult::Accepted ||
-        reply[0] != kCmdImageRead || reply[1] != 0x00 || reply[2] != 0x00) {
+    if (!Exchange(port, request, 4, kImageReplyChars, kImageReplyHeader, reply)) {
         failWith(sink, QString::fromLatin1(kTransmitErrorText));
-        return 1;
+        return ExchangeResult::Failed;
     }
     std::memcpy(destination.data(), reply + kImageReplyHeader, kImageSize);
     sink.setProgressPosition(static_cast<int>(kImageSize));
-    return 0;
+    return ExchangeResult::Ok;
 }
 
 } // namespace gsm

@@ -1,7 +1,7 @@
 #pragma once
 
-// The three exchanges with the controller. Each returns 0 when it succeeded and 1 when it
-// failed, after it has put the reason on the sink in red. A failure of the serial layer ends
+// The three exchanges with the controller. Each says whether it succeeded; a failure has put
+// its reason on the sink in red first. A failure of the serial layer ends
 // an exchange at once, with the same text as a controller that does not answer.
 
 #include "eeprom.h"
@@ -24,9 +24,11 @@ RequestResult Request(SerialLink &port, const char *frame, int frameChars, int r
 // Whether a firmware version reported by the controller is one this program speaks to.
 bool IsSupportedVersion(const QString &version);
 
-int Identify(SerialLink &port, TransferSink &sink);
-int WriteImage(SerialLink &port, const ImageBuffer &image, TransferSink &sink);
-int ReadImage(SerialLink &port, ImageBuffer &destination, TransferSink &sink);
+enum class ExchangeResult { Ok, Failed };
+
+ExchangeResult Identify(SerialLink &port, TransferSink &sink);
+ExchangeResult WriteImage(SerialLink &port, const ImageBuffer &image, TransferSink &sink);
+ExchangeResult ReadImage(SerialLink &port, ImageBuffer &destination, TransferSink &sink);
 
 // The texts the user sees.
 QString NotFoundText(const QString &portName);

@@ -73,17 +73,17 @@ TransferOutcome RunTransfer(TransferKind kind, SerialLink *port, ImageBuffer &ma
         return finish(false);
     }
     sink.setStatus(QStringLiteral("Identification..."), StatusColour::Normal);
-    if (Identify(*port, sink) != 0)
+    if (Identify(*port, sink) != ExchangeResult::Ok)
         return finish(false);
     sink.setStatus(QString::fromLatin1(stepText(kind)), StatusColour::Normal);
 
     ImageBuffer &own = outcome.controllerImage; // blank until the controller's image arrives
     if (kind == TransferKind::Program) {
-        if (WriteImage(*port, main, sink) != 0)
+        if (WriteImage(*port, main, sink) != ExchangeResult::Ok)
             return finish(false);
         sink.setStatus(QStringLiteral("Reading configuration..."), StatusColour::Normal);
     }
-    if (ReadImage(*port, own, sink) != 0)
+    if (ReadImage(*port, own, sink) != ExchangeResult::Ok)
         return finish(false);
     outcome.imageReceived = true;
 

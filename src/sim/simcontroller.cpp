@@ -1,5 +1,6 @@
 #include "simcontroller.h"
 
+#include "configfileformat.h"
 #include "framing.h"
 #include "layout.h"
 
@@ -14,8 +15,6 @@ const char *const kJunk = "#JUNK#\r";
 
 namespace {
 
-const char kFileHeader[] = "[GSMControllerConfiguration]";
-constexpr std::size_t kFileHeaderLength = sizeof kFileHeader - 1;
 constexpr std::uint8_t kStatusFailed = 0x01;
 constexpr std::uint8_t kWrongCommandBit = 0x80;
 
@@ -174,15 +173,14 @@ bool LoadImageFile(const std::string &path, ImageBuffer &image, std::string &err
         std::memcpy(image.data(), u, kImageSize);
         return true;
     }
-    if (bytes.size() >= kFileHeaderLength + kBufferSize &&
-        bytes.compare(0, kFileHeaderLength, kFileHeader) == 0) {
-        const std::uint8_t *body = u + kFileHeaderLength;
-        if (CheckByte(body, kImageSize) != body[kImageSize]) {
-            error = path + ": the check byte is wrong";
-            return false;
-        }
-        std::memcpy(image.data(), body, kBufferSize);
+    switch (DecodeConfigFile(bytes, image)) {
+    case ReadResult::Ok:
         return true;
+    case ReadResult::UnknownFormat:
+        error = path + ": the configuration is incomplete or its check byte is wrong";
+        return false;
+    case ReadResult::CannotOpen:
+        break;
     }
     error = path + ": neither a configuration file nor 256 raw bytes";
     return false;
@@ -195,10 +193,8 @@ bool SaveImageFile(const std::string &path, const ImageBuffer &image, std::strin
         std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
         const char *bytes = reinterpret_cast<const char *>(image.data());
         if (endsWith(path, ".cnt")) {
-            const std::uint8_t check = CheckByte(image.data(), kImageSize);
-            out.write(kFileHeader, kFileHeaderLength);
-            out.write(bytes, kImageSize);
-            out.put(static_cast<char>(check));
+            const std::string file = EncodeConfigFile(image);
+            out.write(file.data(), static_cast<std::streamsize>(file.size()));
         } else {
             out.write(bytes, kImageSize);
         }

@@ -63,7 +63,7 @@ int main(int argc, char *argv[])
                                      .arg(node, 2, 10, QLatin1Char('0'))
                                      .arg(dark ? QStringLiteral("-dark") : QString());
             window.grab().save(name);
-            std::printf("%s  %s\n", qPrintable(name), gsm::kSectionNames[node]);
+            std::printf("%s  %s\n", qPrintable(name), gsm::SectionInfoOf(node).name);
         }
         QApplication::quit();
     });

@@ -160,7 +160,7 @@ void TestApp::navigation_data()
         "TabInput2", "TabInput3", "TabInput4", "TabRele1", "TabRele1", "TabRele2"};
     // Walk backwards so every row starts from another area than its own.
     for (int i = kNodeCount - 1; i >= 0; --i)
-        QTest::addRow("%d %s", i, kSectionNames[i]) << i << areas[i] << pages[i];
+        QTest::addRow("%d %s", i, SectionInfoOf(i).name) << i << areas[i] << pages[i];
 }
 
 void TestApp::navigation()
@@ -170,7 +170,7 @@ void TestApp::navigation()
     QFETCH(QString, page);
     m_form->selectNode(node == 12 ? 7 : 12); // another page first
     m_form->selectNode(node);
-    QCOMPARE(m_form->tree()->currentItem()->text(0), QString::fromLatin1(kSectionNames[node]));
+    QCOMPARE(m_form->tree()->currentItem()->text(0), QString::fromLatin1(SectionInfoOf(node).name));
     QCOMPARE(m_form->frontArea()->objectName(), area);
     QVERIFY(m_form->frontArea()->isVisible());
     if (!page.isEmpty())
@@ -235,7 +235,7 @@ void TestApp::everyMemberHasOneControlInItsArea()
         QVERIFY2(!controls.isEmpty(), m.name.c_str());
         int node = -1;
         for (int i = 0; i < kNodeCount; ++i)
-            if (m.section == kSectionNames[i])
+            if (m.section == SectionInfoOf(i).name)
                 node = i;
         NodeTarget target;
         QVERIFY2(NodeTargetOf(node, target), m.section.c_str());

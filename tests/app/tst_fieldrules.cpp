@@ -155,7 +155,7 @@ void TestFieldRules::navigation_data()
         {"PageControlRele", 1, 2},
     };
     for (int i = 0; i < kNodeCount; ++i)
-        QTest::addRow("%d %s", i, kSectionNames[i])
+        QTest::addRow("%d %s", i, SectionInfoOf(i).name)
             << i << rows[i].area << rows[i].page << rows[i].level;
 }
 
@@ -169,7 +169,7 @@ void TestFieldRules::navigation()
     QVERIFY(NodeTargetOf(node, t));
     QCOMPARE(QString::fromLatin1(AreaName(t.area)), area);
     QCOMPARE(t.page, page);
-    QCOMPARE(NodeInfoOf(node).level, level);
+    QCOMPARE(SectionInfoOf(node).level, level);
 }
 
 void TestFieldRules::navigationOutsideTable()

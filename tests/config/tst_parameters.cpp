@@ -97,9 +97,8 @@ void TestParameters::keysInTreeOrder()
         keys << str(p.key);
         if (p.type == ParameterType::Spare)
             continue;
-        const auto it = std::find(std::begin(kSectionNames), std::end(kSectionNames), p.section);
-        QVERIFY2(it != std::end(kSectionNames), p.section.c_str());
-        const int section = int(it - std::begin(kSectionNames));
+        const int section = SectionIndex(p.section);
+        QVERIFY2(section >= 0, p.section.c_str());
         QVERIFY2(section >= lastSection, p.key.c_str());
         lastSection = section;
     }

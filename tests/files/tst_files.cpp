@@ -133,7 +133,7 @@ void TestFiles::readConfig()
     const QString path = writeBytes(dir, "a.cnt", content);
 
     ImageBuffer buffer = sentinel();
-    QCOMPARE(ReadConfigFile(path, buffer), status);
+    QCOMPARE(int(ReadConfigFile(path, buffer)), status);
     if (status == 0) {
         QCOMPARE(imageBytes(buffer, int(kBufferSize)), content.left(285).mid(28));
     } else {
@@ -146,9 +146,9 @@ void TestFiles::readConfigMissingOrFolder()
 {
     QTemporaryDir dir;
     ImageBuffer buffer = sentinel();
-    QCOMPARE(ReadConfigFile(dir.filePath("missing.cnt"), buffer), 1);
-    QCOMPARE(ReadConfigFile(dir.path(), buffer), 1);
-    QCOMPARE(ReadConfigFile(QString(), buffer), 1);
+    QCOMPARE(int(ReadConfigFile(dir.filePath("missing.cnt"), buffer)), 1);
+    QCOMPARE(int(ReadConfigFile(dir.path(), buffer)), 1);
+    QCOMPARE(int(ReadConfigFile(QString(), buffer)), 1);
     QCOMPARE(imageBytes(buffer, int(kBufferSize)), imageBytes(sentinel(), int(kBufferSize)));
 }
 
@@ -161,7 +161,7 @@ void TestFiles::readConfigReadOnlyIsAccepted()
     QVERIFY(QFile::setPermissions(path, kReadOnly));
 
     ImageBuffer buffer;
-    QCOMPARE(ReadConfigFile(path, buffer), 0);
+    QCOMPARE(int(ReadConfigFile(path, buffer)), 0);
     QCOMPARE(imageBytes(buffer), imageBytes(standard));
     QCOMPARE(buffer[kCheckSlot], standard.imageCheckByte());
 }
@@ -174,7 +174,7 @@ void TestFiles::readConfigUnreadable()
     const QString path = writeBytes(dir, "secret.cnt", configFile(standardImage()));
     QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
     ImageBuffer buffer = sentinel();
-    QCOMPARE(ReadConfigFile(path, buffer), 1);
+    QCOMPARE(int(ReadConfigFile(path, buffer)), 1);
     QCOMPARE(imageBytes(buffer, int(kBufferSize)), imageBytes(sentinel(), int(kBufferSize)));
 }
 
@@ -196,7 +196,7 @@ void TestFiles::writeConfigRoundTrip()
     ImageBuffer buffer = sentinel(); // spare bytes and a stale check slot of its own
     const std::uint8_t check = buffer.imageCheckByte();
     QVERIFY(buffer[kCheckSlot] != check);
-    QCOMPARE(WriteConfigFile(path, buffer), 0);
+    QCOMPARE(int(WriteConfigFile(path, buffer)), 0);
     QCOMPARE(buffer[kCheckSlot], check);
 
     const QByteArray written = readBytes(path);
@@ -205,7 +205,7 @@ void TestFiles::writeConfigRoundTrip()
     QVERIFY(QFileInfo(path).permissions() & QFile::WriteOwner);
 
     ImageBuffer back;
-    QCOMPARE(ReadConfigFile(path, back), 0);
+    QCOMPARE(int(ReadConfigFile(path, back)), 0);
     QCOMPARE(imageBytes(back, int(kBufferSize)), imageBytes(buffer, int(kBufferSize)));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"out.cnt"}); // no leftovers
 }
@@ -232,7 +232,7 @@ void TestFiles::writeConfigRefused()
         QVERIFY(QFile::setPermissions(oldPath, kReadOnly));
 
     ImageBuffer buffer = sentinel();
-    QCOMPARE(WriteConfigFile(dir.filePath(target), buffer), 1);
+    QCOMPARE(int(WriteConfigFile(dir.filePath(target), buffer)), 1);
     QCOMPARE(imageBytes(buffer, int(kBufferSize)), imageBytes(sentinel(), int(kBufferSize)));
     QCOMPARE(readBytes(oldPath), old);
     QVERIFY(QFileInfo(dir.filePath("folder")).isDir());
@@ -249,8 +249,8 @@ void TestFiles::writeConfigFolderNotWritable()
     const QString oldPath = writeBytes(dir, "old.cnt", old);
     QVERIFY(QFile::setPermissions(dir.path(), kReadOnly | QFile::ExeOwner | QFile::ExeUser));
     ImageBuffer buffer = sentinel();
-    const int newFile = WriteConfigFile(dir.filePath("new.cnt"), buffer);
-    const int oldFile = WriteConfigFile(oldPath, buffer);
+    const int newFile = int(WriteConfigFile(dir.filePath("new.cnt"), buffer));
+    const int oldFile = int(WriteConfigFile(oldPath, buffer));
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(newFile, 1);
     QCOMPARE(oldFile, 1);
@@ -294,11 +294,11 @@ void TestFiles::writeSettings()
     QFETCH(int, number);
     QTemporaryDir dir;
     const QString path = writeBytes(dir, "GSMProg.cfg", QByteArray(40, 'q'));
-    QCOMPARE(WriteProgramSettings(path, port), 0);
+    QCOMPARE(int(WriteProgramSettings(path, port)), 0);
     QCOMPARE(readBytes(path), kCfgHeader + char(number) + kTrailer);
 
     QString back = "unchanged";
-    QCOMPARE(ReadProgramSettings(path, back), 0);
+    QCOMPARE(int(ReadProgramSettings(path, back)), 0);
     QCOMPARE(back, QStringLiteral("COM%1").arg(number));
 }
 
@@ -338,7 +338,7 @@ void TestFiles::readSettings()
     QTemporaryDir dir;
     const QString path = writeBytes(dir, "GSMProg.cfg", content);
     QString name = "COM2";
-    QCOMPARE(ReadProgramSettings(path, name), status);
+    QCOMPARE(int(ReadProgramSettings(path, name)), status);
     QCOMPARE(name, port);
     QCOMPARE(readBytes(path), content);
 }
@@ -351,13 +351,13 @@ void TestFiles::settingsReadOnly()
     QVERIFY(QFile::setPermissions(path, kReadOnly));
 
     QString name = "COM2";
-    QCOMPARE(ReadProgramSettings(path, name), 0); // read, though marked read-only
+    QCOMPARE(int(ReadProgramSettings(path, name)), 0); // read, though marked read-only
     QCOMPARE(name, QString("COM4"));
-    QCOMPARE(WriteProgramSettings(path, "COM1"), 1); // but not replaced
+    QCOMPARE(int(WriteProgramSettings(path, "COM1")), 1); // but not replaced
     QCOMPARE(readBytes(path), valid);
 
-    QCOMPARE(WriteProgramSettings(dir.filePath("gone/GSMProg.cfg"), "COM1"), 1);
-    QCOMPARE(ReadProgramSettings(dir.filePath("missing.cfg"), name), 1);
+    QCOMPARE(int(WriteProgramSettings(dir.filePath("gone/GSMProg.cfg"), "COM1")), 1);
+    QCOMPARE(int(ReadProgramSettings(dir.filePath("missing.cfg"), name)), 1);
     QCOMPARE(name, QString("COM4"));
 }
 
@@ -367,9 +367,9 @@ void TestFiles::settingsDefaultName()
     QTemporaryDir dir;
     const QString previous = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir.path()));
-    const int written = WriteProgramSettings("COM3");
+    const int written = int(WriteProgramSettings("COM3"));
     QString name;
-    const int read = ReadProgramSettings(name);
+    const int read = int(ReadProgramSettings(name));
     QDir::setCurrent(previous);
     QCOMPARE(written, 0);
     QCOMPARE(read, 0);

@@ -72,7 +72,7 @@ private slots:
         ImageBuffer file = standardImage();
         layout::writeField(file.data(), layout::kArmMode, 3); // read by the editor as mode 0
         const QString name = m_dir.filePath("foreign.cnt");
-        QCOMPARE(WriteConfigFile(name, file), 0);
+        QVERIFY(WriteConfigFile(name, file) == SaveResult::Ok);
 
         Controller c({});
         QVERIFY(c.running);
@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(r.code, 0);
         QVERIFY(r.out.endsWith("Reading completed successfully\n"));
         ImageBuffer stored;
-        QCOMPARE(ReadConfigFile(out, stored), 0);
+        QVERIFY(ReadConfigFile(out, stored) == ReadResult::Ok);
         QCOMPARE(stored, controller);
     }
 
@@ -132,7 +132,7 @@ private slots:
         ImageBuffer file = standardImage();
         StoreName(file.data() + layout::kPassword, "1234");
         const QString name = m_dir.filePath("mine.cnt");
-        QCOMPARE(WriteConfigFile(name, file), 0);
+        QVERIFY(WriteConfigFile(name, file) == SaveResult::Ok);
         ImageBuffer controller = file;
         if (changePassword)
             StoreName(controller.data() + layout::kPassword, "9876");
@@ -175,7 +175,7 @@ private slots:
         Controller c(o);
         const QString file = m_dir.filePath("std.cnt");
         ImageBuffer image = standardImage();
-        QCOMPARE(WriteConfigFile(file, image), 0);
+        QVERIFY(WriteConfigFile(file, image) == SaveResult::Ok);
         for (QString &a : arguments) {
             a.replace("NOFILE", m_dir.filePath("none.cnt"))
                 .replace("FILE", file)

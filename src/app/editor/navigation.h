@@ -1,8 +1,10 @@
 #pragma once
 
 // Which content area and page each node of the navigation tree brings to the front, and which
-// node a page belongs to. The tree's thirteen nodes never change; a node is known by its
-// position in a top-down walk of the fully expanded tree.
+// node a page belongs to. The tree's nodes are the sections of sections.h, known by their
+// index in that table.
+
+#include "sections.h"
 
 #include <string>
 
@@ -14,7 +16,7 @@ enum class Area { Panel1, Panel2, Panel3, Panel4, PageControlInput, PageControlR
 constexpr int kAreaWidth = 362;
 constexpr int kAreaHeight = 458;
 
-constexpr int kNodeCount = 13;
+constexpr int kNodeCount = kSectionCount;
 constexpr int kAreaCount = 6;
 
 struct NodeTarget
@@ -23,16 +25,8 @@ struct NodeTarget
     int page = -1; // page of a page control, -1 for a panel
 };
 
-struct NodeInfo
-{
-    int level = 0;
-    int parent = -1;
-    NodeTarget target;
-};
-
 // Node index 0..12; an index outside that range gives nothing (false).
 bool NodeTargetOf(int node, NodeTarget &target);
-const NodeInfo &NodeInfoOf(int node);
 
 // The node that the page `page` of a page control belongs to, -1 for a panel or a bad page.
 int NodeOfPage(Area area, int page);
