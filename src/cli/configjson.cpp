@@ -46,10 +46,10 @@ bool toValue(const QJsonValue &json, ParameterValue &value)
         return true;
     }
     case QJsonValue::String: {
-        std::string bytes;
-        if (!ToBytes(json.toString(), bytes))
+        const QString text = json.toString();
+        if (!FitsImageText(text))
             return false;
-        value = ParameterValue::string(std::move(bytes));
+        value = ParameterValue::string(ToImageText(text));
         return true;
     }
     default:
@@ -118,7 +118,7 @@ bool ImportJson(const QByteArray &json, ImageBuffer &image, QStringList &errors)
         ParameterValue value;
         if (!toValue(it.value(), value) || !WriteParameter(*p, value, state, built))
             errors << QStringLiteral("Key \"%1\" takes %2")
-                          .arg(it.key(), FromBytes(DescribeDomain(*p)));
+                          .arg(it.key(), FromImageText(DescribeDomain(*p)));
     }
     if (!errors.isEmpty())
         return false;

@@ -64,10 +64,10 @@ QString FormatSheet(const ImageBuffer &image, const QString &title)
                 heading = info.parent;
                 out << '\n' << SectionInfoOf(heading).name << '\n';
             }
-            out << (child ? "\n  " : "\n") << FromBytes(p.section) << '\n';
+            out << (child ? "\n  " : "\n") << FromImageText(p.section) << '\n';
             section = p.section;
         }
-        out << "    " << FromBytes(p.caption) << ": "
+        out << "    " << FromImageText(p.caption) << ": "
             << Printable(DisplayValue(p, ReadParameter(p, state, shown))) << '\n';
     }
     out << "\nSpare bytes (kept as they are; the editor does not show them)\n";
@@ -87,8 +87,8 @@ QString FormatDifferences(const std::vector<ParameterDifference> &differences)
 {
     QString s;
     for (const auto &d : differences)
-        s += FromBytes(d.parameter->section) + " / " + FromBytes(d.parameter->caption) + "\n  < " +
-             Printable(d.first) + "\n  > " + Printable(d.second) + '\n';
+        s += FromImageText(d.parameter->section) + " / " + FromImageText(d.parameter->caption) +
+             "\n  < " + Printable(d.first) + "\n  > " + Printable(d.second) + '\n';
     return s;
 }
 

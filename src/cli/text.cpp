@@ -2,24 +2,6 @@
 
 namespace gsm::cli {
 
-QString FromBytes(const std::string &bytes)
-{
-    return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
-}
-
-bool ToBytes(const QString &text, std::string &bytes)
-{
-    std::string out;
-    out.reserve(std::size_t(text.size()));
-    for (const QChar c : text) {
-        if (c.unicode() > 0xFF)
-            return false;
-        out.push_back(static_cast<char>(c.unicode()));
-    }
-    bytes = std::move(out);
-    return true;
-}
-
 QString Printable(const std::string &bytes)
 {
     QString s;

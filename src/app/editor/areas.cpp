@@ -1,9 +1,10 @@
 // The six content areas. Captions, items, lengths and ranges come from the member table;
 // this file only decides where each control stands.
 
-#include "areas.h"
+#include "latin1.h"
 
 #include "clicklabel.h"
+#include "latin1.h"
 #include "members.h"
 #include "updown.h"
 
@@ -92,11 +93,6 @@ const EditorMember &memberOf(const std::string &name)
     return *m;
 }
 
-QString qs(const std::string &s)
-{
-    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 template <typename Layout> Layout *tight(Layout *layout, int margin = kMargin)
 {
     layout->setContentsMargins(margin, margin, margin, margin);
@@ -121,8 +117,9 @@ QLabel *title(const QString &text, QWidget *parent)
 
 QCheckBox *check(const std::string &name, QWidget *parent, const QString &caption = {})
 {
-    auto *box = new QCheckBox(caption.isEmpty() ? qs(memberOf(name).caption) : caption, parent);
-    box->setObjectName(qs(name));
+    auto *box =
+        new QCheckBox(caption.isEmpty() ? FromImageText(memberOf(name).caption) : caption, parent);
+    box->setObjectName(FromImageText(name));
     return box;
 }
 
@@ -140,7 +137,7 @@ QComboBox *combo(const std::string &name, QWidget *parent, int width = kNameBoxW
 {
     const EditorMember &m = memberOf(name);
     auto *box = new QComboBox(parent);
-    box->setObjectName(qs(name));
+    box->setObjectName(FromImageText(name));
     // Editable through a line edit of our own rather than setEditable(), which builds the list's
     // pop-up at once and a completer over the items only to have it dropped below; the pop-up
     // is built, the same, when first opened. A line edit that already has a completer is given
@@ -152,7 +149,7 @@ QComboBox *combo(const std::string &name, QWidget *parent, int width = kNameBoxW
     box->setCompleter(nullptr); // keep the text exactly as typed
     box->setInsertPolicy(QComboBox::NoInsert);
     for (const std::string &item : m.items)
-        box->addItem(qs(item));
+        box->addItem(FromImageText(item));
     box->lineEdit()->setMaxLength(m.maxLength);
     box->setValidator(latin1Only(box));
     box->setFixedWidth(width);
@@ -162,7 +159,7 @@ QComboBox *combo(const std::string &name, QWidget *parent, int width = kNameBoxW
 QLineEdit *masked(const std::string &name, const QString &mask, int width, QWidget *parent)
 {
     auto *edit = new QLineEdit(parent);
-    edit->setObjectName(qs(name));
+    edit->setObjectName(FromImageText(name));
     edit->setInputMask(mask);
     edit->setValidator(latin1Only(edit));
     edit->setFixedWidth(width);
@@ -177,11 +174,11 @@ QWidget *spin(const std::string &name, QWidget *parent, bool readOnly = false)
     auto *layout = tight(new QHBoxLayout(box), 0);
     layout->setSpacing(0);
     auto *edit = new QLineEdit(box);
-    edit->setObjectName(qs("Edit" + name.substr(6)));
+    edit->setObjectName(FromImageText("Edit" + name.substr(6)));
     edit->setReadOnly(readOnly);
     edit->setFixedWidth(kNumberEditWidth);
     auto *upDown = new UpDown(edit, m.minimum, m.maximum, m.step, box);
-    upDown->setObjectName(qs(name));
+    upDown->setObjectName(FromImageText(name));
     layout->addWidget(edit);
     layout->addWidget(upDown);
     return box;
@@ -192,8 +189,8 @@ std::vector<QRadioButton *> radios(const std::string &groupName, QWidget *parent
     const EditorMember &m = memberOf(groupName);
     std::vector<QRadioButton *> out;
     for (std::size_t i = 0; i < m.buttons.size(); ++i) {
-        auto *r = new QRadioButton(qs(m.buttonCaptions[i]), parent);
-        r->setObjectName(qs(m.buttons[i]));
+        auto *r = new QRadioButton(FromImageText(m.buttonCaptions[i]), parent);
+        r->setObjectName(FromImageText(m.buttons[i]));
         out.push_back(r);
     }
     return out;
@@ -215,8 +212,8 @@ void row(QVBoxLayout *layout, const QString &label, QWidget *control, QWidget *p
 void spinRow(QVBoxLayout *layout, const std::string &name, QWidget *parent, int width,
              bool readOnly = false, const QString &label = {})
 {
-    row(layout, label.isEmpty() ? qs(memberOf(name).caption) : label, spin(name, parent, readOnly),
-        parent, width);
+    row(layout, label.isEmpty() ? FromImageText(memberOf(name).caption) : label,
+        spin(name, parent, readOnly), parent, width);
 }
 
 // A group box holding check boxes one below the other; captions default to the members'.
@@ -382,7 +379,7 @@ QWidget *buildInputPage(int input, QWidget *parent)
     };
     addCheck("CheckBoxSens" + n);
     for (const char *name : {"ComboBoxSensorName", "ComboBoxASSName", "ComboBoxPSSName"})
-        row(v, qs(memberOf(name + n).caption), combo(name + n, page), page, width);
+        row(v, FromImageText(memberOf(name + n).caption), combo(name + n, page), page, width);
 
     auto *level = group(QStringLiteral(" Active level of input "), page);
     auto *lv = tight(new QVBoxLayout(level), 2);

@@ -1,5 +1,6 @@
 #include "binding.h"
 
+#include "latin1.h"
 #include "updown.h"
 
 #include <QCheckBox>
@@ -27,16 +28,6 @@ template <typename T> T *find(QWidget *root, const std::string &name)
     return w;
 }
 
-std::string latin1(const QString &s)
-{
-    return s.toLatin1().toStdString();
-}
-
-QString fromLatin1(const std::string &s)
-{
-    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 } // namespace
 
 std::string MaskedEditText(const QLineEdit *edit)
@@ -45,12 +36,12 @@ std::string MaskedEditText(const QLineEdit *edit)
     const QChar blank = blankOf(edit);
     if (blank != QLatin1Char(' '))
         text.replace(blank, QLatin1Char(' '));
-    return latin1(text);
+    return ToImageText(text);
 }
 
 void SetMaskedEditText(QLineEdit *edit, const std::string &text)
 {
-    QString t = fromLatin1(text);
+    QString t = FromImageText(text);
     const QChar blank = blankOf(edit);
     if (blank != QLatin1Char(' '))
         t.replace(QLatin1Char(' '), blank);
@@ -102,7 +93,7 @@ void EditorBinding::showMember(const Bound &b, const EditorState &state)
     if (b.masked) {
         SetMaskedEditText(b.masked, m.text(state));
     } else if (b.combo) {
-        b.combo->setEditText(fromLatin1(m.text(state)));
+        b.combo->setEditText(FromImageText(m.text(state)));
     } else if (b.check) {
         b.check->setChecked(m.value(state) != 0);
     } else if (b.spin) {
@@ -129,7 +120,7 @@ EditorState EditorBinding::read() const
         if (b.masked)
             m.setText(state, MaskedEditText(b.masked));
         else if (b.combo)
-            m.setText(state, latin1(b.combo->currentText()));
+            m.setText(state, ToImageText(b.combo->currentText()));
         else if (b.check)
             m.setValue(state, b.check->isChecked() ? 1 : 0);
         else if (b.spin)

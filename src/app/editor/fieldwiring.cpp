@@ -2,6 +2,7 @@
 
 #include "clicklabel.h"
 #include "fieldrules.h"
+#include "latin1.h"
 #include "updown.h"
 
 #include <QCheckBox>
@@ -21,18 +22,13 @@ template <typename T> T *control(QWidget *root, const QString &name)
     return w;
 }
 
-std::string latin1(const QString &s)
-{
-    return s.toLatin1().toStdString();
-}
-
 void wireCountBoxes(QWidget *root)
 {
     for (const char *prefix : {"ComboBoxNDial", "ComboBoxNSMS"}) {
         for (int p = 1; p <= kPhones; ++p) {
             auto *box = control<QComboBox>(root, QString::fromLatin1(prefix) + QString::number(p));
             QObject::connect(box, &QComboBox::editTextChanged, box, [box](const QString &text) {
-                if (const auto fixed = CountRule(latin1(text)))
+                if (const auto fixed = CountRule(ToImageText(text)))
                     box->setEditText(QString::fromStdString(*fixed));
             });
         }
@@ -48,7 +44,7 @@ void wireSpins(QWidget *root)
             continue;
         QObject::connect(edit, &QLineEdit::textChanged, spin, [spin](const QString &text) {
             const SpinUpdate u =
-                EditToSpin(latin1(text), spin->position(), spin->minimum(), spin->maximum());
+                EditToSpin(ToImageText(text), spin->position(), spin->minimum(), spin->maximum());
             if (u.changes)
                 spin->setPosition(u.position);
         });
