@@ -1,7 +1,7 @@
 // The six content areas. Captions, items, lengths and ranges come from the member table;
 // this file only decides where each control stands.
 
-#include "latin1.h"
+#include "areas.h"
 
 #include "clicklabel.h"
 #include "latin1.h"
