@@ -1,5 +1,8 @@
 #include "serialport.h"
 
+#include "linklog.h"
+#include "tracinglink.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QRegularExpression>
@@ -18,6 +21,8 @@
 #include <unistd.h>
 
 namespace gsm {
+
+Q_LOGGING_CATEGORY(lcLink, "gsmprog.link", QtInfoMsg)
 
 namespace {
 
@@ -259,6 +264,7 @@ bool SerialPort::write(const char *data, int n)
         fail(QStringLiteral("writing"), EBADF);
         return false;
     }
+    qCDebug(lcLink).noquote() << m_name << "> " + TraceText(QByteArray(data, n));
     const auto deadline = Clock::now() + std::chrono::milliseconds(WriteTimeoutMs(n));
     int done = 0;
     while (done < n) {
@@ -332,6 +338,7 @@ int SerialPort::read(char *data, int n)
             break;
         }
     }
+    qCDebug(lcLink).noquote() << m_name << "< " + TraceText(QByteArray(data, got));
     return got;
 }
 
