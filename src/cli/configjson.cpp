@@ -1,7 +1,7 @@
 #include "configjson.h"
 
+#include "latin1.h"
 #include "parameters.h"
-#include "text.h"
 #include "translate.h"
 
 #include <QJsonDocument>

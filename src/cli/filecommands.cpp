@@ -2,9 +2,9 @@
 
 #include "configfile.h"
 #include "configjson.h"
+#include "configtext.h"
 #include "layout.h"
 #include "members.h"
-#include "text.h"
 #include "translate.h"
 
 #include <QFile>
@@ -45,37 +45,23 @@ QString positional(const QCommandLineParser &parser, int i)
 
 QString FormatSheet(const ImageBuffer &image, const QString &title)
 {
-    ImageBuffer shown = image;
-    const EditorState state = ImageToEditor(shown);
     QString s;
     QTextStream out(&s);
     out << SectionInfoOf(Section::Controller).name << ": " << title << '\n';
-    std::string section;
-    int heading = -1;
-    for (const auto &p : parameters()) {
-        if (p.type == ParameterType::Spare)
-            continue;
-        if (p.section != section) {
-            // Inputs and relays sit one level deeper, under a heading of their own that
-            // holds no parameter; it comes before the first of them.
-            const SectionInfo &info = SectionInfoOf(SectionIndex(p.section));
-            const bool child = info.level == 2;
-            if (child && info.parent != heading) {
-                heading = info.parent;
-                out << '\n' << SectionInfoOf(heading).name << '\n';
-            }
-            out << (child ? "\n  " : "\n") << FromImageText(p.section) << '\n';
-            section = p.section;
-        }
-        out << "    " << FromImageText(p.caption) << ": "
-            << Printable(DisplayValue(p, ReadParameter(p, state, shown))) << '\n';
+    for (const SheetSection &section : SheetSections(image)) {
+        if (section.level == 0)
+            continue; // the title line names it
+        // Inputs and relays sit one level deeper, under the heading that comes before them.
+        out << (section.level == 2 ? "\n  " : "\n") << section.name << '\n';
+        for (const SheetRow &row : section.rows)
+            out << "    " << row.caption << ": " << row.value << '\n';
     }
     out << "\nSpare bytes (kept as they are; the editor does not show them)\n";
     for (int row = 0; row < layout::kSpareCount; row += 16) {
         out << "    " << layout::kSpareFirst + row << ':';
         for (int i = row; i < qMin(row + 16, layout::kSpareCount); ++i)
             out << ' '
-                << QString::number(shown[std::size_t(layout::kSpareFirst + i)], 16)
+                << QString::number(image[std::size_t(layout::kSpareFirst + i)], 16)
                        .toUpper()
                        .rightJustified(2, '0');
         out << '\n';
@@ -83,12 +69,11 @@ QString FormatSheet(const ImageBuffer &image, const QString &title)
     return s;
 }
 
-QString FormatDifferences(const std::vector<ParameterDifference> &differences)
+QString FormatDifferences(const QList<DifferenceRow> &differences)
 {
     QString s;
-    for (const auto &d : differences)
-        s += FromImageText(d.parameter->section) + " / " + FromImageText(d.parameter->caption) +
-             "\n  < " + Printable(d.first) + "\n  > " + Printable(d.second) + '\n';
+    for (const DifferenceRow &d : differences)
+        s += d.section + " / " + d.caption + "\n  < " + d.first + "\n  > " + d.second + '\n';
     return s;
 }
 
@@ -141,14 +126,13 @@ int DiffCommand(const QString &first, const QString &second, Streams &io)
     ImageBuffer b;
     if (!ReadConfigReporting(first, a, io) || !ReadConfigReporting(second, b, io))
         return kExitUsage;
-    const auto differences = DiffImages(a, b);
+    const auto differences = DifferenceRows(a, b);
     io.out << "< " << first << "\n> " << second << '\n' << FormatDifferences(differences);
     if (differences.empty()) {
         io.out << "The configurations are equal.\n";
         return kExitSuccess;
     }
-    io.out << differences.size()
-           << (differences.size() == 1 ? " parameter differs.\n" : " parameters differ.\n");
+    io.out << DifferenceCount(differences.size()) << '\n';
     return kExitFailed;
 }
 

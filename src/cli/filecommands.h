@@ -4,10 +4,8 @@
 // code and writes its output and messages to the streams.
 
 #include "command.h"
+#include "configtext.h"
 #include "eeprom.h"
-#include "parameters.h"
-
-#include <vector>
 
 namespace gsm::cli {
 
@@ -32,6 +30,6 @@ int DiffCommand(const QString &first, const QString &second, Streams &io);
 QString FormatSheet(const ImageBuffer &image, const QString &title);
 
 // One entry per difference: "section / caption", then "< first" and "> second".
-QString FormatDifferences(const std::vector<ParameterDifference> &differences);
+QString FormatDifferences(const QList<DifferenceRow> &differences);
 
 } // namespace gsm::cli

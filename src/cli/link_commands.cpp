@@ -183,16 +183,15 @@ int compareCommand(const QCommandLineParser &parser, Streams &io)
     const int code = transferFile(parser, TransferKind::Compare, main, outcome, io);
     if (code != kExitFailed || !outcome.imageReceived)
         return code;
-    const auto differences = DiffImages(main, outcome.controllerImage);
+    const auto differences = DifferenceRows(main, outcome.controllerImage);
     io.out << "< " << parser.positionalArguments().at(0) << "\n> the controller on "
            << parser.value(kPortOption) << '\n'
            << FormatDifferences(differences);
     if (differences.empty()) {
         // Only bits that no control shows differ; name the bytes for support.
         io.out << "Bytes that differ in bits the editor does not show:";
-        for (std::size_t i = 0; i < kImageSize; ++i)
-            if (main[i] != outcome.controllerImage[i])
-                io.out << ' ' << i;
+        for (const int i : DifferingBytes(main, outcome.controllerImage))
+            io.out << ' ' << i;
         io.out << '\n';
     }
     return kExitFailed;
