@@ -1,10 +1,9 @@
 #include "command.h"
-
-#include <QCoreApplication>
+#include "pdfcommand.h"
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    const auto app = gsm::cli::CreateApplication(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
     gsm::cli::Streams io{out, err};
@@ -12,5 +11,6 @@ int main(int argc, char *argv[])
     // One line per layer that brings commands.
     QList<gsm::cli::Command> commands = gsm::cli::FileCommands();
     commands += gsm::cli::LinkCommands();
-    return gsm::cli::Dispatch(commands, app.arguments(), io);
+    commands += gsm::cli::SheetCommands();
+    return gsm::cli::Dispatch(commands, app->arguments(), io);
 }

@@ -3,6 +3,7 @@
 #include "filecommands.h"
 #include "layout.h"
 #include "parameters.h"
+#include "pdftext.h"
 #include "translate.h"
 
 #include <QtTest>
@@ -440,6 +441,22 @@ void TestCli::process_data()
                                   << "It is impossible to open a file.";
     QTest::newRow("usage") << QStringList{"show"} << 2 << ""
                            << "Usage: gsmprog-cli show FILE";
+    // The sheet needs no display.
+    QTest::newRow("pdf") << QStringList{"pdf", "%1/a.cnt", "%1/a.pdf"} << 0 << ""
+                         << "";
+    QTest::newRow("pdf, Letter, with password")
+        << QStringList{"pdf", "%1/a.cnt", "%1/l.pdf", "--page-size", "letter", "--include-password"}
+        << 0 << ""
+        << "";
+    QTest::newRow("pdf of a missing file")
+        << QStringList{"pdf", "%1/none.cnt", "%1/x.pdf"} << 1 << ""
+        << "It is impossible to open a file.";
+    QTest::newRow("pdf into a missing folder")
+        << QStringList{"pdf", "%1/a.cnt", "%1/gone/x.pdf"} << 1 << ""
+        << "It is impossible to save a file.";
+    QTest::newRow("pdf on unknown paper")
+        << QStringList{"pdf", "%1/a.cnt", "%1/x.pdf", "--page-size", "B5"} << 2 << ""
+        << "unknown page size \"B5\"; use A4 or Letter.";
 }
 
 void TestCli::process()
@@ -458,6 +475,11 @@ void TestCli::process()
     for (auto &a : args)
         a = a.arg(dir.path());
     QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb")); // no display to find
+    p.setProcessEnvironment(env);
     p.start(GSMPROG_CLI, args);
     QVERIFY(p.waitForFinished(60000));
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
@@ -472,6 +494,16 @@ void TestCli::process()
         QCOMPARE(stdErr, QString());
     if (QTest::currentDataTag() == QLatin1String("import"))
         QCOMPARE(contentOf(dir.filePath("i.cnt")), configFile(image));
+    if (args.first() == QLatin1String("pdf") && code == 0) {
+        const bool letter = args.contains(QLatin1String("letter"));
+        const PdfFacts pdf = ReadPdf(args.at(2));
+        QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
+        QVERIFY2(pdf.pageSize.endsWith(letter ? "(letter)" : "(A4)"), qPrintable(pdf.pageSize));
+        QVERIFY(pdf.text.contains("File: " + args.at(1)));
+        QVERIFY(pdf.text.contains(QStringLiteral("Input name \u00C4\u00D6")));
+        // The standard configuration's password, only when asked for.
+        QCOMPARE(pdf.text.contains(QLatin1String("QUINTELA")), letter);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCli)
