@@ -73,7 +73,14 @@ void fillCell(QTextTable *table, int row, int column, const QString &text,
 
 // A section with parameters: one table whose first two rows (the section's name, then the
 // column titles) come again at the top of every page the table runs onto.
-void insertSectionTable(QTextCursor &cursor, const SheetSection &section)
+// A section's table, and the heading over it when it is the first of "Sensors" or "Relay".
+struct Placed
+{
+    QTextTable *table = nullptr;
+    int headingBlock = -1; // the heading's block number, -1 for none
+};
+
+QTextTable *insertSectionTable(QTextCursor &cursor, const SheetSection &section)
 {
     constexpr int kHeaderRows = 2;
     QTextTableFormat format;
@@ -103,10 +110,14 @@ void insertSectionTable(QTextCursor &cursor, const SheetSection &section)
         fillCell(table, kHeaderRows + r, 1, section.rows[r].value, body);
     }
     cursor.movePosition(QTextCursor::End);
+    return table;
 }
 
-void fillDocument(QTextDocument &document, const ImageBuffer &image, const SheetHeader &header)
+QList<Placed> fillDocument(QTextDocument &document, const ImageBuffer &image,
+                           const SheetHeader &header)
 {
+    QList<Placed> placed;
+    int heading = -1;
     document.setDocumentMargin(0);
     document.setDefaultFont(sheetFont(kBodySize));
     QTextCursor cursor(&document);
@@ -125,14 +136,42 @@ void fillDocument(QTextDocument &document, const ImageBuffer &image, const Sheet
         if (section.level == 0)
             continue; // the title names the controller
         if (!section.rows.isEmpty()) {
-            insertSectionTable(cursor, section);
+            placed.append({insertSectionTable(cursor, section), heading});
+            heading = -1;
             continue;
         }
         // "Sensors" and "Relay": a heading over the tables of their inputs and relays.
-        QTextBlockFormat heading;
-        heading.setTopMargin(kTableGap * 1.5 * kPt);
-        cursor.insertBlock(heading, charFormat(kHeadingSize, true));
+        QTextBlockFormat format;
+        format.setTopMargin(kTableGap * 1.5 * kPt);
+        cursor.insertBlock(format, charFormat(kHeadingSize, true));
         cursor.insertText(section.name);
+        heading = cursor.blockNumber();
+    }
+    return placed;
+}
+
+// A table that would run over the end of a page, but fits on one, starts on the next page
+// instead, with its heading if it has one. The tables are looked at from the top, each once the
+// ones above it have moved.
+void keepTablesWhole(QTextDocument &document, const QList<Placed> &placed, qreal pageHeight)
+{
+    for (const Placed &p : placed) {
+        document.pageCount(); // lays the document out anew
+        const QRectF box = document.documentLayout()->frameBoundingRect(p.table);
+        const auto firstPage = static_cast<int>(box.top() / pageHeight);
+        const auto lastPage = static_cast<int>((box.bottom() - 1) / pageHeight);
+        if (firstPage == lastPage || box.height() > pageHeight)
+            continue;
+        if (p.headingBlock >= 0) {
+            QTextCursor heading(document.findBlockByNumber(p.headingBlock));
+            QTextBlockFormat format = heading.blockFormat();
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            heading.setBlockFormat(format);
+        } else {
+            QTextTableFormat format = p.table->format();
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            p.table->setFormat(format);
+        }
     }
 }
 
@@ -157,12 +196,13 @@ int PaintSheet(QPagedPaintDevice &device, const ImageBuffer &image, const SheetH
 
     QTextDocument document;
     document.documentLayout()->setPaintDevice(&device);
-    fillDocument(document, image, header);
+    const QList<Placed> placed = fillDocument(document, image, header);
 
     const QFont footerFont = sheetFont(kFooterSize);
     const qreal footerHeight = 2 * QFontMetricsF(footerFont, &device).height();
     const QSizeF body(paintRect.width(), paintRect.height() - footerHeight);
     document.setPageSize(body);
+    keepTablesWhole(document, placed, body.height());
     const int pages = document.pageCount();
 
     QPainter painter;
