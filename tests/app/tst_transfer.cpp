@@ -5,10 +5,10 @@
 #include "layout.h"
 #include "mainwindow.h"
 #include "ptysimulator.h"
-#include "simulatedcontroller.h"
 #include "transferdialog.h"
 #include "transferworker.h"
 #include "translate.h"
+#include "windowrig.h"
 
 #include <QAction>
 #include <QLabel>
@@ -122,40 +122,12 @@ private:
     QColor m_normal;
 };
 
-// A simulated controller and a main window whose port is open on it as COM2.
-struct Rig
+// The window's rig, with the command of a kind.
+struct Rig : WindowRig
 {
-    explicit Rig(const sim::Options &options, const ImageBuffer &controller = ImageBuffer(),
-                 bool openPort = true)
-        : simulator(options, controller)
-    {
-        opened = StartSimulatorAsCom2(simulator);
-        form.buildAllAreas();
-        form.port().setPortName(QStringLiteral("COM2"));
-        if (openPort)
-            opened = opened && form.port().open();
-    }
-    ~Rig()
-    {
-        form.port().close();
-        simulator.stop();
-        qunsetenv("GSMPROG_COM2");
-    }
-
-    // Runs the command as the menu or the toolbar would; returns when the handler does.
-    void run(TransferKind kind) { form.action(actionOf(kind))->trigger(); }
-
-    sim::PtySimulator simulator;
-    MainWindow form;
-    bool opened = false;
+    using WindowRig::WindowRig;
+    void run(TransferKind kind) { WindowRig::run(actionOf(kind)); }
 };
-
-sim::Options flags(std::uint8_t stateFlags)
-{
-    sim::Options o;
-    o.stateFlags = stateFlags;
-    return o;
-}
 
 } // namespace
 
@@ -244,7 +216,7 @@ private slots:
     {
         QFETCH(int, stateFlags);
         QFETCH(QString, outcome);
-        Rig rig(flags(static_cast<std::uint8_t>(stateFlags)));
+        Rig rig(SimulatorWithFlags(static_cast<std::uint8_t>(stateFlags)));
         QVERIFY(rig.opened);
         const EditorState state = editedState();
         rig.form.showState(state);
@@ -285,7 +257,7 @@ private slots:
         ImageBuffer controller = imageOf(state);
         if (otherByte >= 0)
             controller[static_cast<std::size_t>(otherByte)] ^= 0x01;
-        Rig rig(flags(static_cast<std::uint8_t>(stateFlags)), controller);
+        Rig rig(SimulatorWithFlags(static_cast<std::uint8_t>(stateFlags)), controller);
         QVERIFY(rig.opened);
         rig.form.showState(state);
         // The check slot never takes part in a comparison.
