@@ -55,14 +55,16 @@ const ActionRow kActions[] = {
     {"FileOpen1", "Open Configuration File...", "", "Open configuration file", "open"},
     {"FileSave1", "Save Current Configuration To File...", "", "Save current configuration to file",
      "save"},
-    {"Print",
-     "\u041f\u0435\u0447\u0430\u0442\u0430\u0442\u044c "
-     "\u043a\u043e\u043d\u0444\u0438\u0433\u0443\u0440\u0430\u0446\u0438\u044e...",
-     "", "Print configuration", "print"},
+    {"CompareFile", "Compare with file...", "", "Compare current configuration with a file",
+     "compare"},
+    {"Print", "Print configuration...", "", "Print configuration", "print"},
+    {"ExportPdf", "Export PDF...", "", "Save the configuration sheet as PDF", nullptr},
     {"Programm", "Program configuration", "Program", "Send configuration to controller", "program"},
     {"ReadConf", "Read configuration", "Read", "Read configuration from controller", "read"},
     {"CompareConf", "Compare configuration", "Compare",
      "Compare current configuration with configuration of controller", "compare"},
+    {"Differences", "Differences...", "", "Show the parameters in which the controller differs",
+     nullptr},
     {"ComPortConfig", "Communication Port Setup...", "Communication Port Setup",
      "Communication Port Setup", "port"},
     {"Abaut", "About...", "About", "", nullptr},
@@ -84,6 +86,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     setCentralWidget(buildCentre());
     buildStatusBar();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    m_binding.setChangeHandler([this] { editorChanged(); });
 
     selectNode(0);
     m_tree->setFocus();
@@ -104,18 +107,20 @@ void MainWindow::buildActions()
             a->setIcon(QIcon(QStringLiteral(":/icons/%1.png").arg(QLatin1String(row.icon))));
         a->setIconVisibleInMenu(true);
     }
-    QAction *print = action("Print");
-    print->setEnabled(false);
-    print->setVisible(false);
+    // Until a transfer has read the controller there is nothing to show.
+    action("Differences")->setEnabled(false);
 
     const std::pair<const char *, void (MainWindow::*)()> handlers[] = {
         {"FileNew1", &MainWindow::newConfiguration},
         {"FileOpen1", &MainWindow::openFile},
         {"FileSave1", &MainWindow::saveAs},
+        {"CompareFile", &MainWindow::compareWithFile},
         {"Print", &MainWindow::printConfiguration},
+        {"ExportPdf", &MainWindow::exportPdf},
         {"Programm", &MainWindow::program},
         {"ReadConf", &MainWindow::readController},
         {"CompareConf", &MainWindow::compareWithController},
+        {"Differences", &MainWindow::showDifferences},
         {"ComPortConfig", &MainWindow::configurePort},
         {"Abaut", &MainWindow::showAbout},
     };
@@ -141,8 +146,10 @@ void MainWindow::buildMenu()
     file->addAction(action("FileNew1"));
     file->addAction(action("FileOpen1"));
     file->addAction(action("FileSave1"));
+    file->addAction(action("CompareFile"));
     file->addSeparator();
     file->addAction(action("Print"));
+    file->addAction(action("ExportPdf"));
     file->addSeparator();
     // The text after the tab sits in the shortcut column; it binds no key; Alt+F4 reaches
     // the window through the desktop and ends the same way.
@@ -155,6 +162,7 @@ void MainWindow::buildMenu()
     system->addAction(action("Programm"));
     system->addAction(action("ReadConf"));
     system->addAction(action("CompareConf"));
+    system->addAction(action("Differences"));
     menu("N14", QStringLiteral("?"))->addAction(action("Abaut"));
 }
 
@@ -175,23 +183,37 @@ QToolBar *MainWindow::buildToolBar(QWidget *parent)
         const char *action;
         int width;
         bool text;
+        bool hidden; // by the button's own setting, whatever its action's visibility
     };
     const Button buttons[] = {
-        {"SpeedButton7", "FileNew1", 23, false},    {"SpeedButton2", "FileOpen1", 25, false},
-        {"SpeedButton3", "FileSave1", 25, false},   {nullptr, nullptr, 0, false},
-        {"SpeedButton5", "Print", 25, false},       {nullptr, nullptr, 0, false},
-        {"SpeedButton6", "Programm", 150, true},    {"SpeedButton8", "ReadConf", 148, true},
-        {"SpeedButton9", "CompareConf", 148, true},
+        {"SpeedButton7", "FileNew1", 23, false, false},
+        {"SpeedButton2", "FileOpen1", 25, false, false},
+        {"SpeedButton3", "FileSave1", 25, false, false},
+        {nullptr, nullptr, 0, false, false},
+        {"SpeedButton5", "Print", 25, false, true},
+        {nullptr, nullptr, 0, false, false},
+        {"SpeedButton6", "Programm", 150, true, false},
+        {"SpeedButton8", "ReadConf", 148, true, false},
+        {"SpeedButton9", "CompareConf", 148, true, false},
     };
     for (const Button &b : buttons) {
         if (!b.name) {
             bar->addSeparator();
             continue;
         }
-        bar->addAction(action(b.action));
-        auto *tb = qobject_cast<QToolButton *>(bar->widgetForAction(action(b.action)));
-        if (!tb)
-            continue; // the hidden print button has none until it is shown
+        QAction *a = action(b.action);
+        QToolButton *tb = nullptr;
+        if (b.hidden) {
+            // The toolbar shows a button of its own whenever the action is visible; this one
+            // stands in a widget slot that stays hidden, so the toolbar keeps its layout.
+            tb = new QToolButton(bar);
+            tb->setDefaultAction(a);
+            tb->setIconSize(bar->iconSize());
+            bar->addWidget(tb)->setVisible(false);
+        } else {
+            bar->addAction(a);
+            tb = qobject_cast<QToolButton *>(bar->widgetForAction(a));
+        }
         tb->setObjectName(QString::fromLatin1(b.name));
         tb->setAutoRaise(true);
         tb->setToolButtonStyle(b.text ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
@@ -272,7 +294,13 @@ QWidget *MainWindow::buildCentre()
     }
     m_tree->expandAll();
     connect(m_tree, &QTreeWidget::currentItemChanged, this, [this] { showSelectedSection(); });
-    h->addWidget(m_tree);
+    // Below the tree, whose nodes need only the upper half, the outcome of the last transfer
+    // finds room when there is one.
+    m_treeColumn = new QVBoxLayout;
+    m_treeColumn->setContentsMargins(0, 0, 0, 0);
+    m_treeColumn->setSpacing(0);
+    m_treeColumn->addWidget(m_tree, 1);
+    h->addLayout(m_treeColumn);
 
     // The divider shows the resize cursor and a bevel, but the tree keeps its width.
     auto *splitter = new QFrame(centre);
@@ -392,9 +420,6 @@ void MainWindow::newConfiguration()
     showImage();
     setStatusText(0, QStringLiteral("default.cnt"));
 }
-
-// The commands below arrive with the link work.
-void MainWindow::printConfiguration() {}
 
 void MainWindow::showEvent(QShowEvent *event)
 {

@@ -6,6 +6,7 @@
 
 #include "areas.h"
 #include "binding.h"
+#include "configfileformat.h"
 #include "editorstate.h"
 #include "eeprom.h"
 #include "fieldwiring.h"
@@ -13,8 +14,10 @@
 #include "serialport.h"
 #include "transfer.h"
 
+#include <QDateTime>
 #include <QMainWindow>
 #include <array>
+#include <optional>
 
 class QAction;
 class QFileDialog;
@@ -24,8 +27,12 @@ class QTabWidget;
 class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QVBoxLayout;
 
 namespace gsm {
+
+class DifferencesDialog;
+struct Parameter;
 
 constexpr int kStatusPanels = 4;
 
@@ -59,6 +66,26 @@ public:
     void showImage();
     void encodeEditor();
 
+    // The encoded editor as a Save would store it, leaving the image buffer alone.
+    ImageBuffer editorImage() const;
+
+    // The controller's image as the last transfer that read one in this run received it (the
+    // controller's own flags of byte 169 cleared), with the time and the port.
+    struct ControllerReading
+    {
+        ImageBuffer image;
+        QDateTime readAt;
+        QString port;
+    };
+    // How the last transfer ended, in its colour, until the next transfer or an edit; null
+    // before the first transfer.
+    QLabel *transferOutcome() const { return m_outcome; }
+    // The differences with the controller and with a file; null until first shown.
+    DifferencesDialog *controllerDifferences() const { return m_controllerDifferences; }
+    DifferencesDialog *fileDifferences() const { return m_fileDifferences; }
+    // Brings the parameter's section to the front and puts the focus on its control.
+    void showParameter(const Parameter &parameter);
+
     QAction *action(const char *name) const;
     QTreeWidget *tree() const { return m_tree; }
     // A content area, built and bound on first use; the window builds only the area in front
@@ -75,10 +102,13 @@ public slots:
     void newConfiguration();
     void openFile();
     void saveAs();
+    void compareWithFile();
     void printConfiguration();
+    void exportPdf();
     void program();
     void readController();
     void compareWithController();
+    void showDifferences();
     void configurePort();
     void showAbout();
 
@@ -91,6 +121,14 @@ protected:
 private:
     void saveSession();
     void runTransfer(QAction *own, TransferKind kind);
+    void keepTransferOutcome(TransferKind kind, const TransferOutcome &outcome);
+    void clearTransferOutcome();
+    void editorChanged();
+    void followEditor();
+    void reportRefusedFile(ReadResult result);
+    QFileDialog *compareDialog();
+    DifferencesDialog *makeDifferencesDialog();
+    void showFileDifferences(const QString &file, const ImageBuffer &image);
     void showSelectedSection();
     void selectNodeOfPage(Area area, int page);
     void buildActions();
@@ -110,6 +148,15 @@ private:
     bool m_placed = false;
     QFileDialog *m_openDialog1 = nullptr;
     QFileDialog *m_saveDialog1 = nullptr;
+    QFileDialog *m_compareDialog1 = nullptr;
+    QVBoxLayout *m_treeColumn = nullptr;
+    QLabel *m_outcome = nullptr;
+    // The editor's values when the outcome was shown: another value ends the outcome.
+    ImageBuffer m_outcomeEditor;
+    std::optional<ControllerReading> m_reading;
+    DifferencesDialog *m_controllerDifferences = nullptr;
+    DifferencesDialog *m_fileDifferences = nullptr;
+    bool m_editorChangePending = false;
     EditorBinding m_binding;
     FieldRules m_rules;
 };

@@ -76,6 +76,15 @@ QFileDialog *MainWindow::saveDialog()
     return m_saveDialog1;
 }
 
+QFileDialog *MainWindow::compareDialog()
+{
+    if (!m_compareDialog1)
+        m_compareDialog1 = makeFileDialog(this, "CompareDialog1",
+                                          QStringLiteral("Compare with configuration file"),
+                                          QFileDialog::AcceptOpen);
+    return m_compareDialog1;
+}
+
 void MainWindow::restoreSession()
 {
     try {
@@ -123,20 +132,33 @@ void MainWindow::openFile()
     const QString name = runFileDialog(openDialog());
     if (name.isEmpty())
         return;
-    switch (ReadConfigFile(name, m_image)) {
-    case ReadResult::Ok:
-        showImage();
-        setStatusText(0, name);
-        return;
-    case ReadResult::UnknownFormat:
-        ShowMessageBox(this, QMessageBox::Warning, kOpenCaption,
-                       QStringLiteral("Unknown format of a file"));
-        return;
-    case ReadResult::CannotOpen:
-        ShowMessageBox(this, QMessageBox::Warning, kOpenCaption,
-                       QStringLiteral("It is impossible to open a file."));
+    if (const ReadResult result = ReadConfigFile(name, m_image); result != ReadResult::Ok) {
+        reportRefusedFile(result);
         return;
     }
+    showImage();
+    setStatusText(0, name);
+}
+
+void MainWindow::compareWithFile()
+{
+    const QString name = runFileDialog(compareDialog());
+    if (name.isEmpty())
+        return;
+    ImageBuffer file;
+    if (const ReadResult result = ReadConfigFile(name, file); result != ReadResult::Ok) {
+        reportRefusedFile(result);
+        return;
+    }
+    showFileDifferences(name, file);
+}
+
+void MainWindow::reportRefusedFile(ReadResult result)
+{
+    ShowMessageBox(this, QMessageBox::Warning, kOpenCaption,
+                   result == ReadResult::UnknownFormat
+                       ? QStringLiteral("Unknown format of a file")
+                       : QStringLiteral("It is impossible to open a file."));
 }
 
 void MainWindow::saveAs()

@@ -30,6 +30,7 @@ void MainWindow::compareWithController()
 void MainWindow::runTransfer(QAction *own, TransferKind kind)
 {
     own->setEnabled(false);
+    clearTransferOutcome();
     // The editor shows exactly what the image holds before the image goes anywhere.
     encodeEditor();
     if (kind != TransferKind::Read)
@@ -51,10 +52,12 @@ void MainWindow::runTransfer(QAction *own, TransferKind kind)
             [this](const QString &text) { setStatusText(2, text); });
 
     bool done = false;
+    TransferOutcome outcome;
     QEventLoop lateFinish;
     connect(worker.get(), &TransferWorker::finished, &dialog,
-            [&](const TransferOutcome &, const ImageBuffer &image) {
+            [&](const TransferOutcome &result, const ImageBuffer &image) {
                 done = true;
+                outcome = result;
                 if (kind == TransferKind::Read)
                     m_image = image; // unchanged unless the Read succeeded
                 // The outcome stays on the window for a moment; then the window closes.
@@ -74,6 +77,7 @@ void MainWindow::runTransfer(QAction *own, TransferKind kind)
 
     if (kind == TransferKind::Read)
         showImage();
+    keepTransferOutcome(kind, outcome);
     own->setEnabled(true);
 }
 

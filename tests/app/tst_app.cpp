@@ -600,12 +600,36 @@ void TestApp::actionsAreSharedByMenuAndToolBar()
     program->setEnabled(true);
     QVERIFY(button->isEnabled());
 
+    // Print shows in the File menu only; its toolbar button stays hidden, so the toolbar
+    // keeps its layout.
     QAction *print = m_form->action("Print");
-    QVERIFY(!print->isEnabled());
-    QVERIFY(!print->isVisible());
+    QVERIFY(print->isEnabled());
+    QVERIFY(print->isVisible());
+    QCOMPARE(print->text(), QStringLiteral("Print configuration..."));
+    auto *printButton = w<QToolButton>("SpeedButton5");
+    QCOMPARE(printButton->defaultAction(), print);
+    QVERIFY(!printButton->isVisible());
     for (QToolButton *b : m_form->findChildren<QToolButton *>())
         if (b->defaultAction() == print)
             QVERIFY(!b->isVisible());
+
+    // The new items sit below the commands they belong with.
+    auto names = [](const QMenu *menu) {
+        QStringList out;
+        for (const QAction *a : menu->actions())
+            out << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+        return out;
+    };
+    QCOMPARE(names(w<QMenu>("N1")),
+             (QStringList{"FileNew1", "FileOpen1", "FileSave1", "CompareFile", "-", "Print",
+                          "ExportPdf", "-", "N7"}));
+    QCOMPARE(names(w<QMenu>("N9")),
+             (QStringList{"Programm", "ReadConf", "CompareConf", "Differences"}));
+    QCOMPARE(m_form->action("CompareFile")->text(), QStringLiteral("Compare with file..."));
+    QCOMPARE(m_form->action("ExportPdf")->text(), QStringLiteral("Export PDF..."));
+    QCOMPARE(m_form->action("Differences")->text(), QStringLiteral("Differences..."));
+    // Nothing has read the controller in this run yet.
+    QVERIFY(!m_form->action("Differences")->isEnabled());
     for (QAction *a : m_form->findChildren<QAction *>())
         QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->objectName()));
 }

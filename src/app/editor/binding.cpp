@@ -84,7 +84,30 @@ void EditorBinding::attach(Area area, QWidget *root)
             break;
         }
         showMember(b, m_pending);
+        watch(b);
     }
+}
+
+void EditorBinding::watch(const Bound &b)
+{
+    // Each control is the context of its own connection, so none outlives its control.
+    const auto notify = [this] { changed(); };
+    if (b.masked)
+        QObject::connect(b.masked, &QLineEdit::textChanged, b.masked, notify);
+    if (b.combo)
+        QObject::connect(b.combo, &QComboBox::editTextChanged, b.combo, notify);
+    if (b.check)
+        QObject::connect(b.check, &QCheckBox::toggled, b.check, notify);
+    if (b.spin)
+        QObject::connect(b.spin, &UpDown::positionChanged, b.spin, notify);
+    for (QRadioButton *r : b.radios)
+        QObject::connect(r, &QRadioButton::toggled, r, notify);
+}
+
+void EditorBinding::changed() const
+{
+    if (m_changed)
+        m_changed();
 }
 
 void EditorBinding::showMember(const Bound &b, const EditorState &state)

@@ -10,6 +10,7 @@
 #include "navigation.h"
 
 #include <QList>
+#include <functional>
 #include <vector>
 
 class QCheckBox;
@@ -39,6 +40,10 @@ public:
     // The controls bound to one member (the radio buttons of a group, the up/down of a spin).
     QList<QWidget *> controlsOf(const std::string &member) const;
 
+    // Runs whenever a bound control changes its value, by the user or by the program; once
+    // for each control that changes.
+    void setChangeHandler(std::function<void()> handler) { m_changed = std::move(handler); }
+
 private:
     struct Bound
     {
@@ -51,9 +56,12 @@ private:
         std::vector<QRadioButton *> radios;
     };
     static void showMember(const Bound &b, const EditorState &state);
+    void watch(const Bound &b);
+    void changed() const;
 
     std::vector<Bound> m_bound;
     EditorState m_pending; // the values of the members whose area is not built yet
+    std::function<void()> m_changed;
 };
 
 // Masked edits: the state holds blanks as spaces, the widget may show another blank character.

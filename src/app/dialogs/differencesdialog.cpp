@@ -1,0 +1,176 @@
+#include "differencesdialog.h"
+
+#include "messagebox.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace gsm {
+
+namespace {
+
+constexpr int kColumns = 4;
+// Long captions and the spare bytes' 152 digits would push the other columns out of sight;
+// a cell shows what fits, and its tooltip the rest.
+constexpr int kWidestColumn[kColumns] = {180, 290, 150, 150};
+constexpr QSize kInitialSize{800, 380};
+const QByteArray kUtf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");
+const QString kSaveTitle = QStringLiteral("Save differences");
+
+QString byteList(const QList<int> &bytes)
+{
+    QStringList numbers;
+    for (const int b : bytes)
+        numbers << QString::number(b);
+    return (bytes.size() == 1 ? QStringLiteral("byte ") : QStringLiteral("bytes ")) +
+           numbers.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+DifferencesDialog::DifferencesDialog(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("DifferencesDialog"));
+    setModal(false);
+    resize(kInitialSize);
+
+    m_source = new QLabel(this);
+    m_source->setObjectName(QStringLiteral("DifferencesSource"));
+    m_summary = new QLabel(this);
+    m_summary->setObjectName(QStringLiteral("DifferencesSummary"));
+    m_summary->setWordWrap(true);
+    QFont bold = m_summary->font();
+    bold.setBold(true);
+    m_summary->setFont(bold);
+
+    m_table = new QTableWidget(0, kColumns, this);
+    m_table->setObjectName(QStringLiteral("DifferencesTable"));
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setWordWrap(false);
+    m_table->verticalHeader()->hide();
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    // Enter on a row, or a double-click, as the platform activates items.
+    connect(m_table, &QTableWidget::activated, this, [this](const QModelIndex &index) {
+        if (index.row() >= 0 && index.row() < m_rows.size())
+            emit parameterActivated(m_rows[index.row()].parameter);
+    });
+
+    auto *buttons = new QDialogButtonBox(this);
+    m_copy = buttons->addButton(QStringLiteral("Copy"), QDialogButtonBox::ActionRole);
+    m_copy->setObjectName(QStringLiteral("CopyButton"));
+    m_save = buttons->addButton(QStringLiteral("Save..."), QDialogButtonBox::ActionRole);
+    m_save->setObjectName(QStringLiteral("SaveButton"));
+    QPushButton *close = buttons->addButton(QDialogButtonBox::Close);
+    close->setAutoDefault(false);
+    m_copy->setAutoDefault(false);
+    m_save->setAutoDefault(false);
+    connect(m_copy, &QPushButton::clicked, this, &DifferencesDialog::copyTable);
+    connect(m_save, &QPushButton::clicked, this, &DifferencesDialog::saveTableAs);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_source);
+    layout->addWidget(m_summary);
+    layout->addWidget(m_table, 1);
+    layout->addWidget(buttons);
+}
+
+void DifferencesDialog::setOther(const ImageBuffer &other, const QString &noun,
+                                 const QString &source)
+{
+    m_other = other;
+    m_noun = noun;
+    setWindowTitle(QStringLiteral("Differences: editor and ") + noun);
+    m_source->setText(source);
+    m_table->setHorizontalHeaderLabels(header());
+    fill();
+}
+
+void DifferencesDialog::setEditorImage(const ImageBuffer &editor)
+{
+    m_editor = editor;
+    fill();
+}
+
+QStringList DifferencesDialog::header() const
+{
+    return {QStringLiteral("Section"), QStringLiteral("Parameter"), QStringLiteral("In the editor"),
+            QStringLiteral("In the ") + m_noun};
+}
+
+QString DifferencesDialog::summary() const
+{
+    return m_summary->text();
+}
+
+void DifferencesDialog::fill()
+{
+    m_rows = DifferenceRows(m_editor, m_other);
+    m_table->setRowCount(static_cast<int>(m_rows.size()));
+    for (int r = 0; r < m_rows.size(); ++r) {
+        const DifferenceRow &d = m_rows[r];
+        const QString fields[kColumns] = {d.section, d.caption, d.first, d.second};
+        for (int c = 0; c < kColumns; ++c) {
+            auto *item = new QTableWidgetItem(fields[c]);
+            item->setToolTip(fields[c]); // the spare bytes are longer than any column
+            m_table->setItem(r, c, item);
+        }
+    }
+
+    const QString other = QStringLiteral("The ") + m_noun;
+    if (!m_rows.isEmpty()) {
+        m_summary->setText(DifferenceCount(m_rows.size()));
+    } else if (const QList<int> bytes = DifferingBytes(m_editor, m_other); bytes.isEmpty()) {
+        m_summary->setText(other + QStringLiteral(" holds the configuration shown in the editor."));
+    } else {
+        // A Compare says "not conform" for these too; the dialog must not say "equal".
+        m_summary->setText(QStringLiteral("No parameter differs, but the ") + m_noun +
+                           QStringLiteral(" differs in bits that the editor does not show (") +
+                           byteList(bytes) + QStringLiteral(")."));
+    }
+    m_table->resizeColumnsToContents();
+    for (int c = 0; c < kColumns; ++c)
+        m_table->setColumnWidth(c, qMin(m_table->columnWidth(c), kWidestColumn[c]));
+    m_table->setVisible(!m_rows.isEmpty());
+    m_copy->setEnabled(!m_rows.isEmpty());
+    m_save->setEnabled(!m_rows.isEmpty());
+}
+
+void DifferencesDialog::copyTable()
+{
+    QApplication::clipboard()->setText(
+        DifferenceTable(header(), m_rows, TableFormat::TabSeparated));
+}
+
+SaveResult DifferencesDialog::saveTable(const QString &path) const
+{
+    const QByteArray csv = kUtf8Mark + DifferenceTable(header(), m_rows, TableFormat::Csv).toUtf8();
+    return files::SaveWhole(path, [&csv] { return csv; });
+}
+
+void DifferencesDialog::saveTableAs()
+{
+    QFileDialog dialog(this, kSaveTitle);
+    dialog.setObjectName(QStringLiteral("SaveDifferencesDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(QStringLiteral("CSV files (*.csv)"));
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    dialog.selectFile(m_lastSaved.isEmpty() ? QStringLiteral("differences.csv") : m_lastSaved);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().constFirst();
+    m_lastSaved = path;
+    if (saveTable(path) != SaveResult::Ok)
+        ShowMessageBox(this, QMessageBox::Warning, kSaveTitle,
+                       QStringLiteral("It is impossible to save a file."));
+}
+
+} // namespace gsm

@@ -1,0 +1,66 @@
+#pragma once
+
+// The parameters in which the editor differs from another configuration (the controller's, as
+// the last transfer read it, or a file's), as a table: section, parameter, the value in the
+// editor, the value in the other. It stays open beside the window and follows the editor.
+
+#include "configtext.h"
+#include "eeprom.h"
+#include "savetarget.h"
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace gsm {
+
+class DifferencesDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit DifferencesDialog(QWidget *parent = nullptr);
+
+    // What the editor is compared with. `noun` names it in sentences ("controller", "file"),
+    // `source` says where it comes from.
+    void setOther(const ImageBuffer &other, const QString &noun, const QString &source);
+    // Fills the table for the editor's image, encoded as a Save would store it.
+    void setEditorImage(const ImageBuffer &editor);
+
+    const QList<DifferenceRow> &rows() const { return m_rows; }
+    QTableWidget *table() const { return m_table; }
+    // What the dialog says above the table: how many parameters differ, or that none does.
+    QString summary() const;
+    QStringList header() const;
+
+    // Writes the table as CSV (UTF-8 with a byte order mark, which spreadsheets need to read
+    // the 8-bit names right).
+    SaveResult saveTable(const QString &path) const;
+
+signals:
+    // The user asked to see a parameter in the editor (double-click or Enter on its row).
+    void parameterActivated(const gsm::Parameter *parameter);
+
+public slots:
+    // The table, header line first, as tab-separated text on the clipboard.
+    void copyTable();
+    // Asks for a file name and saves the table as CSV; says so when it cannot.
+    void saveTableAs();
+
+private:
+    void fill();
+
+    ImageBuffer m_editor;
+    ImageBuffer m_other;
+    QString m_noun;
+    QList<DifferenceRow> m_rows;
+    QString m_lastSaved;
+    QLabel *m_source = nullptr;
+    QLabel *m_summary = nullptr;
+    QTableWidget *m_table = nullptr;
+    QPushButton *m_copy = nullptr;
+    QPushButton *m_save = nullptr;
+};
+
+} // namespace gsm
