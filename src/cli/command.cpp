@@ -1,4 +1,5 @@
 #include "command.h"
+#include "version.h"
 
 namespace gsm::cli {
 
@@ -55,7 +56,7 @@ int Dispatch(const QList<Command> &commands, const QStringList &arguments, Strea
         return kExitSuccess;
     }
     if (first == "--version") {
-        io.out << kProgram << ' ' << GSMPROG_VERSION << '\n';
+        io.out << kProgram << ' ' << kProgramVersion << '\n';
         return kExitSuccess;
     }
     const Command *command = nullptr;
