@@ -37,7 +37,7 @@ QString commandHelp(const Command &c, QCommandLineParser &parser)
         usage += ' ' + a.name;
     QString text = parser.helpText();
     // The parser names the process and not the command; the first line is ours.
-    const int end = text.indexOf('\n');
+    const auto end = text.indexOf('\n');
     return usage + (end < 0 ? QString('\n') : text.mid(end));
 }
 

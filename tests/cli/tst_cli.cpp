@@ -194,11 +194,11 @@ void TestCli::showSheet()
     QCOMPARE(lines.first(), "GSM controller ZARIN64: " + path);
 
     // Section headings in the navigation tree's order, inputs and relays under their parents.
-    int last = -1;
+    qsizetype last = -1;
     for (const char *heading : {"Main system parameters", "General SMS parameters", "Input [ARM]",
                                 "Power fault events", "Sensors", "  Input 1", "  Input 2",
                                 "  Input 3", "  Input 4", "Relay", "  Relay 1", "  Relay 2"}) {
-        const int at = lines.indexOf(heading);
+        const auto at = lines.indexOf(heading);
         QVERIFY2(at > last, heading);
         last = at;
     }
