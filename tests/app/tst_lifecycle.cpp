@@ -9,6 +9,7 @@
 #include "messagebox.h"
 #include "portdialog.h"
 #include "serialport.h"
+#include "testsupport.h"
 #include "translate.h"
 
 #include <QDesktopServices>
@@ -38,6 +39,7 @@
 #include <unistd.h>
 
 using namespace gsm;
+using gsm::test::StandardImage;
 
 Q_DECLARE_METATYPE(gsm::EditorState)
 
@@ -62,17 +64,10 @@ QByteArray configBytes(const ImageBuffer &image)
     return bytes;
 }
 
-ImageBuffer standardImage()
-{
-    ImageBuffer image;
-    BuildStandardConfiguration(image);
-    return image;
-}
-
 // A configuration that differs from the standard one in what the editor shows.
 ImageBuffer customImage()
 {
-    ImageBuffer image = standardImage();
+    ImageBuffer image = StandardImage();
     EditorState state = ImageToEditor(image);
     state.password = "ABCD1234";
     state.connectTime = 25;
@@ -91,19 +86,6 @@ EditorState shown(ImageBuffer image)
 QByteArray imageOf(const ImageBuffer &image)
 {
     return QByteArray(reinterpret_cast<const char *>(image.bytes.data()), int(kImageSize));
-}
-
-QByteArray readAll(const QString &name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString &name, const QByteArray &bytes)
-{
-    QFile f(name);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
 }
 
 // A pseudo-terminal standing in for a serial port; the slave's path is the device.
@@ -554,9 +536,9 @@ void TestLifecycle::startUp()
     QFETCH(bool, custom);
 
     if (hasSettings)
-        writeFile(QStringLiteral("GSMProg.cfg"), settings);
+        test::WriteFileBytes(QStringLiteral("GSMProg.cfg"), settings);
     if (hasConfig)
-        writeFile(QStringLiteral("default.cnt"), config);
+        test::WriteFileBytes(QStringLiteral("default.cnt"), config);
     mapPort(port, m_pty->device());
 
     start();
@@ -566,7 +548,7 @@ void TestLifecycle::startUp()
     QVERIFY(m_form->port().isOpen());
     QCOMPARE(m_form->statusText(1), port);
     QCOMPARE(m_form->statusText(0), QStringLiteral("default.cnt"));
-    const ImageBuffer expected = custom ? customImage() : standardImage();
+    const ImageBuffer expected = custom ? customImage() : StandardImage();
     QCOMPARE(imageOf(m_form->image()), imageOf(expected));
     QVERIFY(m_form->editorState() == shown(expected));
     for (QTreeWidgetItemIterator it(m_form->tree()); *it; ++it)
@@ -575,7 +557,7 @@ void TestLifecycle::startUp()
 
 void TestLifecycle::portThatWillNotOpenIsReportedBeforeTheWindow()
 {
-    writeFile(QStringLiteral("GSMProg.cfg"), settingsBytes(3)); // COM3 leads nowhere
+    test::WriteFileBytes(QStringLiteral("GSMProg.cfg"), settingsBytes(3)); // COM3 leads nowhere
     BoxSeen error;
     m_answerer->box(&error);
 
@@ -593,7 +575,7 @@ void TestLifecycle::portThatWillNotOpenIsReportedBeforeTheWindow()
     QCOMPARE(m_form->port().portName(), QStringLiteral("COM3"));
     QCOMPARE(m_form->statusText(1), QStringLiteral("NC"));
     QCOMPARE(m_form->statusText(0), QStringLiteral("default.cnt"));
-    QVERIFY(m_form->editorState() == shown(standardImage()));
+    QVERIFY(m_form->editorState() == shown(StandardImage()));
 }
 
 void TestLifecycle::closeWritesBothFiles_data()
@@ -610,8 +592,8 @@ void TestLifecycle::closeWritesBothFiles()
     QFETCH(int, startPort);
     QFETCH(bool, portOpens);
     const QString portName = QStringLiteral("COM%1").arg(startPort);
-    writeFile(QStringLiteral("GSMProg.cfg"), settingsBytes(startPort));
-    writeFile(QStringLiteral("default.cnt"), configBytes(customImage()));
+    test::WriteFileBytes(QStringLiteral("GSMProg.cfg"), settingsBytes(startPort));
+    test::WriteFileBytes(QStringLiteral("default.cnt"), configBytes(customImage()));
     BoxSeen error;
     if (portOpens)
         mapPort(portName, m_pty->device());
@@ -631,9 +613,10 @@ void TestLifecycle::closeWritesBothFiles()
     QVERIFY(m_form->close());
     verifyAnswered();
     QVERIFY(!m_form->isVisible());
-    QCOMPARE(readAll(QStringLiteral("GSMProg.cfg")), settingsBytes(startPort));
-    QCOMPARE(readAll(QStringLiteral("default.cnt")), configBytes(expected));
-    QCOMPARE(readAll(QStringLiteral("default.cnt")).mid(kConfigFileHeaderSize, 8), "NEWPASS1");
+    QCOMPARE(test::ReadFileBytes(QStringLiteral("GSMProg.cfg")), settingsBytes(startPort));
+    QCOMPARE(test::ReadFileBytes(QStringLiteral("default.cnt")), configBytes(expected));
+    QCOMPARE(test::ReadFileBytes(QStringLiteral("default.cnt")).mid(kConfigFileHeaderSize, 8),
+             "NEWPASS1");
     QCOMPARE(expected.bytes[200], std::uint8_t(0x5A));
 
     // The next start finds everything as it was left.
@@ -701,7 +684,7 @@ void TestLifecycle::fileDialogs()
     // Each keeps the folder it was last used in.
     QTemporaryDir first;
     QTemporaryDir second;
-    writeFile(first.filePath(QStringLiteral("a.cnt")), configBytes(customImage()));
+    test::WriteFileBytes(first.filePath(QStringLiteral("a.cnt")), configBytes(customImage()));
     DialogSeen open1, open2, save1, save2;
     m_answerer->file(&open1, first.filePath(QStringLiteral("a.cnt")));
     m_answerer->file(&open2, QString());
@@ -753,7 +736,7 @@ void TestLifecycle::open()
     verifyAnswered();
 
     const QString name = m_dir->filePath(QStringLiteral("chosen.cnt"));
-    writeFile(name, content);
+    test::WriteFileBytes(name, content);
     const ImageBuffer before = m_form->image();
     const EditorState editorBefore = m_form->editorState();
     DialogSeen dialog;
@@ -814,14 +797,14 @@ void TestLifecycle::save()
     QFETCH(QString, message);
     QFETCH(bool, saved);
     mapPort(QStringLiteral("COM2"), m_pty->device());
-    writeFile(QStringLiteral("default.cnt"), configBytes(customImage()));
+    test::WriteFileBytes(QStringLiteral("default.cnt"), configBytes(customImage()));
     start();
     verifyAnswered();
 
     const QString target = m_dir->filePath(written);
     const QByteArray old("an older file");
     if (exists)
-        writeFile(target, old);
+        test::WriteFileBytes(target, old);
     DialogSeen dialog;
     BoxSeen question;
     BoxSeen failure;
@@ -849,10 +832,10 @@ void TestLifecycle::save()
         QCOMPARE(failure.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     }
     if (saved) {
-        QCOMPARE(readAll(target), configBytes(customImage()));
+        QCOMPARE(test::ReadFileBytes(target), configBytes(customImage()));
         QCOMPARE(m_form->statusText(0), target);
     } else {
-        QCOMPARE(readAll(target), exists ? old : QByteArray());
+        QCOMPARE(test::ReadFileBytes(target), exists ? old : QByteArray());
         QCOMPARE(m_form->statusText(0), QStringLiteral("default.cnt"));
     }
 }
@@ -912,7 +895,7 @@ void TestLifecycle::portDialog()
     PseudoTerminal other;
     SerialPort holder(other.device()); // another program on the port
     const QString chosen = QStringLiteral("COM%1").arg(choice + 1);
-    writeFile(QStringLiteral("GSMProg.cfg"), settingsBytes(3));
+    test::WriteFileBytes(QStringLiteral("GSMProg.cfg"), settingsBytes(3));
     mapPort(QStringLiteral("COM3"), m_pty->device());
     if (chosen != QLatin1String("COM3")) {
         if (device == QLatin1String("pty"))
@@ -967,7 +950,7 @@ void TestLifecycle::portDialog()
 void TestLifecycle::portDialogWithoutChoice()
 {
     // A port the dialog does not offer, from the settings file.
-    writeFile(QStringLiteral("GSMProg.cfg"), settingsBytes(7));
+    test::WriteFileBytes(QStringLiteral("GSMProg.cfg"), settingsBytes(7));
     mapPort(QStringLiteral("COM7"), m_pty->device());
     start();
     verifyAnswered();
@@ -1170,8 +1153,9 @@ void TestLifecycle::secondStartIsRefused()
     QVERIFY(first.waitForFinished(kPatienceMs));
     QCOMPARE(first.exitStatus(), QProcess::NormalExit);
     QCOMPARE(first.exitCode(), 0);
-    QCOMPARE(readAll(m_dir->filePath(QStringLiteral("GSMProg.cfg"))), settingsBytes(2));
-    QCOMPARE(readAll(m_dir->filePath(QStringLiteral("default.cnt"))), configBytes(standardImage()));
+    QCOMPARE(test::ReadFileBytes(m_dir->filePath(QStringLiteral("GSMProg.cfg"))), settingsBytes(2));
+    QCOMPARE(test::ReadFileBytes(m_dir->filePath(QStringLiteral("default.cnt"))),
+             configBytes(StandardImage()));
 }
 
 int main(int argc, char **argv)

@@ -2,6 +2,7 @@
 
 #include "recordingsink.h"
 #include "serialport.h"
+#include "testsupport.h"
 #include "transfer.h"
 #include "translate.h"
 
@@ -33,8 +34,7 @@ private slots:
 
         SerialPort port(link);
         QVERIFY2(port.open(), qPrintable(port.errorString()));
-        ImageBuffer image;
-        BuildStandardConfiguration(image);
+        ImageBuffer image = test::StandardImage();
         RecordingSink sink;
         const TransferOutcome outcome = RunTransfer(TransferKind::Program, &port, image, sink);
         QCOMPARE(outcome.text, QStringLiteral("Programming completed successfully"));
