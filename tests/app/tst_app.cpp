@@ -228,10 +228,7 @@ void TestApp::everyMemberHasOneControlInItsArea()
     for (const EditorMember &m : editorMembers()) {
         const QList<QWidget *> controls = binding.controlsOf(m.name);
         QVERIFY2(!controls.isEmpty(), m.name.c_str());
-        int node = -1;
-        for (int i = 0; i < kNodeCount; ++i)
-            if (m.section == SectionInfoOf(i).name)
-                node = i;
+        const int node = SectionIndex(m.section);
         NodeTarget target;
         QVERIFY2(NodeTargetOf(node, target), m.section.c_str());
         QWidget *expected = m_form->area(target.area);
