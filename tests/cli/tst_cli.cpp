@@ -127,7 +127,7 @@ void TestCli::newCannotSave()
     const QString path = dir.filePath("gone/a.cnt");
     const Run r = capture([&](Streams &io) { return NewCommand(path, io); });
     QCOMPARE(r.code, 1);
-    QCOMPARE(r.err, path + ": It is impossible to save a file.\n");
+    QCOMPARE(r.err, path + ": It is impossible to save a file. (No such file or directory)\n");
 }
 
 void TestCli::readFailures_data()
