@@ -2,6 +2,7 @@
 #include "mainwindow.h"
 #include "messagebox.h"
 #include "singleinstance.h"
+#include "terminationsignals.h"
 
 #include <QStyleFactory>
 
@@ -30,6 +31,11 @@ int main(int argc, char *argv[])
 
         gsm::MainWindow window;
         window.restoreSession();
+        // From here on the system's request to end is a close like the user's: both files
+        // are written.
+        gsm::TerminationSignals terminationSignals;
+        QObject::connect(&terminationSignals, &gsm::TerminationSignals::received, &window,
+                         [&window] { window.closeOnSignal(); });
         window.show();
         QApplication::exec();
     } catch (...) {

@@ -40,6 +40,8 @@ public:
     // port and configuration and opens the port. A port that will not open is reported here,
     // so its message comes before the window.
     void restoreSession();
+    // A close asked by the system (SIGTERM, SIGHUP): the ordinary close, without questions.
+    void closeOnSignal();
     // The two file dialogs, reused by every Open and Save so that each keeps its last folder.
     QFileDialog *openDialog();
     QFileDialog *saveDialog();
@@ -74,7 +76,8 @@ public:
 public slots:
     void newConfiguration();
     void openFile();
-    void saveAs();
+    // True when the configuration was saved.
+    bool saveAs();
     void printConfiguration();
     void program();
     void readController();
@@ -89,7 +92,10 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    void saveSession();
+    // Writes GSMProg.cfg and default.cnt; false, with the reason, when default.cnt could not
+    // be written.
+    bool saveSession(QString *reason = nullptr);
+    void keepDamagedDefault();
     void runTransfer(QAction *own, TransferKind kind);
     void showSelectedSection();
     void selectNodeOfPage(Area area, int page);
@@ -108,6 +114,8 @@ private:
     std::array<QLabel *, kStatusPanels> m_panels{};
     bool m_settingPage = false;
     bool m_placed = false;
+    bool m_defaultDamaged = false; // default.cnt did not read back as valid at start
+    bool m_closingOnSignal = false;
     QFileDialog *m_openDialog1 = nullptr;
     QFileDialog *m_saveDialog1 = nullptr;
     EditorBinding m_binding;

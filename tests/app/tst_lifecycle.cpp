@@ -29,6 +29,7 @@
 
 #include <xcb/xcb.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -36,6 +37,7 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace gsm;
@@ -420,7 +422,9 @@ private slots:
     void portThatWillNotOpenIsReportedBeforeTheWindow();
     void closeWritesBothFiles_data();
     void closeWritesBothFiles();
-    void closeWhereNothingCanBeWritten();
+    void closeThatCannotSave_data();
+    void closeThatCannotSave();
+    void damagedDefaultIsKept();
 
     void fileDialogs();
     void open_data();
@@ -438,6 +442,8 @@ private slots:
     void errorInHandlerIsShownAndProgramGoesOn();
 
     void secondStartIsRefused();
+    void signalClosesAsTheUserWould_data();
+    void signalClosesAsTheUserWould();
 
 private:
     // Creates the window in the temporary directory and runs its start-up.
@@ -631,22 +637,114 @@ void TestLifecycle::closeWritesBothFiles()
     QCOMPARE(imageOf(m_form->image()), imageOf(expected));
 }
 
-void TestLifecycle::closeWhereNothingCanBeWritten()
+void TestLifecycle::closeThatCannotSave_data()
 {
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("reason"); // in the question's text
+
+    const struct
+    {
+        const char *cause;
+        const char *reason;
+    } causes[] = {
+        {"folder gone", "No such file or directory"},
+        {"default.cnt is a folder", "it is a folder"},
+        {"default.cnt is read-only", "read-only"},
+        {"default.cnt is a FIFO", "not a regular file"},
+        {"default.cnt is a symbolic link", "symbolic link"},
+    };
+    for (const auto &c : causes)
+        QTest::addRow("%s, close without saving", c.cause)
+            << c.cause << int(QMessageBox::Discard) << c.reason;
+    QTest::newRow("read-only, cancel")
+        << "default.cnt is read-only" << int(QMessageBox::Cancel) << "read-only";
+    QTest::newRow("folder gone, save as")
+        << "folder gone" << int(QMessageBox::Save) << "No such file or directory";
+}
+
+// The configuration would be lost without a word: the close asks, and the answer decides.
+void TestLifecycle::closeThatCannotSave()
+{
+    QFETCH(QString, cause);
+    QFETCH(int, answer);
+    QFETCH(QString, reason);
     mapPort(QStringLiteral("COM2"), m_pty->device());
+    const QString elsewhere = m_dir->filePath(QStringLiteral("elsewhere.cnt"));
+    if (cause == QLatin1String("default.cnt is a folder"))
+        QVERIFY(QDir().mkdir(QStringLiteral("default.cnt")));
+    if (cause == QLatin1String("default.cnt is read-only")) {
+        test::WriteFileBytes(QStringLiteral("default.cnt"), configBytes(customImage()));
+        QVERIFY(QFile::setPermissions(QStringLiteral("default.cnt"), QFile::ReadOwner));
+    }
+    if (cause == QLatin1String("default.cnt is a FIFO"))
+        QCOMPARE(::mkfifo("default.cnt", 0600), 0); // the start must not wait for a writer
+    if (cause == QLatin1String("default.cnt is a symbolic link")) {
+        test::WriteFileBytes(elsewhere, configBytes(customImage()));
+        QVERIFY(QFile::link(elsewhere, QStringLiteral("default.cnt")));
+    }
     start();
     verifyAnswered();
+    EditorState edited = m_form->editorState();
+    edited.password = "KEEPME12";
+    m_form->showState(edited);
+    if (cause == QLatin1String("folder gone")) {
+        const QString gone = m_dir->path() + QStringLiteral("/gone");
+        QVERIFY(QDir().mkdir(gone));
+        QVERIFY(QDir::setCurrent(gone));
+        QVERIFY(QDir().rmdir(gone));
+    }
+    const QString saved = m_dir->filePath(QStringLiteral("saved.cnt"));
 
-    // The working directory is gone, so neither file can be created: the close is silent.
-    const QString gone = m_dir->path() + QStringLiteral("/gone");
-    QVERIFY(QDir().mkdir(gone));
-    QVERIFY(QDir::setCurrent(gone));
-    QVERIFY(QDir().rmdir(gone));
+    BoxSeen question;
+    DialogSeen dialog;
+    m_answerer->box(&question, QMessageBox::StandardButton(answer));
+    if (answer == QMessageBox::Save)
+        m_answerer->file(&dialog, saved);
+    const bool closed = m_form->close();
+    verifyAnswered();
+
+    QVERIFY(question.seen);
+    QVERIFY2(question.text.contains(reason), qPrintable(question.text));
+    QCOMPARE(question.icon, QMessageBox::Warning);
+    QCOMPARE(question.buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    QCOMPARE(closed, answer != QMessageBox::Cancel);
+    QCOMPARE(m_form->isVisible(), answer == QMessageBox::Cancel);
+    if (answer == QMessageBox::Save)
+        QCOMPARE(test::ReadFileBytes(saved).mid(kConfigFileHeaderSize, 8), "KEEPME12");
+    // Whatever stood under the name is as it was.
+    if (cause == QLatin1String("default.cnt is a symbolic link")) {
+        QVERIFY(QFileInfo(m_dir->filePath(QStringLiteral("default.cnt"))).isSymLink());
+        QCOMPARE(test::ReadFileBytes(elsewhere), configBytes(customImage()));
+    }
+    if (cause == QLatin1String("default.cnt is read-only"))
+        QCOMPARE(test::ReadFileBytes(m_dir->filePath(QStringLiteral("default.cnt"))),
+                 configBytes(customImage()));
+    if (cause == QLatin1String("default.cnt is a FIFO"))
+        QVERIFY(!QFileInfo(m_dir->filePath(QStringLiteral("default.cnt"))).isFile());
+}
+
+// A default.cnt that did not read back as valid is kept as default.cnt.bad before the close
+// writes over it; a valid one is simply replaced, leaving an older .bad alone.
+void TestLifecycle::damagedDefaultIsKept()
+{
+    mapPort(QStringLiteral("COM2"), m_pty->device());
+    QByteArray damaged = configBytes(customImage());
+    damaged[100] = char(damaged[100] ^ 0x10); // the check byte no longer fits
+    test::WriteFileBytes(QStringLiteral("default.cnt"), damaged);
+    test::WriteFileBytes(QStringLiteral("default.cnt.bad"), "an older one");
+    start();
+    verifyAnswered(); // the start stays silent
     QVERIFY(m_form->close());
     verifyAnswered();
-    QVERIFY(!m_form->isVisible());
-    QVERIFY(!QFile::exists(m_dir->path() + QStringLiteral("/GSMProg.cfg")));
-    QVERIFY(!QFile::exists(m_dir->path() + QStringLiteral("/default.cnt")));
+    QCOMPARE(test::ReadFileBytes(QStringLiteral("default.cnt.bad")), damaged);
+    QCOMPARE(test::ReadFileBytes(QStringLiteral("default.cnt")), configBytes(StandardImage()));
+
+    start();
+    verifyAnswered();
+    QVERIFY(m_form->close());
+    verifyAnswered();
+    QCOMPARE(test::ReadFileBytes(QStringLiteral("default.cnt.bad")), damaged);
 }
 
 void TestLifecycle::fileDialogs()
@@ -1156,6 +1254,56 @@ void TestLifecycle::secondStartIsRefused()
     QCOMPARE(test::ReadFileBytes(m_dir->filePath(QStringLiteral("GSMProg.cfg"))), settingsBytes(2));
     QCOMPARE(test::ReadFileBytes(m_dir->filePath(QStringLiteral("default.cnt"))),
              configBytes(StandardImage()));
+}
+
+void TestLifecycle::signalClosesAsTheUserWould_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGHUP") << int(SIGHUP);
+}
+
+// Logout, shutdown or a closed terminal: the program closes as if the user had closed it,
+// writes both files and ends with 0.
+void TestLifecycle::signalClosesAsTheUserWould()
+{
+    QFETCH(int, signalNumber);
+    X11Desktop desktop;
+    if (qEnvironmentVariableIsEmpty("DISPLAY") || !desktop.ok())
+        QSKIP("needs an X11 display (the test command runs the tests under Xvfb)");
+    if (!desktop.windowsTitled(kApplicationTitle).isEmpty())
+        QSKIP("a window of the program is already on this display");
+
+    test::WriteFileBytes(m_dir->filePath(QStringLiteral("GSMProg.cfg")), settingsBytes(3));
+    test::WriteFileBytes(m_dir->filePath(QStringLiteral("default.cnt")),
+                         configBytes(customImage()));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("GSMPROG_COM3"), m_pty->device());
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setWorkingDirectory(m_dir->path());
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QStringLiteral(GSMPROG_BINARY), QStringList());
+    QVERIFY(program.waitForStarted(kPatienceMs));
+    auto guard = qScopeGuard([&program] {
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished(kPatienceMs);
+        }
+    });
+    // The window is up, so the start is over and the signal is the program's to handle.
+    QTRY_COMPARE_WITH_TIMEOUT(desktop.windowsTitled(kApplicationTitle).size(), 1, kPatienceMs);
+    QFile::remove(m_dir->filePath(QStringLiteral("GSMProg.cfg")));
+    QFile::remove(m_dir->filePath(QStringLiteral("default.cnt")));
+
+    QCOMPARE(::kill(static_cast<pid_t>(program.processId()), signalNumber), 0);
+    QVERIFY(program.waitForFinished(kPatienceMs));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(test::ReadFileBytes(m_dir->filePath(QStringLiteral("GSMProg.cfg"))), settingsBytes(3));
+    QCOMPARE(test::ReadFileBytes(m_dir->filePath(QStringLiteral("default.cnt"))),
+             configBytes(customImage()));
 }
 
 int main(int argc, char **argv)
