@@ -82,6 +82,19 @@ QFileDialog *MainWindow::saveDialog()
     return m_saveDialog1;
 }
 
+void MainWindow::useFilesFolder(const QString &folder, const QString &dialogFolder)
+{
+    m_filesFolder = folder;
+    for (QFileDialog *dialog : {openDialog(), saveDialog()})
+        dialog->setDirectory(dialogFolder);
+}
+
+QString MainWindow::ownFile(const QString &name) const
+{
+    // A plain name follows the current directory of the moment it is used.
+    return m_filesFolder.isEmpty() ? name : m_filesFolder + QLatin1Char('/') + name;
+}
+
 void MainWindow::restoreSession()
 {
     try {
@@ -89,15 +102,16 @@ void MainWindow::restoreSession()
         // only lay the tree out a second time.
         QString port = m_port.portName();
         // A failed read may already have set a name; the fallback replaces it.
-        if (ReadProgramSettings(port) != ReadResult::Ok)
+        if (ReadProgramSettings(ownFile(QString::fromLatin1(kSettingsFileName)), port) !=
+            ReadResult::Ok)
             port = kFallbackPort;
         m_port.setPortName(port);
 
-        if (ReadConfigFile(kDefaultConfig, m_image) != ReadResult::Ok) {
+        if (ReadConfigFile(ownFile(kDefaultConfig), m_image) != ReadResult::Ok) {
             BuildStandardConfiguration(m_image);
             // Its bytes are kept before the close writes over them: they may be all that is
             // left of a configuration.
-            m_defaultDamaged = QFileInfo(kDefaultConfig).isFile();
+            m_defaultDamaged = QFileInfo(ownFile(kDefaultConfig)).isFile();
         }
         showImage();
         setStatusText(0, kDefaultConfig);
@@ -143,12 +157,12 @@ void MainWindow::closeEvent(QCloseEvent *event)
 bool MainWindow::saveSession(QString *reason)
 {
     // The settings file's failure is silent: the next start falls back to COM2.
-    WriteProgramSettings(m_port.portName());
+    WriteProgramSettings(ownFile(QString::fromLatin1(kSettingsFileName)), m_port.portName());
     encodeEditor();
     if (m_defaultDamaged)
         keepDamagedDefault();
-    const bool saved =
-        WriteConfigFile(kDefaultConfig, m_image, SaveMode::Automatic, reason) == SaveResult::Ok;
+    const bool saved = WriteConfigFile(ownFile(kDefaultConfig), m_image, SaveMode::Automatic,
+                                       reason) == SaveResult::Ok;
     if (saved)
         m_defaultDamaged = false;
     return saved;
@@ -157,8 +171,9 @@ bool MainWindow::saveSession(QString *reason)
 void MainWindow::keepDamagedDefault()
 {
     QByteArray bytes;
-    if (files::ReadRegularFile(kDefaultConfig, kDamagedDefaultLimit, bytes) == files::ReadOpen::Ok)
-        files::SaveWhole(kDefaultConfig + QStringLiteral(".bad"), SaveMode::Automatic,
+    if (files::ReadRegularFile(ownFile(kDefaultConfig), kDamagedDefaultLimit, bytes) ==
+        files::ReadOpen::Ok)
+        files::SaveWhole(ownFile(kDefaultConfig + QStringLiteral(".bad")), SaveMode::Automatic,
                          [&bytes] { return bytes; });
 }
 
@@ -169,8 +184,8 @@ void MainWindow::closeOnSignal()
     m_closingOnSignal = true;
     const auto windows = QApplication::topLevelWidgets();
     for (QWidget *w : windows)
-        if (auto *dialog = qobject_cast<QDialog *>(w); dialog && dialog->isVisible() &&
-                                                        !qobject_cast<TransferDialog *>(dialog))
+        if (auto *dialog = qobject_cast<QDialog *>(w);
+            dialog && dialog->isVisible() && !qobject_cast<TransferDialog *>(dialog))
             dialog->reject();
     close();
 }
@@ -178,8 +193,12 @@ void MainWindow::closeOnSignal()
 void MainWindow::openFile()
 {
     const QString name = runFileDialog(openDialog());
-    if (name.isEmpty())
-        return;
+    if (!name.isEmpty())
+        openConfiguration(name);
+}
+
+void MainWindow::openConfiguration(const QString &name)
+{
     switch (ReadConfigFile(name, m_image)) {
     case ReadResult::Ok:
         showImage();

@@ -12,6 +12,7 @@
 #include "testsupport.h"
 #include "translate.h"
 
+#include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -444,6 +445,8 @@ private slots:
     void secondStartIsRefused();
     void signalClosesAsTheUserWould_data();
     void signalClosesAsTheUserWould();
+    void commandLine_data();
+    void commandLine();
 
 private:
     // Creates the window in the temporary directory and runs its start-up.
@@ -458,6 +461,23 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_oldDir;
     std::unique_ptr<PseudoTerminal> m_pty;
+    bool startProgram(QProcess &program, const QStringList &arguments,
+                      const QProcessEnvironment &extra);
+    void endProgram(QProcess &program, int signalNumber);
+    static void stopProgram(QProcess &program)
+    {
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished(kPatienceMs);
+        }
+    }
+    static bool x11Available()
+    {
+        X11Desktop desktop;
+        return !qEnvironmentVariableIsEmpty("DISPLAY") && desktop.ok() &&
+               desktop.windowsTitled(kApplicationTitle).isEmpty();
+    }
+
     std::unique_ptr<MainWindow> m_form;
     std::unique_ptr<Answerer> m_answerer;
 };
@@ -1256,6 +1276,34 @@ void TestLifecycle::secondStartIsRefused()
              configBytes(StandardImage()));
 }
 
+// The program itself under the X display, up to its window; false when there is none.
+bool TestLifecycle::startProgram(QProcess &program, const QStringList &arguments,
+                                 const QProcessEnvironment &extra)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(extra);
+    program.setProcessEnvironment(env);
+    program.setWorkingDirectory(m_dir->path());
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QStringLiteral(GSMPROG_BINARY), arguments);
+    if (!program.waitForStarted(kPatienceMs))
+        return false;
+    X11Desktop desktop;
+    QDeadlineTimer deadline(kPatienceMs);
+    while (desktop.windowsTitled(kApplicationTitle).isEmpty() && !deadline.hasExpired())
+        QTest::qWait(20);
+    return !desktop.windowsTitled(kApplicationTitle).isEmpty();
+}
+
+void TestLifecycle::endProgram(QProcess &program, int signalNumber)
+{
+    QCOMPARE(::kill(static_cast<pid_t>(program.processId()), signalNumber), 0);
+    QVERIFY(program.waitForFinished(kPatienceMs));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+}
+
 void TestLifecycle::signalClosesAsTheUserWould_data()
 {
     QTest::addColumn<int>("signalNumber");
@@ -1268,42 +1316,70 @@ void TestLifecycle::signalClosesAsTheUserWould_data()
 void TestLifecycle::signalClosesAsTheUserWould()
 {
     QFETCH(int, signalNumber);
-    X11Desktop desktop;
-    if (qEnvironmentVariableIsEmpty("DISPLAY") || !desktop.ok())
-        QSKIP("needs an X11 display (the test command runs the tests under Xvfb)");
-    if (!desktop.windowsTitled(kApplicationTitle).isEmpty())
-        QSKIP("a window of the program is already on this display");
-
+    if (!x11Available())
+        QSKIP("needs an X11 display of its own (the test command runs the tests under Xvfb)");
     test::WriteFileBytes(m_dir->filePath(QStringLiteral("GSMProg.cfg")), settingsBytes(3));
     test::WriteFileBytes(m_dir->filePath(QStringLiteral("default.cnt")),
                          configBytes(customImage()));
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QProcessEnvironment env;
     env.insert(QStringLiteral("GSMPROG_COM3"), m_pty->device());
     QProcess program;
-    program.setProcessEnvironment(env);
-    program.setWorkingDirectory(m_dir->path());
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(QStringLiteral(GSMPROG_BINARY), QStringList());
-    QVERIFY(program.waitForStarted(kPatienceMs));
-    auto guard = qScopeGuard([&program] {
-        if (program.state() != QProcess::NotRunning) {
-            program.kill();
-            program.waitForFinished(kPatienceMs);
-        }
-    });
+    auto guard = qScopeGuard([&program] { stopProgram(program); });
+    QVERIFY(startProgram(program, {}, env));
     // The window is up, so the start is over and the signal is the program's to handle.
-    QTRY_COMPARE_WITH_TIMEOUT(desktop.windowsTitled(kApplicationTitle).size(), 1, kPatienceMs);
     QFile::remove(m_dir->filePath(QStringLiteral("GSMProg.cfg")));
     QFile::remove(m_dir->filePath(QStringLiteral("default.cnt")));
 
-    QCOMPARE(::kill(static_cast<pid_t>(program.processId()), signalNumber), 0);
-    QVERIFY(program.waitForFinished(kPatienceMs));
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 0);
+    endProgram(program, signalNumber);
     QCOMPARE(test::ReadFileBytes(m_dir->filePath(QStringLiteral("GSMProg.cfg"))), settingsBytes(3));
     QCOMPARE(test::ReadFileBytes(m_dir->filePath(QStringLiteral("default.cnt"))),
              configBytes(customImage()));
+}
+
+void TestLifecycle::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("userFiles");
+    QTest::addColumn<bool>("opensFile");
+    QTest::newRow("nothing") << QStringList() << false << false;
+    QTest::newRow("a file") << QStringList{"mine.cnt"} << false << true;
+    QTest::newRow("per-user files") << QStringList{"--user-files"} << true << false;
+    QTest::newRow("per-user files and a file, as the menu starts it")
+        << QStringList{"--user-files", "mine.cnt"} << true << true;
+}
+
+// What the program opens at start and where it keeps its own files: the configuration it
+// ends with is written to default.cnt, in the current folder or the per-user one.
+void TestLifecycle::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, userFiles);
+    QFETCH(bool, opensFile);
+    if (!x11Available())
+        QSKIP("needs an X11 display of its own (the test command runs the tests under Xvfb)");
+    const QString data = m_dir->filePath(QStringLiteral("data"));
+    ImageBuffer mine = customImage();
+    mine[3] = 0x77;
+    test::WriteFileBytes(m_dir->filePath(QStringLiteral("mine.cnt")), configBytes(mine));
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("GSMPROG_COM2"), m_pty->device());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), data);
+    QProcess program;
+    auto guard = qScopeGuard([&program] { stopProgram(program); });
+    QVERIFY(startProgram(program, arguments, env));
+    endProgram(program, SIGTERM);
+
+    const QString folder = userFiles ? data + QStringLiteral("/gsmprog") : m_dir->path();
+    QCOMPARE(test::ReadFileBytes(folder + QStringLiteral("/default.cnt")),
+             configBytes(opensFile ? mine : StandardImage()));
+    QVERIFY(QFile::exists(folder + QStringLiteral("/GSMProg.cfg")));
+    QCOMPARE(QFile::exists(m_dir->filePath(QStringLiteral("default.cnt"))), !userFiles);
+    struct stat st
+    {
+    };
+    QCOMPARE(::stat(QFile::encodeName(folder).constData(), &st), 0);
+    if (userFiles) // the user's own, as a folder of configurations should be
+        QCOMPARE(st.st_mode & 0777, mode_t(0700));
 }
 
 int main(int argc, char **argv)
