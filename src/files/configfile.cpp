@@ -4,8 +4,7 @@
 
 namespace gsm {
 
-SaveResult WriteConfigFile(const QString &name, ImageBuffer &buffer, SaveMode mode,
-                           QString *reason)
+SaveResult WriteConfigFile(const QString &name, ImageBuffer &buffer, SaveMode mode, QString *reason)
 {
     return files::SaveWhole(
         name, mode,

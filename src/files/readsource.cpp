@@ -12,7 +12,9 @@ namespace gsm::files {
 ReadOpen ReadRegularFile(const QString &name, qint64 limit, QByteArray &bytes)
 {
     const QByteArray path = QFile::encodeName(name);
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (path.isEmpty() || ::stat(path.constData(), &st) != 0)
         return errno == ENOENT || path.isEmpty() ? ReadOpen::Missing : ReadOpen::Failed;
     // Looked at before opening: opening a FIFO waits for a writer, and opening a device may

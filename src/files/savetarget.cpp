@@ -52,7 +52,9 @@ QByteArray folderOf(const QByteArray &path)
 bool followLinks(QByteArray &path, QString *reason)
 {
     for (int hops = 0; hops < 40; ++hops) {
-        struct stat st{};
+        struct stat st
+        {
+        };
         if (::lstat(path.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
             return true;
         char target[PATH_MAX];
@@ -79,7 +81,9 @@ void removeStaleTemporaries(const QByteArray &folder)
         if (std::strncmp(entry->d_name, kTemporaryPrefix, kTemporaryPrefixLength) != 0 ||
             std::strlen(entry->d_name) != kTemporaryPrefixLength + sizeof kTemporaryPattern - 1)
             continue;
-        struct stat st{};
+        struct stat st
+        {
+        };
         if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
             S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_mtime < staleBefore)
             ::unlinkat(::dirfd(dir), entry->d_name, 0);
@@ -118,13 +122,15 @@ void syncFolder(const QByteArray &folder)
 
 } // namespace
 
-SaveResult SaveWhole(const QString &name, SaveMode mode,
-                     const std::function<QByteArray()> &content, QString *reason)
+SaveResult SaveWhole(const QString &name, SaveMode mode, const std::function<QByteArray()> &content,
+                     QString *reason)
 {
     if (name.isEmpty())
         return fail(reason, QStringLiteral("no file name was given"));
     QByteArray path = QFile::encodeName(name);
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (::lstat(path.constData(), &st) == 0 && S_ISLNK(st.st_mode)) {
         if (mode == SaveMode::Automatic)
             return fail(reason, QStringLiteral("it is a symbolic link, which is never written "

@@ -33,8 +33,8 @@ namespace gsm::files {
 // writer that cannot even start has no effect at all. Refuses a target that is not a regular
 // file (a folder, a device, a FIFO), one that is marked read-only, and what `mode` refuses.
 // On failure `reason`, when given, says why in the user's terms.
-SaveResult SaveWhole(const QString &name, SaveMode mode,
-                     const std::function<QByteArray()> &content, QString *reason = nullptr);
+SaveResult SaveWhole(const QString &name, SaveMode mode, const std::function<QByteArray()> &content,
+                     QString *reason = nullptr);
 
 // The prefix of the temporary files, a hidden name of the program's own. Saving into a folder
 // removes the ones of ours that a killed save left there more than a day ago.

@@ -45,7 +45,9 @@ TerminationSignals::TerminationSignals(QObject *parent) : QObject(parent)
         while (::read(s_pipe[1], &byte, 1) == 1)
             emit received(static_cast<unsigned char>(byte));
     });
-    struct sigaction action{};
+    struct sigaction action
+    {
+    };
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
