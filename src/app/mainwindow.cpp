@@ -16,10 +16,11 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+
+#include <functional>
 
 // Resources of a static library are not registered by themselves.
 static void initIcons()
@@ -110,19 +111,19 @@ void MainWindow::buildActions()
     // Until a transfer has read the controller there is nothing to show.
     action("Differences")->setEnabled(false);
 
-    const std::pair<const char *, void (MainWindow::*)()> handlers[] = {
-        {"FileNew1", &MainWindow::newConfiguration},
-        {"FileOpen1", &MainWindow::openFile},
-        {"FileSave1", &MainWindow::saveAs},
-        {"CompareFile", &MainWindow::compareWithFile},
-        {"Print", &MainWindow::printConfiguration},
-        {"ExportPdf", &MainWindow::exportPdf},
-        {"Programm", &MainWindow::program},
-        {"ReadConf", &MainWindow::readController},
-        {"CompareConf", &MainWindow::compareWithController},
-        {"Differences", &MainWindow::showDifferences},
-        {"ComPortConfig", &MainWindow::configurePort},
-        {"Abaut", &MainWindow::showAbout},
+    const std::pair<const char *, std::function<void()>> handlers[] = {
+        {"FileNew1", [this] { newConfiguration(); }},
+        {"FileOpen1", [this] { openFile(); }},
+        {"FileSave1", [this] { saveAs(); }},
+        {"CompareFile", [this] { compareWithFile(); }},
+        {"Print", [this] { printConfiguration(); }},
+        {"ExportPdf", [this] { exportPdf(); }},
+        {"Programm", [this] { program(); }},
+        {"ReadConf", [this] { readController(); }},
+        {"CompareConf", [this] { compareWithController(); }},
+        {"Differences", [this] { showDifferences(); }},
+        {"ComPortConfig", [this] { configurePort(); }},
+        {"Abaut", [this] { showAbout(); }},
     };
     for (const auto &[name, handler] : handlers)
         connect(action(name), &QAction::triggered, this, handler);

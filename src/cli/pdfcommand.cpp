@@ -71,8 +71,9 @@ int PdfCommand(const QString &file, const QString &out, bool includePassword,
         return kExitFailed;
     const SheetHeader header{file, QDateTime::currentDateTime(),
                              includePassword ? PasswordOnSheet::Shown : PasswordOnSheet::Hidden};
-    if (WriteSheetPdf(out, image, header, SheetPageLayout(pageSize)) != SaveResult::Ok) {
-        io.err << out << ": " << kCannotSaveMessage << '\n';
+    QString reason;
+    if (WriteSheetPdf(out, image, header, SheetPageLayout(pageSize), &reason) != SaveResult::Ok) {
+        io.err << out << ": " << kCannotSaveMessage << " (" << reason << ")\n";
         return kExitFailed;
     }
     return kExitSuccess;

@@ -239,12 +239,16 @@ QByteArray SheetPdf(const ImageBuffer &image, const SheetHeader &header, const Q
 }
 
 SaveResult WriteSheetPdf(const QString &path, const ImageBuffer &image, const SheetHeader &header,
-                         const QPageLayout &layout)
+                         const QPageLayout &layout, QString *reason)
 {
     const QByteArray pdf = SheetPdf(image, header, layout);
-    if (pdf.isEmpty())
+    if (pdf.isEmpty()) {
+        if (reason)
+            *reason = QStringLiteral("the sheet could not be laid out");
         return SaveResult::Failed;
-    return files::SaveWhole(path, [&pdf] { return pdf; });
+    }
+    return files::SaveWhole(
+        path, SaveMode::Explicit, [&pdf] { return pdf; }, reason);
 }
 
 } // namespace gsm

@@ -37,9 +37,9 @@ int PaintSheet(QPagedPaintDevice &device, const ImageBuffer &image, const SheetH
 // The sheet as PDF, on pages of the given layout.
 QByteArray SheetPdf(const ImageBuffer &image, const SheetHeader &header, const QPageLayout &layout);
 
-// Writes SheetPdf to `path` through a temporary file, so that a failure leaves an existing
-// file as it was.
+// Writes SheetPdf to `path` as the user named it, whole or not at all: a failure leaves an
+// existing file as it was, and `reason`, when given, says why.
 SaveResult WriteSheetPdf(const QString &path, const ImageBuffer &image, const SheetHeader &header,
-                         const QPageLayout &layout);
+                         const QPageLayout &layout, QString *reason = nullptr);
 
 } // namespace gsm

@@ -10,6 +10,7 @@
 #include "mainwindow.h"
 #include "pdftext.h"
 #include "sheetprint.h"
+#include "testsupport.h"
 #include "transferdialog.h"
 #include "translate.h"
 #include "windowrig.h"
@@ -49,8 +50,7 @@ const QString kEqual =
 // The editor's configuration in these tests: the standard one with the password 1234.
 EditorState editorState()
 {
-    ImageBuffer image;
-    BuildStandardConfiguration(image);
+    ImageBuffer image = test::StandardImage();
     StoreName(image.data() + layout::kPassword, "1234");
     return ImageToEditor(image);
 }

@@ -4,6 +4,7 @@
 #include "configtext.h"
 #include "layout.h"
 #include "sections.h"
+#include "testsupport.h"
 #include "translate.h"
 
 #include <QtTest>
@@ -13,13 +14,6 @@ using namespace gsm;
 Q_DECLARE_METATYPE(gsm::ImageBuffer)
 
 namespace {
-
-ImageBuffer standardImage()
-{
-    ImageBuffer b;
-    BuildStandardConfiguration(b);
-    return b;
-}
 
 ImageBuffer withName(ImageBuffer image, int offset, const char *name)
 {
@@ -48,7 +42,7 @@ private slots:
         QTest::addColumn<QStringList>("rows"); // section|parameter|standard|edited
         QTest::addColumn<QList<int>>("bytes"); // that differ, where no parameter does
 
-        const ImageBuffer standard = standardImage();
+        const ImageBuffer standard = test::StandardImage();
         QTest::newRow("equal") << standard << QStringList() << QList<int>();
 
         ImageBuffer flags = standard;
@@ -90,17 +84,17 @@ private slots:
         QFETCH(ImageBuffer, edited);
         QFETCH(QStringList, rows);
         QFETCH(QList<int>, bytes);
-        const QList<DifferenceRow> got = DifferenceRows(standardImage(), edited);
+        const QList<DifferenceRow> got = DifferenceRows(test::StandardImage(), edited);
         QCOMPARE(joined(got), rows);
         for (const DifferenceRow &r : got)
             QCOMPARE(r.caption, QString::fromLatin1(r.parameter->caption.c_str()));
-        const QList<int> differing = DifferingBytes(standardImage(), edited);
+        const QList<int> differing = DifferingBytes(test::StandardImage(), edited);
         if (rows.isEmpty())
             QCOMPARE(differing, bytes);
         else
             QVERIFY(!differing.isEmpty());
         // The other way round, the same rows with the values swapped.
-        const QList<DifferenceRow> back = DifferenceRows(edited, standardImage());
+        const QList<DifferenceRow> back = DifferenceRows(edited, test::StandardImage());
         QCOMPARE(back.size(), got.size());
         for (int i = 0; i < got.size(); ++i)
             QVERIFY(back[i].first == got[i].second && back[i].second == got[i].first);
@@ -125,10 +119,10 @@ private slots:
     {
         QFETCH(int, format);
         QFETCH(QString, text);
-        ImageBuffer edited = withName(standardImage(), layout::sensorName(2), "A,\"B");
+        ImageBuffer edited = withName(test::StandardImage(), layout::sensorName(2), "A,\"B");
         edited = withName(edited, layout::assName(2), "BUSY");
         const QStringList header{"Section", "Parameter", "In the editor", "In the file"};
-        QCOMPARE(DifferenceTable(header, DifferenceRows(standardImage(), edited),
+        QCOMPARE(DifferenceTable(header, DifferenceRows(test::StandardImage(), edited),
                                  static_cast<TableFormat>(format)),
                  text);
     }
@@ -148,7 +142,7 @@ private slots:
     void sheetSections()
     {
         QFETCH(bool, hidden);
-        const ImageBuffer image = withName(standardImage(), layout::kPassword, "AB");
+        const ImageBuffer image = withName(test::StandardImage(), layout::kPassword, "AB");
         const QList<SheetSection> sections =
             SheetSections(image, hidden ? PasswordOnSheet::Hidden : PasswordOnSheet::Shown);
 

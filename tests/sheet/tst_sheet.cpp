@@ -5,6 +5,7 @@
 #include "layout.h"
 #include "pdftext.h"
 #include "sections.h"
+#include "testsupport.h"
 #include "translate.h"
 
 #include <QTemporaryDir>
@@ -18,8 +19,7 @@ constexpr char kPassword[] = "SECRET1";
 
 ImageBuffer sheetImage()
 {
-    ImageBuffer image;
-    BuildStandardConfiguration(image);
+    ImageBuffer image = test::StandardImage();
     StoreName(image.data() + layout::kPassword, kPassword);
     StoreName(image.data() + layout::sensorName(2), "\xC4WINDOW"); // Latin-1 travels as such
     EditorState s = ImageToEditor(image);

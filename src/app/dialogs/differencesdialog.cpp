@@ -153,7 +153,7 @@ void DifferencesDialog::copyTable()
 SaveResult DifferencesDialog::saveTable(const QString &path) const
 {
     const QByteArray csv = kUtf8Mark + DifferenceTable(header(), m_rows, TableFormat::Csv).toUtf8();
-    return files::SaveWhole(path, [&csv] { return csv; });
+    return files::SaveWhole(path, SaveMode::Explicit, [&csv] { return csv; });
 }
 
 void DifferencesDialog::saveTableAs()
