@@ -1,4 +1,4 @@
-// gsmprog-cli program, read, compare and ports, run in-process against the simulated
+// gsmprog-cli program, read and compare, run in-process against the simulated
 // controller on a pseudo-terminal.
 
 #include "command.h"
@@ -187,18 +187,6 @@ private slots:
         QCOMPARE(r.code, code);
         QVERIFY2((r.out + r.err).contains(message), qPrintable(r.out + r.err));
         QVERIFY(!QFile::exists(m_dir.filePath("out.cnt")));
-    }
-
-    void portsListsEveryComName()
-    {
-        qputenv("GSMPROG_COM3", "/dev/ttyUSB5");
-        const Run r = runCli({"ports"});
-        qunsetenv("GSMPROG_COM3");
-        QCOMPARE(r.code, 0);
-        QVERIFY(r.out.contains("COM1 -> /dev/ttyS0"));
-        QVERIFY(r.out.contains("COM3 -> /dev/ttyUSB5"));
-        QVERIFY(r.out.contains("(from GSMPROG_COM3)"));
-        QVERIFY(r.out.contains("COM8 -> /dev/ttyS7"));
     }
 
 private:

@@ -93,49 +93,85 @@ private slots:
     void openFailureText_data()
     {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("source"); // PortSource
         QTest::addColumn<int>("error");
         QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("holder");
         QTest::addColumn<QString>("expected");
+        const int standard = int(PortSource::Standard);
+        const int path = int(PortSource::Path);
         QTest::newRow("missing COM device")
-            << "COM2" << ENOENT << ""
+            << "COM2" << standard << ENOENT << ""
+            << ""
             << "Unable to open com port COM2: there is no device /dev/ttyS1. Check that the "
-               "adapter is plugged in, or name its device with GSMPROG_COM2=/dev/ttyUSB0.";
+               "adapter is plugged in, or bind COM2 to its device (Device... in the port "
+               "dialog, or gsmprog-cli ports bind COM2 DEVICE).";
+        QTest::newRow("missing bound device")
+            << "COM2" << int(PortSource::Binding) << ENOENT << ""
+            << ""
+            << "Unable to open com port COM2: there is no device /dev/ttyS1. Check that the "
+               "adapter is plugged in, or bind COM2 to another device (Device... in the port "
+               "dialog, or gsmprog-cli ports bind COM2 DEVICE).";
+        QTest::newRow("missing device named by the environment")
+            << "COM2" << int(PortSource::Environment) << ENOENT << ""
+            << ""
+            << "Unable to open com port COM2: there is no device /dev/ttyS1. Check that the "
+               "adapter is plugged in, or correct GSMPROG_COM2, which names this device.";
         QTest::newRow("missing device path")
-            << "/dev/ttyUSB7" << ENOENT << ""
+            << "/dev/ttyUSB7" << path << ENOENT << ""
+            << ""
             << "Unable to open com port /dev/ttyUSB7: there is no device /dev/ttyUSB7. Check "
                "that the adapter is plugged in.";
         QTest::newRow("no hardware behind the device")
-            << "COM1" << EIO << ""
+            << "COM1" << standard << EIO << ""
+            << ""
             << "Unable to open com port COM1: there is no serial port behind /dev/ttyS0. Check "
-               "that the adapter is plugged in, or name its device with "
-               "GSMPROG_COM1=/dev/ttyUSB0.";
+               "that the adapter is plugged in, or bind COM1 to its device (Device... in the "
+               "port dialog, or gsmprog-cli ports bind COM1 DEVICE).";
         QTest::newRow("permission denied")
-            << "COM1" << EACCES << "dialout"
+            << "COM1" << standard << EACCES << "dialout"
+            << ""
             << "Unable to open com port COM1: permission denied on /dev/ttyS0, which belongs to "
                "the group dialout. Add yourself to it with \"sudo usermod -aG dialout $USER\", "
                "then log in again.";
         QTest::newRow("permission denied, other group")
-            << "/dev/ttyACM0" << EACCES << "uucp"
+            << "/dev/ttyACM0" << path << EACCES << "uucp"
+            << ""
             << "Unable to open com port /dev/ttyACM0: permission denied on /dev/ttyACM0, which "
                "belongs to the group uucp. Add yourself to it with \"sudo usermod -aG uucp "
                "$USER\", then log in again.";
-        QTest::newRow("busy")
-            << "COM1" << EBUSY << ""
+        QTest::newRow("permission denied, device of root")
+            << "/dev/ttyACM0" << path << EACCES << "root"
+            << ""
+            << "Unable to open com port /dev/ttyACM0: permission denied on /dev/ttyACM0, which "
+               "belongs to root. Joining a group does not help here: a udev rule or the "
+               "administrator must grant you access to it.";
+        QTest::newRow("busy, holder unknown")
+            << "COM1" << standard << EBUSY << ""
+            << ""
             << "Unable to open com port COM1: COM1 (/dev/ttyS0) is busy, held by another "
                "program. Close that program and try again.";
+        QTest::newRow("busy, holder known")
+            << "COM1" << standard << EBUSY << ""
+            << "minicom (process 812)"
+            << "Unable to open com port COM1: COM1 (/dev/ttyS0) is busy, held by minicom "
+               "(process 812). Close that program and try again.";
         QTest::newRow("not a terminal")
-            << "/tmp/file" << ENOTTY << ""
+            << "/tmp/file" << path << ENOTTY << ""
+            << ""
             << "Unable to open com port /tmp/file: /tmp/file is not a serial port.";
     }
     void openFailureText()
     {
         QFETCH(QString, name);
+        QFETCH(int, source);
         QFETCH(int, error);
         QFETCH(QString, group);
+        QFETCH(QString, holder);
         QFETCH(QString, expected);
-        qunsetenv("GSMPROG_COM1");
-        qunsetenv("GSMPROG_COM2");
-        QCOMPARE(OpenFailureText(name, DeviceForPort(name), error, group), expected);
+        const QString device = ComNumber(name) ? StandardDevice(ComNumber(name)) : name;
+        QCOMPARE(OpenFailureText({name, device, PortSource(source), error, group, holder}),
+                 expected);
     }
 
     void openMissingDevice()
@@ -165,8 +201,12 @@ private slots:
         SerialPort first(pty.path), second(pty.path);
         QVERIFY(first.open());
         QVERIFY(!second.open());
-        QVERIFY2(second.errorString().contains(QStringLiteral("is busy, held by another program")),
-                 qPrintable(second.errorString()));
+        // The holder is this very test, as /proc tells.
+        const QString holder =
+            QStringLiteral("is busy, held by %1 (process %2)")
+                .arg(QFileInfo(QCoreApplication::applicationFilePath()).fileName().left(15))
+                .arg(QCoreApplication::applicationPid());
+        QVERIFY2(second.errorString().contains(holder), qPrintable(second.errorString()));
         first.close();
         QVERIFY2(second.open(), qPrintable(second.errorString())); // free again once closed
     }
