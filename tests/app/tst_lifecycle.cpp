@@ -8,6 +8,7 @@
 #include "mainwindow.h"
 #include "messagebox.h"
 #include "portdialog.h"
+#include "pseudoterminal.h"
 #include "serialport.h"
 #include "translate.h"
 
@@ -105,30 +106,6 @@ void writeFile(const QString &name, const QByteArray &bytes)
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(f.write(bytes), bytes.size());
 }
-
-// A pseudo-terminal standing in for a serial port; the slave's path is the device.
-class PseudoTerminal
-{
-public:
-    PseudoTerminal()
-    {
-        m_master = ::posix_openpt(O_RDWR | O_NOCTTY);
-        if (m_master >= 0 && ::grantpt(m_master) == 0 && ::unlockpt(m_master) == 0)
-            m_slave = QString::fromLocal8Bit(::ptsname(m_master));
-    }
-    ~PseudoTerminal()
-    {
-        if (m_master >= 0)
-            ::close(m_master);
-    }
-    PseudoTerminal(const PseudoTerminal &) = delete;
-    PseudoTerminal &operator=(const PseudoTerminal &) = delete;
-    QString device() const { return m_slave; }
-
-private:
-    int m_master = -1;
-    QString m_slave;
-};
 
 // Every COM name points at a device that does not exist, unless a test maps it.
 void unmapPorts()
@@ -881,30 +858,53 @@ void TestLifecycle::cancelledSaveStillNormalisesTheEditor()
 
 void TestLifecycle::portDialog_data()
 {
+    QTest::addColumn<bool>("startOpen"); // COM3 opens at the start
     QTest::addColumn<int>("choice");     // 0..3: COM1..COM4
     QTest::addColumn<QString>("device"); // "pty", "busy" or "missing"
-    QTest::addColumn<bool>("ok");        // OK, or Cancel
+    QTest::addColumn<bool>("ok");        // OK, or leave at once
+    QTest::addColumn<QString>("leave");  // "Cancel", "close box" or "Escape"
     QTest::addColumn<QString>("panelAfter");
     QTest::addColumn<QString>("portAfter");
     QTest::addColumn<bool>("openAfter");
 
-    QTest::newRow("Cancel keeps COM3") << 0 << "pty" << false << "COM3"
+    QTest::newRow("Cancel keeps COM3") << true << 0 << "pty" << false << "Cancel"
+                                       << "COM3"
                                        << "COM3" << true;
-    QTest::newRow("OK on a free COM1") << 0 << "pty" << true << "COM1"
+    QTest::newRow("close box keeps COM3") << true << 0 << "pty" << false << "close box"
+                                          << "COM3"
+                                          << "COM3" << true;
+    QTest::newRow("OK on a free COM1") << true << 0 << "pty" << true << ""
+                                       << "COM1"
                                        << "COM1" << true;
-    QTest::newRow("OK on COM3 again") << 2 << "pty" << true << "COM3"
+    QTest::newRow("OK on COM3 again") << true << 2 << "pty" << true << ""
+                                      << "COM3"
                                       << "COM3" << true;
-    QTest::newRow("OK on a missing COM4, then Cancel") << 3 << "missing" << true << "NC"
-                                                       << "COM4" << false;
-    QTest::newRow("OK on a busy COM1, then Cancel") << 0 << "busy" << true << "NC"
-                                                    << "COM1" << false;
+    // One mistaken click must not break a working set-up.
+    QTest::newRow("OK on a missing COM4, then Cancel: COM3 again")
+        << true << 3 << "missing" << true << "Cancel"
+        << "COM3"
+        << "COM3" << true;
+    QTest::newRow("OK on a busy COM1, then the close box: COM3 again")
+        << true << 0 << "busy" << true << "close box"
+        << "COM3"
+        << "COM3" << true;
+    QTest::newRow("OK on a missing COM4, then Escape: COM3 again")
+        << true << 3 << "missing" << true << "Escape"
+        << "COM3"
+        << "COM3" << true;
+    QTest::newRow("COM3 closed at the start, OK on a missing COM4, then Cancel")
+        << false << 3 << "missing" << true << "Cancel"
+        << "NC"
+        << "COM3" << false;
 }
 
 void TestLifecycle::portDialog()
 {
+    QFETCH(bool, startOpen);
     QFETCH(int, choice);
     QFETCH(QString, device);
     QFETCH(bool, ok);
+    QFETCH(QString, leave);
     QFETCH(QString, panelAfter);
     QFETCH(QString, portAfter);
     QFETCH(bool, openAfter);
@@ -913,7 +913,11 @@ void TestLifecycle::portDialog()
     SerialPort holder(other.device()); // another program on the port
     const QString chosen = QStringLiteral("COM%1").arg(choice + 1);
     writeFile(QStringLiteral("GSMProg.cfg"), settingsBytes(3));
-    mapPort(QStringLiteral("COM3"), m_pty->device());
+    BoxSeen startError;
+    if (startOpen)
+        mapPort(QStringLiteral("COM3"), m_pty->device());
+    else
+        m_answerer->box(&startError);
     if (chosen != QLatin1String("COM3")) {
         if (device == QLatin1String("pty"))
             mapPort(chosen, other.device());
@@ -924,8 +928,17 @@ void TestLifecycle::portDialog()
     }
     start();
     verifyAnswered();
-    QCOMPARE(m_form->statusText(1), QStringLiteral("COM3"));
+    const QString panelBefore = startOpen ? QStringLiteral("COM3") : QStringLiteral("NC");
+    QCOMPARE(m_form->statusText(1), panelBefore);
 
+    auto leaveDialog = [leave](PortDialog *d) {
+        if (leave == QLatin1String("Cancel"))
+            d->cancelButton()->click();
+        else if (leave == QLatin1String("close box"))
+            d->close();
+        else
+            QTest::keyClick(d, Qt::Key_Escape);
+    };
     QList<bool> checked;
     bool stayed = false;
     QString panelWhileOpen;
@@ -935,14 +948,17 @@ void TestLifecycle::portDialog()
         for (int i = 0; i < kDialogPorts; ++i)
             checked << d->radioButton(i)->isChecked();
         d->radioButton(choice)->click();
-        (ok ? d->okButton() : d->cancelButton())->click();
+        if (ok)
+            d->okButton()->click();
+        else
+            leaveDialog(d);
     });
     if (device != QLatin1String("pty") && ok) {
         m_answerer->box(&error);
         m_answerer->then<PortDialog>([&](PortDialog *d) {
             stayed = d->isVisible();
             panelWhileOpen = m_form->statusText(1);
-            d->cancelButton()->click();
+            leaveDialog(d);
         });
     }
     m_form->configurePort();
@@ -956,11 +972,14 @@ void TestLifecycle::portDialog()
         QVERIFY2(error.text.startsWith(QStringLiteral("Unable to open com port")),
                  qPrintable(error.text));
         QVERIFY(stayed);
-        QCOMPARE(panelWhileOpen, QStringLiteral("COM3")); // until the dialog closes
+        QCOMPARE(panelWhileOpen, panelBefore); // until the dialog closes
     }
     QCOMPARE(m_form->statusText(1), panelAfter);
     QCOMPARE(m_form->port().portName(), portAfter);
     QCOMPARE(m_form->port().isOpen(), openAfter);
+    if (openAfter)
+        QCOMPARE(m_form->port().device(),
+                 portAfter == QLatin1String("COM3") ? m_pty->device() : other.device());
     QVERIFY(!m_form->findChild<PortDialog *>()); // created for one showing
 }
 
@@ -991,9 +1010,10 @@ void TestLifecycle::portDialogWithoutChoice()
     QCOMPARE(checked, 0);
     QVERIFY(stayed);
     QCOMPARE(panelAfterOk, QStringLiteral("NC"));
-    QVERIFY(!m_form->port().isOpen());
+    // Closing without a choice returns to the port of the start.
+    QVERIFY(m_form->port().isOpen());
     QCOMPARE(m_form->port().portName(), QStringLiteral("COM7"));
-    QCOMPARE(m_form->statusText(1), QStringLiteral("NC"));
+    QCOMPARE(m_form->statusText(1), QStringLiteral("COM7"));
 }
 
 void TestLifecycle::about()
