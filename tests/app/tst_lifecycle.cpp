@@ -4,6 +4,8 @@
 #include "aboutdialog.h"
 #include "clicklabel.h"
 #include "configfile.h"
+#include "configfolder.h"
+#include "devicelistdialog.h"
 #include "guardedapplication.h"
 #include "mainwindow.h"
 #include "messagebox.h"
@@ -21,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QStatusBar>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -427,6 +430,8 @@ private slots:
     void portDialog_data();
     void portDialog();
     void portDialogWithoutChoice();
+    void portDialogBindsADevice();
+    void portDialogReportsBindingsItCannotSave();
 
     void about();
     void errorInHandlerIsShownAndProgramGoesOn_data();
@@ -1014,6 +1019,137 @@ void TestLifecycle::portDialogWithoutChoice()
     QVERIFY(m_form->port().isOpen());
     QCOMPARE(m_form->port().portName(), QStringLiteral("COM7"));
     QCOMPARE(m_form->statusText(1), QStringLiteral("COM7"));
+}
+
+// "Plug it in, choose it, press OK": the adapter's by-id name is bound to COM2, the port opens
+// on it, and both hold after a restart.
+void TestLifecycle::portDialogBindsADevice()
+{
+    ConfigFolder config;
+    QVERIFY(config.isValid());
+    const QString gone = m_dir->filePath(QStringLiteral("usb-Old_1-if00-port0"));
+    PortBindings before;
+    before.bind(2, gone); // an adapter that is no longer there
+    QCOMPARE(WritePortBindings(before), QString());
+    qunsetenv("GSMPROG_COM2");
+    mapPort(QStringLiteral("COM1"), m_pty->device());
+    const QString byId = m_dir->filePath(QStringLiteral("usb-Bench_0042-if00-port0"));
+    QVERIFY(QFile::link(m_pty->device(), byId));
+    const SerialDevice adapter{m_pty->device(), byId, QStringLiteral("Test adapter"),
+                               QStringLiteral("Bench"), QStringLiteral("0042")};
+
+    BoxSeen startError;
+    m_answerer->box(&startError);
+    start();
+    verifyAnswered();
+    QVERIFY2(startError.text.contains(QStringLiteral("there is no device %1. Check that the "
+                                                     "adapter is plugged in, or bind COM2 to "
+                                                     "another device")
+                                          .arg(gone)),
+             qPrintable(startError.text));
+    QCOMPARE(m_form->statusText(1), QStringLiteral("NC"));
+    QCOMPARE(m_form->statusBar()->findChild<QLabel *>(QStringLiteral("StatusPanel1"))->toolTip(),
+             QStringLiteral("COM2 → %1 (not present)").arg(gone));
+
+    QString com1Before, com2Before, com2Chosen;
+    QStringList listed;
+    bool savedBeforeOk = true;
+    m_answerer->then<PortDialog>([&](PortDialog *d) {
+        com1Before = d->deviceLabel(0)->toolTip();
+        com2Before = d->deviceLabel(1)->toolTip();
+        d->setDeviceSource([adapter] { return QList<SerialDevice>{adapter}; }, {});
+        d->radioButton(1)->click();
+        d->deviceButton()->click();
+    });
+    m_answerer->then<DeviceListDialog>([&](DeviceListDialog *list) {
+        for (int i = 0; i < list->list()->topLevelItemCount(); ++i)
+            listed << list->list()->topLevelItem(i)->text(DeviceListDialog::DeviceColumn);
+        list->list()->setCurrentItem(list->list()->topLevelItem(0));
+        list->okButton()->click();
+    });
+    m_answerer->then<PortDialog>([&](PortDialog *d) {
+        com2Chosen = d->deviceLabel(1)->toolTip();
+        savedBeforeOk = ReadPortBindings().device(2) != gone; // takes effect at OK only
+        d->okButton()->click();
+    });
+    m_form->configurePort();
+    verifyAnswered();
+
+    QCOMPARE(com1Before, QStringLiteral("COM1 → %1, set by GSMPROG_COM1\n%1").arg(m_pty->device()));
+    QCOMPARE(com2Before, QStringLiteral("COM2 → %1 (not present)\n%1").arg(gone));
+    QCOMPARE(listed, QStringList{m_pty->device()});
+    QCOMPARE(com2Chosen, QStringLiteral("COM2 → %1 (%2)\n%1").arg(byId, m_pty->device()));
+    QVERIFY(!savedBeforeOk);
+    QCOMPARE(ReadPortBindings().device(2), byId);
+    QVERIFY(m_form->port().isOpen());
+    QCOMPARE(m_form->port().portName(), QStringLiteral("COM2"));
+    QCOMPARE(m_form->port().device(), byId);
+    QCOMPARE(m_form->statusText(1), QStringLiteral("COM2"));
+    QCOMPARE(m_form->statusBar()->findChild<QLabel *>(QStringLiteral("StatusPanel1"))->toolTip(),
+             QStringLiteral("COM2 → %1 (%2)").arg(byId, m_pty->device()));
+
+    // The next start finds the port on the adapter again.
+    QVERIFY(m_form->close());
+    m_form.reset();
+    start();
+    verifyAnswered(); // no error at all
+    QVERIFY(m_form->port().isOpen());
+    QCOMPARE(m_form->port().device(), byId);
+    QCOMPARE(m_form->statusText(1), QStringLiteral("COM2"));
+}
+
+// A binding that cannot be saved is reported, and nothing is half done: the port is not left
+// open on a device the file does not name, and Cancel returns to where the dialog started.
+void TestLifecycle::portDialogReportsBindingsItCannotSave()
+{
+    ConfigFolder config;
+    QVERIFY(config.isValid());
+    QCOMPARE(WritePortBindings(PortBindings()), QString());
+    const QString folder = QFileInfo(config.bindingsFile()).absolutePath();
+    qunsetenv("GSMPROG_COM4");
+    writeFile(QStringLiteral("GSMProg.cfg"), settingsBytes(3));
+    mapPort(QStringLiteral("COM3"), m_pty->device());
+    start();
+    verifyAnswered();
+    if (!ConfigFolder::lock(folder))
+        QSKIP("this system cannot make a folder refuse changes");
+    auto unlock = qScopeGuard([&] { ConfigFolder::unlock(folder); });
+    PseudoTerminal adapter;
+    const SerialDevice device{adapter.device(), {}, QStringLiteral("Test adapter"), {}, {}};
+
+    BoxSeen error;
+    bool stayed = false;
+    bool openWhileStaying = true;
+    m_answerer->then<PortDialog>([&](PortDialog *d) {
+        d->setDeviceSource([device] { return QList<SerialDevice>{device}; }, {});
+        d->radioButton(3)->click();
+        d->deviceButton()->click();
+    });
+    m_answerer->then<DeviceListDialog>([](DeviceListDialog *list) {
+        list->list()->setCurrentItem(list->list()->topLevelItem(0));
+        list->okButton()->click();
+    });
+    m_answerer->then<PortDialog>([](PortDialog *d) { d->okButton()->click(); });
+    m_answerer->box(&error);
+    m_answerer->then<PortDialog>([&](PortDialog *d) {
+        stayed = d->isVisible();
+        openWhileStaying = m_form->port().isOpen();
+        d->cancelButton()->click();
+    });
+    m_form->configurePort();
+    verifyAnswered();
+
+    QVERIFY2(error.text.startsWith(QStringLiteral("The port bindings could not be saved in ") +
+                                   config.bindingsFile()),
+             qPrintable(error.text));
+    QCOMPARE(error.caption, kApplicationTitle);
+    QVERIFY(stayed);
+    QVERIFY(!openWhileStaying);
+    QVERIFY(ReadPortBindings().isEmpty());
+    QCOMPARE(m_form->port().portName(), QStringLiteral("COM3"));
+    QCOMPARE(m_form->port().device(), m_pty->device());
+    QVERIFY(m_form->port().isOpen());
+    QCOMPARE(m_form->statusText(1), QStringLiteral("COM3"));
 }
 
 void TestLifecycle::about()

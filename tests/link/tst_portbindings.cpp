@@ -14,7 +14,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include <cstdlib>
 #include <poll.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -59,22 +58,6 @@ void clearPortVariables()
 {
     for (int n = 1; n <= kComNames; ++n)
         qunsetenv(qPrintable(PortVariable(n)));
-}
-
-// Makes `folder` refuse every change, even to a privileged user; false when it cannot.
-bool lockFolder(const QString &folder)
-{
-    if (::geteuid() != 0)
-        return QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    return std::system(qPrintable(QStringLiteral("chattr +i '%1' 2>/dev/null").arg(folder))) == 0;
-}
-
-void unlockFolder(const QString &folder)
-{
-    if (::geteuid() == 0)
-        std::system(qPrintable(QStringLiteral("chattr -i '%1' 2>/dev/null").arg(folder)));
-    QFile::setPermissions(folder,
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 // What a line of the pseudo-terminal's master side receives within the patience.
@@ -233,9 +216,9 @@ private slots:
         writeFile(file, old);
         QCOMPARE(ReadPortBindings(file).device(2), QStringLiteral("/dev/ttyUSB0"));
         const QString folder = QFileInfo(file).absolutePath();
-        if (!lockFolder(folder))
+        if (!ConfigFolder::lock(folder))
             QSKIP("this system cannot make a folder refuse changes");
-        auto unlock = qScopeGuard([&] { unlockFolder(folder); });
+        auto unlock = qScopeGuard([&] { ConfigFolder::unlock(folder); });
         PortBindings b;
         b.bind(2, QStringLiteral("/dev/ttyUSB1"));
         const QString error = WritePortBindings(file, b);

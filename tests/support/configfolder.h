@@ -5,6 +5,9 @@
 #include <QTemporaryDir>
 #include <QtGlobal>
 
+#include <cstdlib>
+#include <unistd.h>
+
 // Points XDG_CONFIG_HOME at a folder of the test's own while it lives, so that the port
 // bindings a test writes never reach the user's ~/.config, and no test sees another's.
 class ConfigFolder
@@ -28,6 +31,23 @@ public:
     bool isValid() const { return m_dir.isValid(); }
     QString path() const { return m_dir.path(); }
     QString bindingsFile() const { return m_dir.path() + QStringLiteral("/gsmprog/ports.ini"); }
+
+    // Makes `folder` refuse every change, even to a privileged user, until unlock(); false when
+    // this system cannot.
+    static bool lock(const QString &folder)
+    {
+        if (::geteuid() != 0)
+            return QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        return std::system(qPrintable(QStringLiteral("chattr +i '%1' 2>/dev/null").arg(folder))) ==
+               0;
+    }
+    static void unlock(const QString &folder)
+    {
+        if (::geteuid() == 0)
+            std::system(qPrintable(QStringLiteral("chattr -i '%1' 2>/dev/null").arg(folder)));
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ExeOwner);
+    }
 
 private:
     QTemporaryDir m_dir;
