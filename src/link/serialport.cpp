@@ -66,7 +66,45 @@ QString DeviceForPort(const QString &name)
     return RoutePort(name).device;
 }
 
-QString ProcessHolding(const QString &device)
+namespace {
+
+QString describeProcess(const QString &pid)
+{
+    QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+    const QString program = comm.open(QIODevice::ReadOnly)
+                                ? QString::fromLocal8Bit(comm.readAll()).trimmed()
+                                : QString();
+    return program.isEmpty() ? QStringLiteral("process %1").arg(pid)
+                             : QStringLiteral("%1 (process %2)").arg(program, pid);
+}
+
+// The process whose lock keeps the device: "1: FLOCK  ADVISORY  WRITE 812 00:19:16 0 EOF",
+// the device's file system as major:minor in hexadecimal, then its inode.
+QString lockOwner(const QString &device)
+{
+    struct stat st
+    {
+    };
+    if (::stat(QFile::encodeName(device).constData(), &st) != 0)
+        return {};
+    const QString where = QStringLiteral("%1:%2:%3")
+                              .arg(major(st.st_dev), 2, 16, QLatin1Char('0'))
+                              .arg(minor(st.st_dev), 2, 16, QLatin1Char('0'))
+                              .arg(st.st_ino);
+    QFile locks(QStringLiteral("/proc/locks"));
+    if (!locks.open(QIODevice::ReadOnly))
+        return {};
+    for (const QByteArray &line : locks.readAll().split('\n')) {
+        const QStringList fields =
+            QString::fromLatin1(line).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (fields.size() >= 6 && fields.at(1) != QLatin1String("->") && fields.at(5) == where)
+            return describeProcess(fields.at(4));
+    }
+    return {};
+}
+
+// The first process with the device open, where its descriptors can be read.
+QString openedBy(const QString &device)
 {
     const QByteArray target = QFile::encodeName(QFileInfo(device).canonicalFilePath());
     if (target.isEmpty())
@@ -83,17 +121,21 @@ QString ProcessHolding(const QString &device)
             char link[4096];
             const ssize_t n =
                 ::readlink(QFile::encodeName(fds.filePath(fd)).constData(), link, sizeof link);
-            if (n <= 0 || QByteArray(link, int(n)) != target)
-                continue;
-            QFile comm(proc.filePath(pid + QStringLiteral("/comm")));
-            const QString program = comm.open(QIODevice::ReadOnly)
-                                        ? QString::fromLocal8Bit(comm.readAll()).trimmed()
-                                        : QString();
-            return program.isEmpty() ? QStringLiteral("process %1").arg(pid)
-                                     : QStringLiteral("%1 (process %2)").arg(program, pid);
+            if (n > 0 && QByteArray(link, int(n)) == target)
+                return describeProcess(pid);
         }
     }
     return {};
+}
+
+} // namespace
+
+QString ProcessHolding(const QString &device)
+{
+    // Another program may have the device open and still leave it free; the lock's owner is
+    // the one that keeps it.
+    const QString owner = lockOwner(device);
+    return owner.isEmpty() ? openedBy(device) : owner;
 }
 
 QString OpenFailureText(const OpenFailure &f)

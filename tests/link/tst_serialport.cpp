@@ -211,6 +211,41 @@ private slots:
         QVERIFY2(second.open(), qPrintable(second.errorString())); // free again once closed
     }
 
+    // One program has the device open without keeping it (the simulator holds its own end
+    // so), another keeps it locked: the message names the one that keeps it.
+    void busyPortNamesTheProgramThatKeepsIt()
+    {
+        Pty pty;
+        QProcess bystander;
+        bystander.setStandardInputFile(pty.path);
+        bystander.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+        QVERIFY(bystander.waitForStarted());
+        QProcess keeper;
+        keeper.setStandardInputFile(pty.path);
+        // flock(1) locks the device and runs sleep while it holds it.
+        keeper.start(QStringLiteral("flock"),
+                     {pty.path, QStringLiteral("sleep"), QStringLiteral("60")});
+        if (!keeper.waitForStarted())
+            QSKIP("no flock command here");
+        auto end = qScopeGuard([&] {
+            for (QProcess *p : {&bystander, &keeper}) {
+                p->kill();
+                p->waitForFinished();
+            }
+        });
+        SerialPort port(pty.path);
+        // Until flock has taken its lock the port opens; close it again and wait.
+        auto refused = [&port] {
+            if (port.open())
+                port.close();
+            return !port.errorString().isEmpty();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(refused(), 30000);
+        const QString expected =
+            QStringLiteral("is busy, held by flock (process %1)").arg(keeper.processId());
+        QVERIFY2(port.errorString().contains(expected), qPrintable(port.errorString()));
+    }
+
     void openedUnderItsComName()
     {
         Pty pty;

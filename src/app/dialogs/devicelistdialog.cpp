@@ -38,8 +38,9 @@ DeviceListDialog::DeviceListDialog(const QString &portName, const QString &curre
 
     m_list = new QTreeWidget(this);
     m_list->setObjectName(QStringLiteral("DeviceList"));
-    m_list->setHeaderLabels({QStringLiteral("Description"), QStringLiteral("Manufacturer"),
-                             QStringLiteral("Serial number"), QStringLiteral("Device")});
+    // The path first: every device has one, not every device describes itself.
+    m_list->setHeaderLabels({QStringLiteral("Device"), QStringLiteral("Description"),
+                             QStringLiteral("Manufacturer"), QStringLiteral("Serial number")});
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -148,7 +149,7 @@ void DeviceListDialog::showDevices(const QStringList &added)
     m_list->clear();
     for (const SerialDevice &d : devices) {
         auto *item =
-            new QTreeWidgetItem(m_list, {d.description, d.manufacturer, d.serialNumber, d.path});
+            new QTreeWidgetItem(m_list, {d.path, d.description, d.manufacturer, d.serialNumber});
         item->setData(0, kPathRole, d.path);
         if (!d.stablePath.isEmpty())
             item->setToolTip(DeviceColumn, d.stablePath);

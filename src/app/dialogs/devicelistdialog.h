@@ -21,7 +21,7 @@ class DeviceListDialog : public QDialog
     Q_OBJECT
 public:
     enum class Choice { None, Device, Unbind };
-    enum Column { DescriptionColumn, ManufacturerColumn, SerialNumberColumn, DeviceColumn };
+    enum Column { DeviceColumn, DescriptionColumn, ManufacturerColumn, SerialNumberColumn };
 
     // `portName` is the name to bind; `current` the device it stands for now, selected when it
     // is present; `bound` whether the name has a binding that Unbind can remove. The devices
