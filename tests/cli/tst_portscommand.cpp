@@ -1,12 +1,14 @@
 // gsmprog-cli ports, ports bind and ports unbind, run in-process with pseudo-terminals standing
 // in for adapters, and --port COMn resolved through the bindings they write.
 
+#include "clirun.h"
 #include "command.h"
 #include "configfile.h"
 #include "configfolder.h"
 #include "portbindings.h"
 #include "pseudoterminal.h"
 #include "ptysimulator.h"
+#include "simulatedcontroller.h"
 #include "translate.h"
 
 #include <QTemporaryDir>
@@ -16,28 +18,13 @@ using namespace gsm;
 
 namespace {
 
-struct Run
+CliRun runCli(const QStringList &arguments)
 {
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-Run runCli(const QStringList &arguments)
-{
-    Run r;
-    {
-        QTextStream out(&r.out);
-        QTextStream err(&r.err);
-        cli::Streams io{out, err};
-        r.code = cli::Dispatch(cli::LinkCommands() + cli::PortsCommands(),
-                               QStringList{"gsmprog-cli"} + arguments, io);
-    }
-    return r;
+    return RunCli(cli::LinkCommands() + cli::PortsCommands(), arguments);
 }
 
 // The line of `ports` that tells where `name` leads.
-QString routeLine(const Run &r, const QString &name)
+QString routeLine(const CliRun &r, const QString &name)
 {
     for (const QString &line : r.out.split(QLatin1Char('\n')))
         if (line.startsWith(QStringLiteral("  ") + name + QStringLiteral(" -> ")))
@@ -45,20 +32,7 @@ QString routeLine(const Run &r, const QString &name)
     return {};
 }
 
-struct Controller
-{
-    Controller() : simulator({}, ImageBuffer())
-    {
-        std::string error;
-        running = simulator.open(error);
-        simulator.start();
-    }
-    ~Controller() { simulator.stop(); }
-    QString path() const { return QString::fromStdString(simulator.path()); }
-
-    sim::PtySimulator simulator;
-    bool running = false;
-};
+using Controller = RunningController;
 
 ImageBuffer standardImage()
 {
@@ -96,7 +70,7 @@ private slots:
     {
         Controller c;
         QVERIFY(c.running);
-        Run r = runCli({"ports", "bind", "COM2", c.path()});
+        CliRun r = runCli({"ports", "bind", "COM2", c.path()});
         QCOMPARE(r.code, 0);
         QCOMPARE(r.out, QStringLiteral("COM2 -> %1\n").arg(c.path()));
         QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
@@ -149,7 +123,7 @@ private slots:
         };
         const QString old = QDir::currentPath();
         QVERIFY(QDir::setCurrent(m_dir.path()));
-        const Run r = runCli({"ports", "bind", "COM5", expand(given)});
+        const CliRun r = runCli({"ports", "bind", "COM5", expand(given)});
         QDir::setCurrent(old);
         QCOMPARE(r.code, 0);
         QCOMPARE(ReadPortBindings().device(5), expand(stored));
@@ -189,7 +163,7 @@ private slots:
         for (QString &a : arguments)
             a.replace("PTY", pty.device()).replace("FILE", m_file);
         message.replace("FILE", m_file);
-        const Run r = runCli(arguments);
+        const CliRun r = runCli(arguments);
         QCOMPARE(r.code, code);
         QVERIFY2(r.err.contains(message), qPrintable(r.err));
         QVERIFY(r.out.isEmpty());
@@ -202,7 +176,7 @@ private slots:
         Controller c;
         QVERIFY(c.running);
         qputenv("GSMPROG_COM2", c.path().toLocal8Bit());
-        Run r = runCli({"ports", "bind", "COM2", deaf.device()});
+        CliRun r = runCli({"ports", "bind", "COM2", deaf.device()});
         QCOMPARE(r.code, 0);
         QVERIFY2(r.err.contains("note: GSMPROG_COM2 is set and is used in place of the binding"),
                  qPrintable(r.err));
@@ -224,7 +198,7 @@ private slots:
         QVERIFY(QFile::remove(byId));
         QCOMPARE(routeLine(runCli({"ports"}), "COM3"),
                  QStringLiteral("COM3 -> %1  (bound; not present)").arg(byId));
-        const Run r = runCli({"read", m_dir.filePath("out.cnt"), "--port", "COM3"});
+        const CliRun r = runCli({"read", m_dir.filePath("out.cnt"), "--port", "COM3"});
         QCOMPARE(r.code, 1);
         QVERIFY2(r.err.contains(QStringLiteral("Unable to open com port COM3: there is no device "
                                                "%1. Check that the adapter is plugged in, or "
@@ -241,7 +215,7 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("[ports\nCOM2=/dev/ttyUSB0\n");
         f.close();
-        Run r = runCli({"ports"});
+        CliRun r = runCli({"ports"});
         QCOMPARE(r.code, 0);
         QVERIFY2(r.err.contains(file + QStringLiteral(" is damaged and is ignored")),
                  qPrintable(r.err));

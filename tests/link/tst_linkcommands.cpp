@@ -1,10 +1,12 @@
 // gsmprog-cli program, read and compare, run in-process against the simulated
 // controller on a pseudo-terminal.
 
+#include "clirun.h"
 #include "command.h"
 #include "configfile.h"
 #include "layout.h"
 #include "ptysimulator.h"
+#include "simulatedcontroller.h"
 #include "translate.h"
 
 #include <QTemporaryDir>
@@ -14,23 +16,9 @@ using namespace gsm;
 
 namespace {
 
-struct Run
+CliRun runCli(const QStringList &arguments)
 {
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-Run runCli(const QStringList &arguments)
-{
-    Run r;
-    QTextStream out(&r.out);
-    QTextStream err(&r.err);
-    cli::Streams io{out, err};
-    r.code = cli::Dispatch(cli::LinkCommands(), QStringList{"gsmprog-cli"} + arguments, io);
-    out.flush();
-    err.flush();
-    return r;
+    return RunCli(cli::LinkCommands(), arguments);
 }
 
 ImageBuffer standardImage()
@@ -40,21 +28,7 @@ ImageBuffer standardImage()
     return b;
 }
 
-struct Controller
-{
-    explicit Controller(const sim::Options &o, const ImageBuffer &image = ImageBuffer())
-        : simulator(o, image)
-    {
-        std::string error;
-        running = simulator.open(error);
-        simulator.start();
-    }
-    ~Controller() { simulator.stop(); }
-    QString path() const { return QString::fromStdString(simulator.path()); }
-
-    sim::PtySimulator simulator;
-    bool running = false;
-};
+using Controller = RunningController;
 
 } // namespace
 
@@ -74,10 +48,10 @@ private slots:
         const QString name = m_dir.filePath("foreign.cnt");
         QVERIFY(WriteConfigFile(name, file) == SaveResult::Ok);
 
-        Controller c({});
+        Controller c;
         QVERIFY(c.running);
         const QString trace = m_dir.filePath("trace.txt");
-        const Run r = runCli({"program", name, "--port", c.path(), "--trace", trace});
+        const CliRun r = runCli({"program", name, "--port", c.path(), "--trace", trace});
         QCOMPARE(r.code, 0);
         QCOMPARE(r.out, QStringLiteral("Identification...\nFirmware V 01.04\nProgramming...\n"
                                        "Reading configuration...\n"
@@ -103,7 +77,7 @@ private slots:
         controller[200] = 0x5A;
         Controller c({}, controller);
         const QString out = m_dir.filePath("read.cnt");
-        const Run r = runCli({"read", out, "--port", c.path()});
+        const CliRun r = runCli({"read", out, "--port", c.path()});
         QCOMPARE(r.code, 0);
         QVERIFY(r.out.endsWith("Reading completed successfully\n"));
         ImageBuffer stored;
@@ -139,7 +113,7 @@ private slots:
         sim::Options o;
         o.stateFlags = static_cast<std::uint8_t>(stateFlags);
         Controller c(o, controller);
-        const Run r = runCli({"compare", name, "--port", c.path()});
+        const CliRun r = runCli({"compare", name, "--port", c.path()});
         QCOMPARE(r.code, code);
         QVERIFY2(r.out.contains(code == 0 ? "configuration are conform"
                                           : "configuration are not conform"),
@@ -183,7 +157,7 @@ private slots:
                 .replace("PORT", c.path());
         }
         message.replace("PORT", c.path());
-        const Run r = runCli(arguments);
+        const CliRun r = runCli(arguments);
         QCOMPARE(r.code, code);
         QVERIFY2((r.out + r.err).contains(message), qPrintable(r.out + r.err));
         QVERIFY(!QFile::exists(m_dir.filePath("out.cnt")));

@@ -14,7 +14,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include <poll.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
@@ -58,22 +57,6 @@ void clearPortVariables()
 {
     for (int n = 1; n <= kComNames; ++n)
         qunsetenv(qPrintable(PortVariable(n)));
-}
-
-// What a line of the pseudo-terminal's master side receives within the patience.
-QByteArray receive(int master, int expected)
-{
-    QByteArray got;
-    char buffer[64];
-    for (int waits = 0; got.size() < expected && waits < 200; ++waits) {
-        pollfd p{master, POLLIN, 0};
-        if (::poll(&p, 1, 50) > 0) {
-            const ssize_t r = ::read(master, buffer, sizeof buffer);
-            if (r > 0)
-                got.append(buffer, int(r));
-        }
-    }
-    return got;
 }
 
 } // namespace
@@ -394,7 +377,7 @@ private slots:
         QVERIFY(QFile::link(second.device(), byId));
         QVERIFY2(port.open(), qPrintable(port.errorString()));
         QVERIFY(port.write("PROG\r", 5));
-        QCOMPARE(receive(second.master(), 5), QByteArray("PROG\r"));
+        QCOMPARE(second.readAll(5), QByteArray("PROG\r"));
     }
 
     void watcherReportsWhatCameAndWent()

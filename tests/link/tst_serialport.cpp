@@ -1,5 +1,6 @@
 // The serial port over pseudo-terminals: naming, opening failures, reads, writes, clearing.
 
+#include "pseudoterminal.h"
 #include "serialport.h"
 
 #include <QElapsedTimer>
@@ -16,44 +17,8 @@ using namespace gsm;
 
 namespace {
 
-// A bare pseudo-terminal: the test plays the controller on the master side.
-struct Pty
-{
-    Pty()
-    {
-        master = posix_openpt(O_RDWR | O_NOCTTY);
-        if (master >= 0 && grantpt(master) == 0 && unlockpt(master) == 0)
-            path = QString::fromLocal8Bit(ptsname(master));
-    }
-    ~Pty()
-    {
-        if (master >= 0)
-            ::close(master);
-    }
-    QByteArray readAll(int expected, int timeoutMs = 5000)
-    {
-        QByteArray got;
-        QElapsedTimer t;
-        t.start();
-        char buffer[512];
-        while (got.size() < expected && t.elapsed() < timeoutMs) {
-            pollfd p{master, POLLIN, 0};
-            if (::poll(&p, 1, 50) > 0) {
-                const ssize_t r = ::read(master, buffer, sizeof buffer);
-                if (r > 0)
-                    got.append(buffer, int(r));
-            }
-        }
-        return got;
-    }
-    void send(const QByteArray &bytes)
-    {
-        QCOMPARE(::write(master, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
-    }
-
-    int master = -1;
-    QString path;
-};
+// The test plays the controller on the master side.
+using Pty = PseudoTerminal;
 
 } // namespace
 
@@ -197,8 +162,8 @@ private slots:
     void openBusyPort()
     {
         Pty pty;
-        QVERIFY(!pty.path.isEmpty());
-        SerialPort first(pty.path), second(pty.path);
+        QVERIFY(!pty.device().isEmpty());
+        SerialPort first(pty.device()), second(pty.device());
         QVERIFY(first.open());
         QVERIFY(!second.open());
         // The holder is this very test, as /proc tells.
@@ -217,14 +182,14 @@ private slots:
     {
         Pty pty;
         QProcess bystander;
-        bystander.setStandardInputFile(pty.path);
+        bystander.setStandardInputFile(pty.device());
         bystander.start(QStringLiteral("sleep"), {QStringLiteral("60")});
         QVERIFY(bystander.waitForStarted());
         QProcess keeper;
-        keeper.setStandardInputFile(pty.path);
+        keeper.setStandardInputFile(pty.device());
         // flock(1) locks the device and runs sleep while it holds it.
         keeper.start(QStringLiteral("flock"),
-                     {pty.path, QStringLiteral("sleep"), QStringLiteral("60")});
+                     {pty.device(), QStringLiteral("sleep"), QStringLiteral("60")});
         if (!keeper.waitForStarted())
             QSKIP("no flock command here");
         auto end = qScopeGuard([&] {
@@ -233,7 +198,7 @@ private slots:
                 p->waitForFinished();
             }
         });
-        SerialPort port(pty.path);
+        SerialPort port(pty.device());
         // Until flock has taken its lock the port opens; close it again and wait.
         auto refused = [&port] {
             if (port.open())
@@ -249,7 +214,7 @@ private slots:
     void openedUnderItsComName()
     {
         Pty pty;
-        qputenv("GSMPROG_COM4", pty.path.toLocal8Bit());
+        qputenv("GSMPROG_COM4", pty.device().toLocal8Bit());
         SerialPort port(QStringLiteral("COM4"));
         QVERIFY2(port.open(), qPrintable(port.errorString()));
         QCOMPARE(port.portName(), QStringLiteral("COM4"));
@@ -265,7 +230,7 @@ private slots:
     void clearKeepsWhatWasWritten()
     {
         Pty pty;
-        SerialPort port(pty.path);
+        SerialPort port(pty.device());
         QVERIFY(port.open());
         const QByteArray text = QByteArray("PROG\r") + QByteArray(300, 'A');
         QVERIFY(port.write(text.constData(), int(text.size())));
@@ -277,16 +242,16 @@ private slots:
     {
         Pty pty;
         // A second reader of the same terminal shows when the stale reply has arrived.
-        const int watch = ::open(pty.path.toLocal8Bit().constData(), O_RDONLY | O_NOCTTY);
+        const int watch = ::open(pty.device().toLocal8Bit().constData(), O_RDONLY | O_NOCTTY);
         QVERIFY(watch >= 0);
-        SerialPort port(pty.path);
+        SerialPort port(pty.device());
         QVERIFY(port.open());
-        pty.send("stale reply\r");
+        QVERIFY(pty.send("stale reply\r"));
         pollfd p{watch, POLLIN, 0};
         QCOMPARE(::poll(&p, 1, 10000), 1);
         ::close(watch);
         QVERIFY(port.clear());
-        pty.send("fresh");
+        QVERIFY(pty.send("fresh"));
         char buffer[16];
         QCOMPARE(port.read(buffer, 5), 5);
         QCOMPARE(QByteArray(buffer, 5), QByteArray("fresh"));
@@ -295,9 +260,9 @@ private slots:
     void readReturnsAsSoonAsComplete()
     {
         Pty pty;
-        SerialPort port(pty.path);
+        SerialPort port(pty.device());
         QVERIFY(port.open());
-        pty.send("2030312E3034F5\r");
+        QVERIFY(pty.send("2030312E3034F5\r"));
         char buffer[32];
         QCOMPARE(port.read(buffer, 15), 15);
         QVERIFY(!port.failed());
@@ -306,9 +271,9 @@ private slots:
     void readGivesUpAfterItsTimeOut()
     {
         Pty pty;
-        SerialPort port(pty.path);
+        SerialPort port(pty.device());
         QVERIFY(port.open());
-        pty.send("2030");
+        QVERIFY(pty.send("2030"));
         char buffer[32];
         QElapsedTimer clock;
         clock.start();
@@ -321,7 +286,7 @@ private slots:
     void hangUpIsReported()
     {
         auto pty = std::make_unique<Pty>();
-        SerialPort port(pty->path);
+        SerialPort port(pty->device());
         QVERIFY(port.open());
         pty.reset(); // the device goes away
         char buffer[16];

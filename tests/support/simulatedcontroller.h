@@ -3,6 +3,7 @@
 #include "ptysimulator.h"
 
 #include <QByteArray>
+#include <QString>
 #include <QtGlobal>
 
 #include <string>
@@ -20,3 +21,21 @@ inline bool StartSimulatorAsCom2(gsm::sim::PtySimulator &simulator)
     simulator.start();
     return opened;
 }
+
+// A simulated controller answering on its pseudo-terminal for as long as it lives.
+struct RunningController
+{
+    explicit RunningController(const gsm::sim::Options &o = {},
+                               const gsm::ImageBuffer &image = gsm::ImageBuffer())
+        : simulator(o, image)
+    {
+        std::string error;
+        running = simulator.open(error);
+        simulator.start();
+    }
+    ~RunningController() { simulator.stop(); }
+    QString path() const { return QString::fromStdString(simulator.path()); }
+
+    gsm::sim::PtySimulator simulator;
+    bool running = false;
+};

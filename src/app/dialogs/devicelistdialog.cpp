@@ -51,20 +51,20 @@ DeviceListDialog::DeviceListDialog(const QString &portName, const QString &curre
     m_notice->setObjectName(QStringLiteral("NoticeLabel"));
     m_notice->setWordWrap(true);
 
-    m_refresh = new QPushButton(QStringLiteral("Refresh"), this);
-    m_refresh->setObjectName(QStringLiteral("RefreshButton"));
-    m_refresh->setAutoDefault(false);
-    m_unbind = new QPushButton(QStringLiteral("Unbind"), this);
-    m_unbind->setObjectName(QStringLiteral("UnbindButton"));
-    m_unbind->setAutoDefault(false);
+    auto makeButton = [this](const char *name, const QString &text) {
+        auto *b = new QPushButton(text, this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+        return b;
+    };
+    m_refresh = makeButton("RefreshButton", QStringLiteral("Refresh"));
+    m_unbind = makeButton("UnbindButton", QStringLiteral("Unbind"));
     m_unbind->setEnabled(bound);
     m_unbind->setToolTip(QStringLiteral("%1 stands for its standard device again").arg(portName));
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
-    m_ok->setObjectName(QStringLiteral("OkButton"));
+    // Enter takes the selected device: plugging the adapter in selects it.
+    m_ok = makeButton("OkButton", QStringLiteral("OK"));
     m_ok->setDefault(true);
-    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    m_cancel->setObjectName(QStringLiteral("CancelButton"));
-    m_cancel->setAutoDefault(false);
+    m_cancel = makeButton("CancelButton", QStringLiteral("Cancel"));
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_refresh);
