@@ -60,7 +60,7 @@ double programOnce(bool paced)
     QElapsedTimer clock;
     clock.start();
     const bool ok = RunTransfer(TransferKind::Program, &port, image, sink).success;
-    const double seconds = clock.nsecsElapsed() / 1e9;
+    const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
     port.close();
     simulator.stop();
     return ok ? seconds : -1;
@@ -74,7 +74,7 @@ double runProcess(const QString &program, const QStringList &arguments)
     p.start(program, arguments);
     if (!p.waitForFinished(30000) || p.exitCode() != 0)
         return -1;
-    return clock.nsecsElapsed() / 1e9;
+    return static_cast<double>(clock.nsecsElapsed()) / 1e9;
 }
 
 } // namespace

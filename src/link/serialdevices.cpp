@@ -156,7 +156,7 @@ QString DeviceNote(const SerialDevice &found, const QString &path)
 
 QString DeviceText(const SerialDevice &found, const QString &path)
 {
-    const QString note = DeviceNote(found, path);
+    QString note = DeviceNote(found, path);
     if (!found.description.isEmpty())
         return note;
     return note.isEmpty() ? path : QStringLiteral("%1 (%2)").arg(path, note);

@@ -9,7 +9,7 @@
 #include "pseudoterminal.h"
 #include "ptysimulator.h"
 #include "simulatedcontroller.h"
-#include "translate.h"
+#include "testsupport.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -34,13 +34,6 @@ QString routeLine(const CliRun &r, const QString &name)
 
 using Controller = RunningController;
 
-ImageBuffer standardImage()
-{
-    ImageBuffer b;
-    BuildStandardConfiguration(b);
-    return b;
-}
-
 } // namespace
 
 class TestPortsCommand : public QObject
@@ -56,7 +49,7 @@ private slots:
         QVERIFY(m_config->isValid());
         QVERIFY(m_dir.isValid());
         m_file = m_dir.filePath(QStringLiteral("std.cnt"));
-        ImageBuffer image = standardImage();
+        ImageBuffer image = test::StandardImage();
         QVERIFY(WriteConfigFile(m_file, image) == SaveResult::Ok);
     }
     void cleanup()
@@ -85,7 +78,7 @@ private slots:
         r = runCli({"program", m_file, "--port", "COM2"});
         QCOMPARE(r.code, 0);
         QVERIFY(r.out.endsWith(QStringLiteral("Programming completed successfully\n")));
-        QCOMPARE(c.simulator.image(), standardImage());
+        QCOMPARE(c.simulator.image(), test::StandardImage());
 
         r = runCli({"ports", "unbind", "COM2"});
         QCOMPARE(r.code, 0);
@@ -185,7 +178,7 @@ private slots:
                      .arg(c.path(), deaf.device()));
         r = runCli({"program", m_file, "--port", "COM2"});
         QCOMPARE(r.code, 0);
-        QCOMPARE(c.simulator.image(), standardImage());
+        QCOMPARE(c.simulator.image(), test::StandardImage());
     }
 
     // The adapter is pulled out: its by-id link goes with it.

@@ -7,25 +7,20 @@
 #include "layout.h"
 #include "ptysimulator.h"
 #include "simulatedcontroller.h"
+#include "testsupport.h"
 #include "translate.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace gsm;
+using gsm::test::StandardImage;
 
 namespace {
 
 CliRun runCli(const QStringList &arguments)
 {
     return RunCli(cli::LinkCommands(), arguments);
-}
-
-ImageBuffer standardImage()
-{
-    ImageBuffer b;
-    BuildStandardConfiguration(b);
-    return b;
 }
 
 using Controller = RunningController;
@@ -43,7 +38,7 @@ private slots:
     // programmed the way the editor shows it.
     void programTakesTheFileAsTheEditorDoes()
     {
-        ImageBuffer file = standardImage();
+        ImageBuffer file = StandardImage();
         layout::writeField(file.data(), layout::kArmMode, 3); // read by the editor as mode 0
         const QString name = m_dir.filePath("foreign.cnt");
         QVERIFY(WriteConfigFile(name, file) == SaveResult::Ok);
@@ -72,7 +67,7 @@ private slots:
 
     void readWritesTheControllerBytes()
     {
-        ImageBuffer controller = standardImage();
+        ImageBuffer controller = StandardImage();
         controller[layout::kStateFlagsByte] = 0x07; // kept: read stores what the controller holds
         controller[200] = 0x5A;
         Controller c({}, controller);
@@ -103,7 +98,7 @@ private slots:
         QFETCH(bool, changePassword);
         QFETCH(int, code);
         QFETCH(QString, listing);
-        ImageBuffer file = standardImage();
+        ImageBuffer file = StandardImage();
         StoreName(file.data() + layout::kPassword, "1234");
         const QString name = m_dir.filePath("mine.cnt");
         QVERIFY(WriteConfigFile(name, file) == SaveResult::Ok);
@@ -148,7 +143,7 @@ private slots:
         o.silent = silent;
         Controller c(o);
         const QString file = m_dir.filePath("std.cnt");
-        ImageBuffer image = standardImage();
+        ImageBuffer image = StandardImage();
         QVERIFY(WriteConfigFile(file, image) == SaveResult::Ok);
         for (QString &a : arguments) {
             a.replace("NOFILE", m_dir.filePath("none.cnt"))

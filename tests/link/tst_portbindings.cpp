@@ -8,6 +8,7 @@
 #include "pseudoterminal.h"
 #include "serialdevices.h"
 #include "serialport.h"
+#include "testsupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,18 +22,11 @@ using namespace gsm;
 
 namespace {
 
+// A file of the fixture, in a folder made for it as needed.
 void writeFile(const QString &name, const QByteArray &bytes)
 {
     QVERIFY(QDir().mkpath(QFileInfo(name).absolutePath()));
-    QFile f(name);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-QByteArray readAll(const QString &name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    test::WriteFileBytes(name, bytes);
 }
 
 // The bound device of COM1..COM8, "" where there is none.
@@ -187,7 +181,7 @@ private slots:
         QString told;
         QCOMPARE(devicesOf(ReadPortBindings(file, &told)), bound({{3, "/dev/ttyACM0"}}));
         QVERIFY(told.isEmpty());
-        QCOMPARE(readAll(file + QStringLiteral(".damaged")), damaged);
+        QCOMPARE(test::ReadFileBytes(file + QStringLiteral(".damaged")), damaged);
     }
 
     // A failed write leaves the old file, and this process goes on reading the old bindings,
@@ -208,7 +202,7 @@ private slots:
         QVERIFY2(
             error.startsWith(QStringLiteral("The port bindings could not be saved in ") + file),
             qPrintable(error));
-        QCOMPARE(readAll(file), old);
+        QCOMPARE(test::ReadFileBytes(file), old);
         QCOMPARE(ReadPortBindings(file).device(2), QStringLiteral("/dev/ttyUSB0"));
     }
 
