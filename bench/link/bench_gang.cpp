@@ -3,6 +3,8 @@
 // The runs of the three sizes alternate, so that a busy machine weighs on all of them alike.
 //   bench_gang [RUNS]
 
+#include "benchtools.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -18,28 +20,6 @@ namespace {
 constexpr int kSizes[] = {1, 4, 8};
 constexpr int kMaxPorts = 8;
 constexpr double kGoal = 1.15; // for 8 ports
-
-double medianOf(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-// Seconds of one gsmprog-cli run, or a negative number when it failed.
-double timeCli(const QStringList &arguments)
-{
-    QProcess cli;
-    QElapsedTimer clock;
-    clock.start();
-    cli.start(QStringLiteral(GSMPROG_CLI), arguments);
-    if (!cli.waitForFinished(60000) || cli.exitStatus() != QProcess::NormalExit ||
-        cli.exitCode() != 0) {
-        std::fprintf(stderr, "%s\n", cli.readAllStandardError().constData());
-        return -1;
-    }
-    return clock.nsecsElapsed() / 1e9;
-}
 
 } // namespace
 
@@ -74,7 +54,7 @@ int main(int argc, char *argv[])
                                   temp.filePath(QStringLiteral("record.csv"))};
             for (int p = 0; p < kSizes[k]; ++p)
                 arguments << QStringLiteral("--port") << ports.at(p);
-            const double s = timeCli(arguments);
+            const double s = TimeProcess(QStringLiteral(GSMPROG_CLI), arguments);
             if (s < 0) {
                 std::printf("a Program on %d ports failed\n", kSizes[k]);
                 return 1;
@@ -90,9 +70,9 @@ int main(int argc, char *argv[])
     std::printf("gsmprog-cli program --record on paced gsmprog-sim processes, %d runs each, "
                 "whole process\n",
                 runs);
-    const double one = medianOf(seconds[0]);
+    const double one = Median(seconds[0]);
     for (std::size_t k = 0; k < std::size(kSizes); ++k) {
-        const double m = medianOf(seconds[k]);
+        const double m = Median(seconds[k]);
         std::printf("  %d port%s at once: median %.3f s, %.3f x one port\n", kSizes[k],
                     kSizes[k] == 1 ? " " : "s", m, m / one);
     }

@@ -1,8 +1,10 @@
+#include "capturedrun.h"
 #include "configfile.h"
 #include "configjson.h"
 #include "filecommands.h"
 #include "layout.h"
 #include "parameters.h"
+#include "testfiles.h"
 #include "translate.h"
 
 #include <QtTest>
@@ -37,41 +39,6 @@ QByteArray storedByEditor(ImageBuffer image)
     const EditorState s = ImageToEditor(image);
     EditorToImage(s, image);
     return configFile(image);
-}
-
-QString put(const QTemporaryDir &dir, const QString &name, const QByteArray &content)
-{
-    const QString path = dir.filePath(name);
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size())
-        qFatal("cannot prepare %s", qPrintable(path));
-    return path;
-}
-
-QByteArray contentOf(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-// Runs a command in-process and keeps what it printed.
-struct Run
-{
-    QString out;
-    QString err;
-    int code = -1;
-};
-
-template <typename F> Run capture(F &&command)
-{
-    Run r;
-    {
-        QTextStream out(&r.out);
-        QTextStream err(&r.err);
-        Streams io{out, err};
-        r.code = command(io);
-    }
-    return r;
 }
 
 Run dispatch(const QStringList &args)

@@ -5,6 +5,7 @@
 #include "csv.h"
 #include "layout.h"
 #include "parameters.h"
+#include "testfiles.h"
 #include "translate.h"
 #include "unitrecord.h"
 #include "units.h"
@@ -18,21 +19,6 @@ using Rows = QList<QStringList>;
 Q_DECLARE_METATYPE(Rows)
 
 namespace {
-
-QString put(const QTemporaryDir &dir, const QString &name, const QByteArray &content)
-{
-    const QString path = dir.filePath(name);
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size())
-        qFatal("cannot prepare %s", qPrintable(path));
-    return path;
-}
-
-QByteArray contentOf(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 ImageBuffer standardImage()
 {

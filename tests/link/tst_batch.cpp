@@ -2,12 +2,15 @@
 // a plain console, and gsmprog-cli as a whole process for the command an installer types.
 
 #include "batch.h"
+#include "capturedrun.h"
 #include "configfile.h"
 #include "csv.h"
 #include "layout.h"
 #include "parameters.h"
 #include "ptysimulator.h"
 #include "serialport.h"
+#include "simulatedcontroller.h"
+#include "testfiles.h"
 #include "translate.h"
 #include "unitrecord.h"
 #include "units.h"
@@ -25,23 +28,9 @@ using namespace gsm::cli;
 
 namespace {
 
-struct Run
-{
-    int code = -1;
-    QString out;
-    QString err;
-};
-
 Run runBatch(const BatchRequest &request, const BatchConsole &console = {})
 {
-    Run r;
-    {
-        QTextStream out(&r.out);
-        QTextStream err(&r.err);
-        Streams io{out, err};
-        r.code = RunBatch(request, console, io);
-    }
-    return r;
+    return capture([&](Streams &io) { return RunBatch(request, console, io); });
 }
 
 ImageBuffer standardImage()
@@ -51,27 +40,7 @@ ImageBuffer standardImage()
     return b;
 }
 
-// A simulated controller on a pseudo-terminal, answering from its own thread while it lives.
-struct Controller
-{
-    explicit Controller(const sim::Options &o = {}, const ImageBuffer &image = ImageBuffer())
-        : simulator(o, image)
-    {
-        std::string error;
-        running = simulator.open(error);
-        simulator.start();
-    }
-    ~Controller() { simulator.stop(); }
-    QString path() const { return QString::fromStdString(simulator.path()); }
-    int requests(const char *command) const // frames received that begin with the command
-    {
-        return int(
-            QByteArray::fromStdString(simulator.received()).count(QByteArray("\r") + command));
-    }
-
-    sim::PtySimulator simulator;
-    bool running = false;
-};
+using Controller = SimulatedController;
 
 QString parameterIn(const ImageBuffer &image, const char *key)
 {
@@ -85,12 +54,11 @@ QString parameterIn(const ImageBuffer &image, const char *key)
 // The record's lines after its column names, each split into its columns by name.
 QList<QHash<QString, QString>> recordOf(const QString &path)
 {
-    QFile f(path);
     QList<QHash<QString, QString>> lines;
     QList<CsvRecord> records;
     QString error;
-    if (!f.open(QIODevice::ReadOnly) || !ParseCsv(QString::fromUtf8(f.readAll()), records, error) ||
-        records.isEmpty() || records.first().fields != RecordColumns())
+    if (!ParseCsv(QString::fromUtf8(contentOf(path)), records, error) || records.isEmpty() ||
+        records.first().fields != RecordColumns())
         return lines;
     for (const CsvRecord &r : records.mid(1)) {
         QHash<QString, QString> line;
@@ -151,7 +119,7 @@ private slots:
         sim::Options fault;
         fault.silent = silent;
         fault.vanishAfter = vanishAfter;
-        Controller good1, bad(fault), good2;
+        Controller good1({}), bad(fault), good2({});
         QVERIFY(good1.running && bad.running && good2.running);
         const QString record = m_temp->filePath("log.csv");
 
@@ -194,15 +162,12 @@ private slots:
     // Every unit gets the file with its own values: --set for all, the row's cells for one.
     void valuesPerUnit()
     {
-        Controller a, b;
-        const QString units = m_temp->filePath("units.csv");
-        QFile f(units);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(
+        Controller a({}), b({});
+        const QString units = put(
+            *m_temp, "units.csv",
             QStringLiteral("port,Phone1,Sens1\n%1,+491701234567,true\n%2,\"+380501234567\",FALSE\n")
                 .arg(a.path(), b.path())
                 .toUtf8());
-        f.close();
         const QString record = m_temp->filePath("log.csv");
         BatchRequest request;
         request.target = m_file;
@@ -265,7 +230,7 @@ private slots:
         QFETCH(QString, units);
         QFETCH(int, code);
         QFETCH(QString, message);
-        Controller a, b;
+        Controller a({}), b({});
         auto place = [&](QString text) {
             return text.replace(QRegularExpression("\\bA\\b"), a.path())
                 .replace(QRegularExpression("\\bB\\b"), b.path())
@@ -279,10 +244,7 @@ private slots:
         request.settings = settings;
         request.recordFile = m_temp->filePath("log.csv");
         if (!units.isEmpty()) {
-            request.unitsFile = m_temp->filePath("units.csv");
-            QFile f(request.unitsFile);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(place(units).toUtf8());
+            request.unitsFile = put(*m_temp, "units.csv", place(units).toUtf8());
         }
         const Run r = runBatch(request);
         QCOMPARE(r.code, code);
@@ -303,14 +265,11 @@ private slots:
     void unitsSharingAPort()
     {
         QFETCH(bool, confirm);
-        Controller a, b;
-        const QString units = m_temp->filePath("units.csv");
-        QFile f(units);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QStringLiteral("port,Phone1\n%1,111\n%2,222\n%1,333\n")
-                    .arg(a.path(), b.path())
-                    .toUtf8());
-        f.close();
+        Controller a({}), b({});
+        const QString units = put(*m_temp, "units.csv",
+                                  QStringLiteral("port,Phone1\n%1,111\n%2,222\n%1,333\n")
+                                      .arg(a.path(), b.path())
+                                      .toUtf8());
         int input[2];
         QVERIFY(::pipe(input) == 0);
         if (confirm)
@@ -460,14 +419,12 @@ private slots:
     // values, and the record of every unit.
     void processRun()
     {
-        Controller a, b;
-        const QString units = m_temp->filePath("units.csv");
-        QFile f(units);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QStringLiteral("port,Phone1\n%1,+491701234567\n%2,+491701234568\n")
+        Controller a({}), b({});
+        const QString units =
+            put(*m_temp, "units.csv",
+                QStringLiteral("port,Phone1\n%1,+491701234567\n%2,+491701234568\n")
                     .arg(a.path(), b.path())
                     .toUtf8());
-        f.close();
         const QString record = m_temp->filePath("log.csv");
         QProcess cli;
         cli.setStandardInputFile(QProcess::nullDevice());

@@ -1,10 +1,12 @@
 // gsmprog-cli program, read, compare and ports, run in-process against the simulated
 // controller on a pseudo-terminal.
 
+#include "capturedrun.h"
 #include "command.h"
 #include "configfile.h"
 #include "layout.h"
 #include "ptysimulator.h"
+#include "simulatedcontroller.h"
 #include "translate.h"
 
 #include <QTemporaryDir>
@@ -14,23 +16,11 @@ using namespace gsm;
 
 namespace {
 
-struct Run
-{
-    int code = -1;
-    QString out;
-    QString err;
-};
-
 Run runCli(const QStringList &arguments)
 {
-    Run r;
-    QTextStream out(&r.out);
-    QTextStream err(&r.err);
-    cli::Streams io{out, err};
-    r.code = cli::Dispatch(cli::LinkCommands(), QStringList{"gsmprog-cli"} + arguments, io);
-    out.flush();
-    err.flush();
-    return r;
+    return capture([&](cli::Streams &io) {
+        return cli::Dispatch(cli::LinkCommands(), QStringList{"gsmprog-cli"} + arguments, io);
+    });
 }
 
 ImageBuffer standardImage()
@@ -40,21 +30,7 @@ ImageBuffer standardImage()
     return b;
 }
 
-struct Controller
-{
-    explicit Controller(const sim::Options &o, const ImageBuffer &image = ImageBuffer())
-        : simulator(o, image)
-    {
-        std::string error;
-        running = simulator.open(error);
-        simulator.start();
-    }
-    ~Controller() { simulator.stop(); }
-    QString path() const { return QString::fromStdString(simulator.path()); }
-
-    sim::PtySimulator simulator;
-    bool running = false;
-};
+using Controller = SimulatedController;
 
 } // namespace
 
