@@ -806,8 +806,11 @@ int Batch::run()
                               o.unchecked};
         if (m_request.kind == TransferKind::Compare && o.result == UnitReport::Result::Failed &&
             o.imageReceived)
-            m_io.out << ComparisonListing(m_request.target, m_plan.units.at(i).label(),
-                                          m_plan.units.at(i).image, o.controllerImage);
+            m_io.out << ComparisonListing(
+                m_plan.units.at(i).values.isEmpty()
+                    ? m_request.target
+                    : m_request.target + " with " + m_plan.units.at(i).values.join(", "),
+                m_plan.units.at(i).label(), m_plan.units.at(i).image, o.controllerImage);
     }
     m_io.out << BatchSummary(m_request.kind, reports, m_stop && !m_recordFailed) << '\n';
     if (!m_stopCause.isEmpty())
