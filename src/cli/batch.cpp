@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <csignal>
 #include <cstring>
@@ -223,15 +224,6 @@ int makePlan(const BatchRequest &request, Plan &plan, Streams &io)
             portOfFile.insert(unit.file, unit.port);
         }
     }
-    if (!request.traceFile.isEmpty()) {
-        for (Lane &lane : plan.lanes) {
-            const QString path = plan.lanes.size() == 1 ? request.traceFile
-                                                        : perPortPath(request.traceFile, lane.port);
-            lane.trace = std::make_unique<QFile>(path);
-            if (!lane.trace->open(QIODevice::WriteOnly | QIODevice::Truncate))
-                return refuse(path + ": " + kCannotSaveMessage);
-        }
-    }
     if (!request.recordFile.isEmpty()) {
         QString error;
         if (!plan.record.open(request.recordFile, error))
@@ -243,6 +235,15 @@ int makePlan(const BatchRequest &request, Plan &plan, Streams &io)
         const QStringList serials = AdapterSerialNumbers(devices);
         for (std::size_t i = 0; i < plan.lanes.size(); ++i)
             plan.lanes[i].adapterSerial = serials.at(int(i));
+    }
+    if (!request.traceFile.isEmpty()) {
+        for (Lane &lane : plan.lanes) {
+            const QString path = plan.lanes.size() == 1 ? request.traceFile
+                                                        : perPortPath(request.traceFile, lane.port);
+            lane.trace = std::make_unique<QFile>(path);
+            if (!lane.trace->open(QIODevice::WriteOnly | QIODevice::Truncate))
+                return refuse(path + ": " + kCannotSaveMessage);
+        }
     }
     return kExitSuccess;
 }
@@ -468,6 +469,9 @@ struct UnitOutcome
     bool unchecked = false;
     bool imageReceived = false;
     ImageBuffer controllerImage;
+
+    // What the user is told, on the unit's line and in the record.
+    QString message() const { return detail.isEmpty() ? text : text + " (" + detail + ')'; }
 };
 
 class Batch
@@ -515,6 +519,7 @@ private:
     std::size_t m_lanesRunning = 0;
     QByteArray m_typed; // input not yet taken
     bool m_inputOpen = false;
+    bool m_stopSeen = false;
     QString m_stopCause;
 };
 
@@ -614,9 +619,7 @@ void Batch::recordUnit(int index, const UnitOutcome &outcome)
     entry.result = QString::fromLatin1(resultWord(outcome.result));
     if (outcome.imageReceived)
         entry.checksum = ImageChecksum(outcome.controllerImage);
-    entry.message = outcome.detail.isEmpty()
-                        ? outcome.text
-                        : QStringLiteral("%1 (%2)").arg(outcome.text, outcome.detail);
+    entry.message = outcome.message();
     entry.row = unit.row;
     entry.file = QFileInfo(m_request.kind == TransferKind::Read ? unit.file : m_request.target)
                      .absoluteFilePath();
@@ -699,6 +702,8 @@ void Batch::handle(const BatchEvent &event, BatchDisplay &display)
         display.unitStarted(event.lane, m_plan.units.at(event.unit).row);
         break;
     case BatchEvent::Waiting:
+        if (m_stopSeen)
+            break; // the lane has its answer already
         if (m_waiting.isEmpty() && m_console.inputIsTerminal)
             ::tcflush(m_console.input, TCIFLUSH); // an Enter pressed before the question
         m_waiting << Waiting{event.lane, m_plan.units.at(event.unit).label()};
@@ -707,8 +712,7 @@ void Batch::handle(const BatchEvent &event, BatchDisplay &display)
     case BatchEvent::Finished: {
         const UnitOutcome &o = m_outcomes[std::size_t(event.unit)];
         const Unit &unit = m_plan.units.at(event.unit);
-        display.unitFinished(event.lane, unit.row, ResultLine(unit.label(), o.text, o.detail),
-                             o.text);
+        display.unitFinished(event.lane, unit.row, unit.label() + ": " + o.message(), o.text);
         break;
     }
     case BatchEvent::RecordFailed:
@@ -727,16 +731,18 @@ void Batch::handle(const BatchEvent &event, BatchDisplay &display)
 void Batch::mainLoop(BatchDisplay &display)
 {
     m_lanesRunning = m_plan.lanes.size();
-    bool stopSeen = false;
     while (m_lanesRunning > 0) {
         pollfd fds[2] = {{m_queue.readFd(), POLLIN, 0}, {m_console.input, POLLIN, 0}};
         const bool listen = m_inputOpen && !m_waiting.isEmpty();
-        if (::poll(fds, listen ? 2 : 1, -1) < 0 && errno != EINTR)
-            break;
+        if (::poll(fds, listen ? 2 : 1, -1) < 0 && errno != EINTR) {
+            // Nothing could wake this thread any more: let every lane come to its end.
+            requestStop();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
         for (const BatchEvent &event : m_queue.take())
             handle(event, display);
-        if (m_stop && !stopSeen) {
-            stopSeen = true;
+        if (m_stop && !m_stopSeen) {
+            m_stopSeen = true;
             m_gate.stopAll();
             m_waiting.clear();
             display.message(!m_recordFailed

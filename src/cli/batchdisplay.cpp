@@ -18,14 +18,6 @@ QString rowText(int row)
 
 } // namespace
 
-QString ResultLine(const QString &label, const QString &text, const QString &detail)
-{
-    QString line = label + QStringLiteral(": ") + text;
-    if (!detail.isEmpty())
-        line += QStringLiteral(" (") + detail + QLatin1Char(')');
-    return line;
-}
-
 BatchDisplay::BatchDisplay(const BatchConsole &console, Streams &io, const QList<LaneInfo> &lanes)
     : m_console(console), m_io(io), m_live(console.live)
 {

@@ -36,10 +36,6 @@ struct BatchEvent
     int number = 0;
 };
 
-// A unit's result as one line: "/dev/ttyUSB0 (row 3): Programming completed successfully",
-// with the serial layer's own error in brackets when there was one.
-QString ResultLine(const QString &label, const QString &text, const QString &detail);
-
 class BatchDisplay
 {
 public:
@@ -57,6 +53,8 @@ public:
     void unitStarted(int lane, int row);
     void waiting(int lane, int row);
     void apply(const BatchEvent &event); // Status, Maximum, Position, Firmware, Message
+    // `line` as it stays: "/dev/ttyUSB0 (row 3): Programming completed successfully"; `text`
+    // as the port's live line shows it.
     void unitFinished(int lane, int row, const QString &line, const QString &text);
     void message(const QString &text);
     void setPrompt(const QString &prompt); // empty: no question

@@ -37,17 +37,17 @@ bool UnitRecord::open(const QString &path, QString &error)
             QStringLiteral("%1: the record cannot be written (%2)").arg(path, m_file.errorString());
         return false;
     }
-    if (m_file.size() == 0)
-        return writeLine(CsvLine(RecordColumns()), error);
-    // A file that somebody edited may end without a line break; the next line starts afresh.
-    if (m_file.seek(m_file.size() - 1) && m_file.peek(1) != "\n")
-        return writeLine(QString(), error);
     return true;
 }
 
 bool UnitRecord::append(const RecordEntry &entry, QString &error)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_file.size() == 0 && !writeLine(CsvLine(RecordColumns()), error))
+        return false;
+    // A file that somebody edited may end without a line break; the next line starts afresh.
+    if (m_file.seek(m_file.size() - 1) && m_file.peek(1) != "\n" && !writeLine(QString(), error))
+        return false;
     return writeLine(RecordLine(entry), error);
 }
 

@@ -38,11 +38,12 @@ QString RecordLine(const RecordEntry &entry);
 class UnitRecord
 {
 public:
-    // Opens the file to append to it; a new or empty file gets the line of column names first.
+    // Opens the file to append to it, writing nothing yet.
     bool open(const QString &path, QString &error);
 
-    // Appends the entry's line and returns once it is on the disk, so that a unit started
-    // afterwards cannot be recorded while an earlier one is lost. Safe from several threads.
+    // Appends the entry's line, after the line of column names when the file is empty, and
+    // returns once it is on the disk, so that a unit started afterwards cannot be recorded
+    // while an earlier one is lost. Safe from several threads.
     bool append(const RecordEntry &entry, QString &error);
 
 private:
