@@ -469,6 +469,7 @@ struct UnitOutcome
     bool unchecked = false;
     bool imageReceived = false;
     ImageBuffer controllerImage;
+    bool recorded = false; // its line is in the record
 
     // What the user is told, on the unit's line and in the record.
     QString message() const { return detail.isEmpty() ? text : text + " (" + detail + ')'; }
@@ -488,12 +489,18 @@ public:
 private:
     void runLane(int lane);
     void runUnit(int index, UnitOutcome &outcome);
-    void recordUnit(int index, const UnitOutcome &outcome);
-    void requestStop()
+    void recordUnit(int index, UnitOutcome &outcome);
+    // No unit starts any more; with `cancel` the transfers under way end at their next request
+    // as well.
+    void requestStop(bool cancel)
     {
-        m_stop = true;
+        if (cancel)
+            m_stop = true;
+        else
+            m_recordFailed = true;
         m_queue.wake();
     }
+    bool stopping() const { return m_stop || m_recordFailed; }
     void mainLoop(BatchDisplay &display);
     void handle(const BatchEvent &event, BatchDisplay &display);
     bool takeLine(); // takes a complete line of input, if there is one
@@ -507,6 +514,7 @@ private:
     Gate m_gate;
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_recordFailed{false};
+    std::mutex m_recordMutex;
     std::vector<UnitOutcome> m_outcomes;
 
     // The main thread's own.
@@ -605,7 +613,7 @@ void Batch::runUnit(int index, UnitOutcome &outcome)
         outcome.reason = QStringLiteral("transmission error");
 }
 
-void Batch::recordUnit(int index, const UnitOutcome &outcome)
+void Batch::recordUnit(int index, UnitOutcome &outcome)
 {
     if (!m_plan.recording)
         return;
@@ -625,12 +633,17 @@ void Batch::recordUnit(int index, const UnitOutcome &outcome)
                      .absoluteFilePath();
     entry.values = unit.values;
     QString error;
-    if (m_recordFailed || m_plan.record.append(entry, error))
+    if (m_recordFailed)
+        return;
+    std::lock_guard<std::mutex> lock(m_recordMutex); // one failure is reported once
+    outcome.recorded = !m_recordFailed && m_plan.record.append(entry, error);
+    if (outcome.recorded)
         return;
     // Without its line a unit could not be told apart from one never touched: start no other.
-    if (!m_recordFailed.exchange(true)) {
+    // A transfer under way finishes: stopping it could leave its unit half-written.
+    if (!m_recordFailed) {
         m_queue.post({BatchEvent::RecordFailed, unit.lane, index, error, 0});
-        requestStop();
+        requestStop(false);
     }
 }
 
@@ -647,13 +660,13 @@ void Batch::runLane(int laneIndex)
                 m_queue.post({BatchEvent::Waiting, laneIndex, index, {}, 0});
             });
             if (answer == Gate::Answer::Stop) {
-                if (!m_stop)
+                if (!stopping())
                     notRun = QStringLiteral("not run: nobody confirmed that the next unit is "
                                             "connected (standard input is closed)");
                 break;
             }
         }
-        if (m_stop) {
+        if (stopping()) {
             if (m_recordFailed)
                 notRun = QStringLiteral("not run: the record cannot be written");
             break;
@@ -736,20 +749,20 @@ void Batch::mainLoop(BatchDisplay &display)
         const bool listen = m_inputOpen && !m_waiting.isEmpty();
         if (::poll(fds, listen ? 2 : 1, -1) < 0 && errno != EINTR) {
             // Nothing could wake this thread any more: let every lane come to its end.
-            requestStop();
+            requestStop(true);
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         for (const BatchEvent &event : m_queue.take())
             handle(event, display);
-        if (m_stop && !m_stopSeen) {
+        if (stopping() && !m_stopSeen) {
             m_stopSeen = true;
             m_gate.stopAll();
             m_waiting.clear();
             display.message(!m_recordFailed
                                 ? QStringLiteral("Stopping: every transfer ends at its next "
                                                  "request.")
-                                : QStringLiteral("Stopping: no unit starts without its line in "
-                                                 "the record."));
+                                : QStringLiteral("Stopping: the units under way finish, no other "
+                                                 "starts without its line in the record."));
         }
         if (listen && (fds[1].revents & (POLLIN | POLLHUP | POLLERR)))
             readInput();
@@ -818,14 +831,21 @@ int Batch::run()
                     : m_request.target + " with " + m_plan.units.at(i).values.join(", "),
                 m_plan.units.at(i).label(), m_plan.units.at(i).image, o.controllerImage);
     }
-    m_io.out << BatchSummary(m_request.kind, reports, m_stop && !m_recordFailed) << '\n';
-    if (!m_stopCause.isEmpty())
-        m_io.out << "Stopped: " << m_stopCause << '\n';
+    m_io.out << BatchSummary(m_request.kind, reports, m_stop) << '\n';
+    if (m_recordFailed) {
+        QStringList missing;
+        for (int i = 0; i < m_plan.units.size(); ++i)
+            if (!m_outcomes[std::size_t(i)].recorded)
+                missing << m_plan.units.at(i).label();
+        m_io.out << "Stopped: " << m_stopCause << "; not in the record: " << missing.join(", ")
+                 << '\n';
+    }
     m_io.out.flush();
+    // A unit missing from the record is as good as unaccounted for.
+    bool success = !m_recordFailed;
     for (const UnitReport &r : reports)
-        if (r.result != UnitReport::Result::Ok)
-            return kExitFailed;
-    return kExitSuccess;
+        success = success && r.result == UnitReport::Result::Ok;
+    return success ? kExitSuccess : kExitFailed;
 }
 
 } // namespace

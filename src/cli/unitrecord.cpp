@@ -8,6 +8,8 @@
 #include <QHash>
 #include <QSerialPortInfo>
 
+#include <cerrno>
+#include <cstring>
 #include <unistd.h>
 
 namespace gsm::cli {
@@ -32,7 +34,12 @@ QString RecordLine(const RecordEntry &e)
 bool UnitRecord::open(const QString &path, QString &error)
 {
     m_file.setFileName(path);
-    if (!m_file.open(QIODevice::ReadWrite | QIODevice::Append)) {
+    // A pipe or a device takes every line at its end anyway, and cannot be read back.
+    const QFileInfo info(path);
+    const QIODevice::OpenMode mode = !info.exists() || info.isFile()
+                                         ? QIODevice::ReadWrite | QIODevice::Append
+                                         : QIODevice::WriteOnly;
+    if (!m_file.open(mode)) {
         error =
             QStringLiteral("%1: the record cannot be written (%2)").arg(path, m_file.errorString());
         return false;
@@ -43,23 +50,33 @@ bool UnitRecord::open(const QString &path, QString &error)
 bool UnitRecord::append(const RecordEntry &entry, QString &error)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_file.size() == 0 && !writeLine(CsvLine(RecordColumns()), error))
-        return false;
-    // A file that somebody edited may end without a line break; the next line starts afresh.
-    if (m_file.seek(m_file.size() - 1) && m_file.peek(1) != "\n" && !writeLine(QString(), error))
-        return false;
+    if (m_first) {
+        const bool empty = m_file.isSequential() || m_file.size() == 0;
+        if (empty && !writeLine(CsvLine(RecordColumns()), error))
+            return false;
+        // A file that somebody edited may end without a line break; the next line starts
+        // afresh.
+        if (!empty && m_file.seek(m_file.size() - 1) && m_file.peek(1) != "\n" &&
+            !writeLine(QString(), error))
+            return false;
+        m_first = false;
+    }
     return writeLine(RecordLine(entry), error);
 }
 
 bool UnitRecord::writeLine(const QString &line, QString &error)
 {
     const QByteArray bytes = line.toUtf8() + '\n';
-    if (m_file.write(bytes) != bytes.size() || !m_file.flush() || ::fsync(m_file.handle()) != 0) {
-        error = QStringLiteral("%1: the record cannot be written (%2)")
-                    .arg(m_file.fileName(), m_file.errorString());
-        return false;
-    }
-    return true;
+    QString why;
+    if (m_file.write(bytes) != bytes.size() || !m_file.flush())
+        why = m_file.errorString();
+    // A pipe or a terminal has no disk to wait for (EINVAL).
+    else if (::fsync(m_file.handle()) != 0 && errno != EINVAL)
+        why = QString::fromLocal8Bit(std::strerror(errno));
+    if (why.isEmpty())
+        return true;
+    error = QStringLiteral("%1: the record cannot be written (%2)").arg(m_file.fileName(), why);
+    return false;
 }
 
 QString ImageChecksum(const ImageBuffer &image)

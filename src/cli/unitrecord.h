@@ -51,6 +51,7 @@ private:
 
     std::mutex m_mutex;
     QFile m_file;
+    bool m_first = true; // no line appended yet
 };
 
 // Eight hexadecimal digits over image bytes 0 to 255 with the controller's own flags (bits 0

@@ -310,6 +310,39 @@ private slots:
         }
     }
 
+    // A record that cannot take a line stops the batch without cutting a transfer short: the
+    // units under way finish, the next one does not start, and the exit code says so.
+    void recordThatCannotBeWritten()
+    {
+        if (!QFile::exists("/dev/full"))
+            QSKIP("needs /dev/full");
+        Controller a({}), b({});
+        BatchRequest request;
+        request.target = m_file;
+        request.image = m_image;
+        request.unitsFile = put(*m_temp, "units.csv",
+                                QStringLiteral("port,Phone1\n%1,111\n%2,222\n%1,333\n")
+                                    .arg(a.path(), b.path())
+                                    .toUtf8());
+        request.recordFile = "/dev/full";
+        int input[2];
+        QVERIFY(::pipe(input) == 0);
+        QCOMPARE(::write(input[1], "\n", 1), ssize_t(1));
+        ::close(input[1]);
+        BatchConsole console;
+        console.input = input[0];
+        const Run r = runBatch(request, console);
+        ::close(input[0]);
+
+        QCOMPARE(r.code, 1);
+        QVERIFY2(r.err.contains("/dev/full: the record cannot be written"), qPrintable(r.err));
+        QVERIFY2(r.out.contains("2 of 3 programmed; not run: " + a.path() + " (row 4)\n"),
+                 qPrintable(r.out));
+        QVERIFY(r.out.contains("not in the record: "));
+        QCOMPARE(parameterIn(a.simulator.image(), "Phone1"), QStringLiteral("111"));
+        QCOMPARE(parameterIn(b.simulator.image(), "Phone1"), QStringLiteral("222"));
+    }
+
     void readIntoFolder()
     {
         ImageBuffer first = m_image, second = standardImage();
