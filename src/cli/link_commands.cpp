@@ -1,6 +1,6 @@
 // The controller commands of gsmprog-cli: program, read, compare and ports. They run the same
 // transfer as the window's worker, on the main thread, and print what the progress window
-// would show.
+// would show. Several ports, values for each unit or a record go to the batch (batch.h).
 
 #include "batch.h"
 #include "command.h"
