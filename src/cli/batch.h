@@ -47,7 +47,8 @@ BatchConsole ProcessConsole();
 // Checks everything first (values, units table, record, trace files, output folder) and
 // writes nothing when any of it is wrong. Then runs the units and prints one result per unit
 // and a summary. Ctrl-C (SIGINT) or SIGTERM stops every transfer at its next request. Returns
-// 0 when every unit succeeded, 1 when any failed or did not run, 2 on wrong usage.
+// 0 when every unit succeeded, 1 when any failed or did not run or the record lacks its line,
+// 2 on wrong usage.
 int RunBatch(const BatchRequest &request, const BatchConsole &console, Streams &io);
 
 // What became of one unit, as the summary needs it.
@@ -62,7 +63,8 @@ struct UnitReport
 };
 
 // "7 of 8 programmed; failed: /dev/ttyUSB3: no answer", then the units left half-written,
-// written but not checked, and not run. `interrupted`: the user stopped the batch.
+// written but not read back, interrupted elsewhere, and not run. `interrupted`: the user
+// stopped the batch.
 QString BatchSummary(TransferKind kind, const QList<UnitReport> &units, bool interrupted);
 
 // What compare prints when the controller differs from the file: the parameters that differ,

@@ -448,6 +448,41 @@ private slots:
         QCOMPARE(a.requests("11"), blocks);
     }
 
+    // On a terminal the ports' lines are drawn again and again in place; a line wider than
+    // the terminal would wrap and push every later drawing off by a line.
+    void liveLinesFitTheWidth()
+    {
+        sim::Options silent;
+        silent.silent = true;
+        Controller good({}), bad(silent);
+        BatchRequest request;
+        request.target = m_file;
+        request.image = m_image;
+        request.ports = {good.path(), bad.path()};
+        BatchConsole console;
+        console.live = true;
+        console.resultsOnOut = false;
+        console.width = 40;
+        const Run r = runBatch(request, console);
+        QCOMPARE(r.code, 1);
+        QVERIFY2(r.out.startsWith("1 of 2 programmed"), qPrintable(r.out)); // no unit lines
+        static const QRegularExpression control("\x1b\\[[0-9]*[A-Za-z]|\r");
+        QStringList drawn;
+        for (QString line : r.err.split('\n')) {
+            line.remove(control);
+            QVERIFY2(line.size() < console.width, qPrintable(line));
+            drawn << line;
+        }
+        // The last drawing: both ports with their outcome, and nothing after them.
+        QVERIFY(drawn.size() >= 3);
+        const int last = int(drawn.size()) - 1;
+        QVERIFY2(drawn.at(last - 2).startsWith(good.path() + "  V 01.04  Programming comp"),
+                 qPrintable(drawn.at(last - 2)));
+        QVERIFY2(drawn.at(last - 1).startsWith(bad.path() + "           ZARIN64 not found"),
+                 qPrintable(drawn.at(last - 1)));
+        QCOMPARE(drawn.at(last), QString());
+    }
+
     // What the installer types, as a whole process: units across adapters, each with its own
     // values, and the record of every unit.
     void processRun()
