@@ -33,6 +33,20 @@ Run runBatch(const BatchRequest &request, const BatchConsole &console = {})
     return capture([&](Streams &io) { return RunBatch(request, console, io); });
 }
 
+// The batch with `typed` on its standard input, which ends after it.
+Run runBatchTyping(const BatchRequest &request, const QByteArray &typed)
+{
+    int input[2];
+    if (::pipe(input) != 0 || ::write(input[1], typed.constData(), typed.size()) != typed.size())
+        qFatal("cannot prepare standard input");
+    ::close(input[1]);
+    BatchConsole console;
+    console.input = input[0];
+    const Run r = runBatch(request, console);
+    ::close(input[0]);
+    return r;
+}
+
 ImageBuffer standardImage()
 {
     ImageBuffer b;
@@ -266,25 +280,12 @@ private slots:
     {
         QFETCH(bool, confirm);
         Controller a({}), b({});
-        const QString units = put(*m_temp, "units.csv",
-                                  QStringLiteral("port,Phone1\n%1,111\n%2,222\n%1,333\n")
-                                      .arg(a.path(), b.path())
-                                      .toUtf8());
-        int input[2];
-        QVERIFY(::pipe(input) == 0);
-        if (confirm)
-            QCOMPARE(::write(input[1], "\n", 1), ssize_t(1));
-        ::close(input[1]);
-
         BatchRequest request;
         request.target = m_file;
         request.image = m_image;
-        request.unitsFile = units;
+        request.unitsFile = twoUnitsOnA(a, b);
         request.recordFile = m_temp->filePath("log.csv");
-        BatchConsole console;
-        console.input = input[0];
-        const Run r = runBatch(request, console);
-        ::close(input[0]);
+        const Run r = runBatchTyping(request, confirm ? "\n" : "");
 
         QCOMPARE(r.code, confirm ? 0 : 1);
         const QString label = a.path() + " (row 4)";
@@ -320,19 +321,9 @@ private slots:
         BatchRequest request;
         request.target = m_file;
         request.image = m_image;
-        request.unitsFile = put(*m_temp, "units.csv",
-                                QStringLiteral("port,Phone1\n%1,111\n%2,222\n%1,333\n")
-                                    .arg(a.path(), b.path())
-                                    .toUtf8());
+        request.unitsFile = twoUnitsOnA(a, b);
         request.recordFile = "/dev/full";
-        int input[2];
-        QVERIFY(::pipe(input) == 0);
-        QCOMPARE(::write(input[1], "\n", 1), ssize_t(1));
-        ::close(input[1]);
-        BatchConsole console;
-        console.input = input[0];
-        const Run r = runBatch(request, console);
-        ::close(input[0]);
+        const Run r = runBatchTyping(request, "\n");
 
         QCOMPARE(r.code, 1);
         QVERIFY2(r.err.contains("/dev/full: the record cannot be written"), qPrintable(r.err));
@@ -512,6 +503,15 @@ private slots:
     }
 
 private:
+    // Rows 2 and 4 on controller a, row 3 on b, each with its own Phone1: 111, 222, 333.
+    QString twoUnitsOnA(const Controller &a, const Controller &b)
+    {
+        return put(*m_temp, "units.csv",
+                   QStringLiteral("port,Phone1\n%1,111\n%2,222\n%1,333\n")
+                       .arg(a.path(), b.path())
+                       .toUtf8());
+    }
+
     std::unique_ptr<QTemporaryDir> m_temp; // a fresh folder for each test
     QString m_file;
     ImageBuffer m_image;
