@@ -725,7 +725,7 @@ void Batch::handle(const BatchEvent &event, BatchDisplay &display)
     case BatchEvent::Finished: {
         const UnitOutcome &o = m_outcomes[std::size_t(event.unit)];
         const Unit &unit = m_plan.units.at(event.unit);
-        display.unitFinished(event.lane, unit.row, unit.label() + ": " + o.message(), o.text);
+        display.unitFinished(event.lane, unit.row, unit.label() + ": " + o.message(), o.message());
         break;
     }
     case BatchEvent::RecordFailed:
