@@ -5,8 +5,8 @@
 
 #include "mainwindow.h"
 #include "ptysimulator.h"
-#include "transferdialog.h"
 #include "transfer.h"
+#include "transferdialog.h"
 #include "translate.h"
 
 #include <QAction>
@@ -31,7 +31,7 @@ public:
     void setStatus(const QString &, StatusColour colour) override
     {
         if (colour != StatusColour::Normal)
-            m_outcomeMs = m_clock.nsecsElapsed() / 1e6;
+            m_outcomeMs = static_cast<double>(m_clock.nsecsElapsed()) / 1e6;
     }
     void setProgressMaximum(int) override {}
     void setProgressPosition(int) override {}
@@ -67,7 +67,7 @@ public:
         m_clock.start();
         m_tick.setInterval(10);
         QObject::connect(&m_tick, &QTimer::timeout, this, [this] {
-            const double now = m_clock.nsecsElapsed() / 1e6;
+            const double now = static_cast<double>(m_clock.nsecsElapsed()) / 1e6;
             m_run.longestGapMs = std::max(m_run.longestGapMs, now - m_lastTick);
             m_lastTick = now;
             ++m_run.ticks;
@@ -86,12 +86,12 @@ protected:
         if (event->type() == QEvent::Show && widget == window) {
             // From here on the worker runs: gaps before are the command's own work.
             m_run.longestGapMs = 0;
-            m_lastTick = m_run.shownMs = m_clock.nsecsElapsed() / 1e6;
+            m_lastTick = m_run.shownMs = static_cast<double>(m_clock.nsecsElapsed()) / 1e6;
             const QColor normal = window->statusColour();
             connect(window, &TransferDialog::statusShown, this,
                     [this, normal](const QString &, const QColor &colour) {
                         if (colour != normal && m_run.outcomeMs < 0) {
-                            m_run.outcomeMs = m_clock.nsecsElapsed() / 1e6;
+                            m_run.outcomeMs = static_cast<double>(m_clock.nsecsElapsed()) / 1e6;
                             m_tick.stop();
                         }
                     });

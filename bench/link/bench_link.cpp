@@ -55,7 +55,7 @@ double programOnce(bool paced)
     QElapsedTimer clock;
     clock.start();
     const bool ok = RunTransfer(TransferKind::Program, &port, image, sink).success;
-    const double seconds = clock.nsecsElapsed() / 1e9;
+    const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
     port.close();
     simulator.stop();
     return ok ? seconds : -1;

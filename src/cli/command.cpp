@@ -1,4 +1,5 @@
 #include "command.h"
+#include "version.h"
 
 namespace gsm::cli {
 
@@ -36,7 +37,7 @@ QString commandHelp(const Command &c, QCommandLineParser &parser)
         usage += ' ' + a.name;
     QString text = parser.helpText();
     // The parser names the process and not the command; the first line is ours.
-    const int end = text.indexOf('\n');
+    const auto end = text.indexOf('\n');
     return usage + (end < 0 ? QString('\n') : text.mid(end));
 }
 
@@ -55,7 +56,7 @@ int Dispatch(const QList<Command> &commands, const QStringList &arguments, Strea
         return kExitSuccess;
     }
     if (first == "--version") {
-        io.out << kProgram << ' ' << GSMPROG_VERSION << '\n';
+        io.out << kProgram << ' ' << kProgramVersion << '\n';
         return kExitSuccess;
     }
     const Command *command = nullptr;

@@ -52,7 +52,8 @@ void storePhone(std::uint8_t *field, const std::string &text)
             b = static_cast<std::uint8_t>(charValue(t[2 * i]) << 4);
         else
             b = 0xF0;
-        b |= (2 * i + 1 < n) ? static_cast<std::uint8_t>(charValue(t[2 * i + 1])) : 0x0F;
+        b = static_cast<std::uint8_t>(
+            b | ((2 * i + 1 < n) ? static_cast<std::uint8_t>(charValue(t[2 * i + 1])) : 0x0F));
         field[i] = b;
     }
 }

@@ -2,6 +2,7 @@
 // hardware, for training, and for reproducing faults.
 
 #include "ptysimulator.h"
+#include "version.h"
 
 #include <csignal>
 #include <cstdio>
@@ -23,7 +24,7 @@ const char kUsage[] =
     "  --image FILE         start from this image (a .cnt configuration file or 256 raw\n"
     "                       bytes) and save every image written into it (.cnt or raw, by\n"
     "                       the file's extension); without it the image starts blank\n"
-    "  --version V          firmware version to report (default 01.04)\n"
+    "  --firmware V         firmware version to report (default 01.04)\n"
     "  --paced              reply at the line time of 19200 baud, as a real line would\n"
     "  --log FILE           log every frame received and sent to FILE (default: stderr)\n"
     "  --quiet              log nothing\n"
@@ -40,7 +41,8 @@ const char kUsage[] =
     "  --state-flags HEX    set these bits of byte 169 in every image read (e.g. 07)\n"
     "  --junk               send junk characters after every reply\n"
     "  --vanish-after K     the device disappears when the K-th request arrives\n"
-    "  --help               show this text\n";
+    "  --help               show this text\n"
+    "  --version            show the program's version\n";
 
 volatile std::sig_atomic_t g_stop = 0;
 sim::PtySimulator *g_sim = nullptr;
@@ -89,14 +91,17 @@ int main(int argc, char **argv)
         if (arg == "--help" || arg == "-h") {
             std::fputs(kUsage, stdout);
             return 0;
+        } else if (arg == "--version") {
+            std::printf("gsmprog-sim %s\n", kProgramVersion);
+            return 0;
         } else if (arg == "--link") {
             link = value();
         } else if (arg == "--image") {
             imageFile = value();
-        } else if (arg == "--version") {
+        } else if (arg == "--firmware") {
             options.version = value();
             if (options.version.size() > 5)
-                usageError("--version takes at most five characters");
+                usageError("--firmware takes at most five characters");
         } else if (arg == "--paced") {
             options.paced = true;
         } else if (arg == "--log") {

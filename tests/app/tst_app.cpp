@@ -3,6 +3,7 @@
 
 #include "mainwindow.h"
 #include "members.h"
+#include "testsupport.h"
 #include "translate.h"
 #include "updown.h"
 
@@ -26,6 +27,7 @@
 #include <QtTest>
 
 using namespace gsm;
+using gsm::test::StandardImage;
 
 Q_DECLARE_METATYPE(gsm::EditorState)
 
@@ -52,13 +54,6 @@ void typeText(QWidget *widget, const QString &text)
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
         QApplication::sendEvent(widget, &press);
     }
-}
-
-ImageBuffer standardImage()
-{
-    ImageBuffer img;
-    BuildStandardConfiguration(img);
-    return img;
 }
 
 // Writes the given bytes at an offset.
@@ -233,10 +228,7 @@ void TestApp::everyMemberHasOneControlInItsArea()
     for (const EditorMember &m : editorMembers()) {
         const QList<QWidget *> controls = binding.controlsOf(m.name);
         QVERIFY2(!controls.isEmpty(), m.name.c_str());
-        int node = -1;
-        for (int i = 0; i < kNodeCount; ++i)
-            if (m.section == SectionInfoOf(i).name)
-                node = i;
+        const int node = SectionIndex(m.section);
         NodeTarget target;
         QVERIFY2(NodeTargetOf(node, target), m.section.c_str());
         QWidget *expected = m_form->area(target.area);
@@ -279,13 +271,13 @@ void TestApp::roundTrip_data()
 {
     QTest::addColumn<EditorState>("state");
 
-    ImageBuffer standard = standardImage();
+    ImageBuffer standard = StandardImage();
     QTest::newRow("standard") << ImageToEditor(standard);
 
     ImageBuffer blank;
     QTest::newRow("blank") << ImageToEditor(blank);
 
-    ImageBuffer odd = standardImage();
+    ImageBuffer odd = StandardImage();
     putText(odd, 0, "AB12cd9Z");                                   // password without terminator
     put(odd, 8, {0x01, 0x23, 0x45, 0x67, 0x89, 0x01, 0x23, 0x45}); // sixteen digits
     put(odd, 16, {0xA3, 0x72, 0x55, 0x5F, 0xFF, 0xFF, 0xFF, 0xFF});
@@ -568,7 +560,7 @@ void TestApp::fileNewShowsStandardConfiguration()
     m_form->setStatusText(0, QStringLiteral("/somewhere/else.cnt"));
     m_form->image()[200] = 0x12;
     m_form->newConfiguration();
-    ImageBuffer standard = standardImage();
+    ImageBuffer standard = StandardImage();
     QVERIFY(m_form->image() == standard);
     QCOMPARE(m_form->image()[kCheckSlot], std::uint8_t(0xFF));
     const EditorState shown = m_form->editorState();

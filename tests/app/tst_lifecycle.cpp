@@ -9,8 +9,10 @@
 #include "messagebox.h"
 #include "portdialog.h"
 #include "serialport.h"
+#include "testsupport.h"
 #include "translate.h"
 
+#include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -28,6 +30,7 @@
 
 #include <xcb/xcb.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -35,9 +38,11 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace gsm;
+using gsm::test::StandardImage;
 
 Q_DECLARE_METATYPE(gsm::EditorState)
 
@@ -62,17 +67,10 @@ QByteArray configBytes(const ImageBuffer &image)
     return bytes;
 }
 
-ImageBuffer standardImage()
-{
-    ImageBuffer image;
-    BuildStandardConfiguration(image);
-    return image;
-}
-
 // A configuration that differs from the standard one in what the editor shows.
 ImageBuffer customImage()
 {
-    ImageBuffer image = standardImage();
+    ImageBuffer image = StandardImage();
     EditorState state = ImageToEditor(image);
     state.password = "ABCD1234";
     state.connectTime = 25;
@@ -91,19 +89,6 @@ EditorState shown(ImageBuffer image)
 QByteArray imageOf(const ImageBuffer &image)
 {
     return QByteArray(reinterpret_cast<const char *>(image.bytes.data()), int(kImageSize));
-}
-
-QByteArray readAll(const QString &name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString &name, const QByteArray &bytes)
-{
-    QFile f(name);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
 }
 
 // A pseudo-terminal standing in for a serial port; the slave's path is the device.
@@ -438,7 +423,9 @@ private slots:
     void portThatWillNotOpenIsReportedBeforeTheWindow();
     void closeWritesBothFiles_data();
     void closeWritesBothFiles();
-    void closeWhereNothingCanBeWritten();
+    void closeThatCannotSave_data();
+    void closeThatCannotSave();
+    void damagedDefaultIsKept();
 
     void fileDialogs();
     void open_data();
@@ -456,6 +443,10 @@ private slots:
     void errorInHandlerIsShownAndProgramGoesOn();
 
     void secondStartIsRefused();
+    void signalClosesAsTheUserWould_data();
+    void signalClosesAsTheUserWould();
+    void commandLine_data();
+    void commandLine();
 
 private:
     // Creates the window in the temporary directory and runs its start-up.
@@ -470,6 +461,23 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_oldDir;
     std::unique_ptr<PseudoTerminal> m_pty;
+    bool startProgram(QProcess &program, const QStringList &arguments,
+                      const QProcessEnvironment &extra);
+    void endProgram(QProcess &program, int signalNumber);
+    static void stopProgram(QProcess &program)
+    {
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished(kPatienceMs);
+        }
+    }
+    static bool x11Available()
+    {
+        X11Desktop desktop;
+        return !qEnvironmentVariableIsEmpty("DISPLAY") && desktop.ok() &&
+               desktop.windowsTitled(kApplicationTitle).isEmpty();
+    }
+
     std::unique_ptr<MainWindow> m_form;
     std::unique_ptr<Answerer> m_answerer;
 };
@@ -554,9 +562,9 @@ void TestLifecycle::startUp()
     QFETCH(bool, custom);
 
     if (hasSettings)
-        writeFile(QStringLiteral("GSMProg.cfg"), settings);
+        test::WriteFileBytes(QStringLiteral("GSMProg.cfg"), settings);
     if (hasConfig)
-        writeFile(QStringLiteral("default.cnt"), config);
+        test::WriteFileBytes(QStringLiteral("default.cnt"), config);
     mapPort(port, m_pty->device());
 
     start();
@@ -566,7 +574,7 @@ void TestLifecycle::startUp()
     QVERIFY(m_form->port().isOpen());
     QCOMPARE(m_form->statusText(1), port);
     QCOMPARE(m_form->statusText(0), QStringLiteral("default.cnt"));
-    const ImageBuffer expected = custom ? customImage() : standardImage();
+    const ImageBuffer expected = custom ? customImage() : StandardImage();
     QCOMPARE(imageOf(m_form->image()), imageOf(expected));
     QVERIFY(m_form->editorState() == shown(expected));
     for (QTreeWidgetItemIterator it(m_form->tree()); *it; ++it)
@@ -575,7 +583,7 @@ void TestLifecycle::startUp()
 
 void TestLifecycle::portThatWillNotOpenIsReportedBeforeTheWindow()
 {
-    writeFile(QStringLiteral("GSMProg.cfg"), settingsBytes(3)); // COM3 leads nowhere
+    test::WriteFileBytes(QStringLiteral("GSMProg.cfg"), settingsBytes(3)); // COM3 leads nowhere
     BoxSeen error;
     m_answerer->box(&error);
 
@@ -593,7 +601,7 @@ void TestLifecycle::portThatWillNotOpenIsReportedBeforeTheWindow()
     QCOMPARE(m_form->port().portName(), QStringLiteral("COM3"));
     QCOMPARE(m_form->statusText(1), QStringLiteral("NC"));
     QCOMPARE(m_form->statusText(0), QStringLiteral("default.cnt"));
-    QVERIFY(m_form->editorState() == shown(standardImage()));
+    QVERIFY(m_form->editorState() == shown(StandardImage()));
 }
 
 void TestLifecycle::closeWritesBothFiles_data()
@@ -610,8 +618,8 @@ void TestLifecycle::closeWritesBothFiles()
     QFETCH(int, startPort);
     QFETCH(bool, portOpens);
     const QString portName = QStringLiteral("COM%1").arg(startPort);
-    writeFile(QStringLiteral("GSMProg.cfg"), settingsBytes(startPort));
-    writeFile(QStringLiteral("default.cnt"), configBytes(customImage()));
+    test::WriteFileBytes(QStringLiteral("GSMProg.cfg"), settingsBytes(startPort));
+    test::WriteFileBytes(QStringLiteral("default.cnt"), configBytes(customImage()));
     BoxSeen error;
     if (portOpens)
         mapPort(portName, m_pty->device());
@@ -631,9 +639,10 @@ void TestLifecycle::closeWritesBothFiles()
     QVERIFY(m_form->close());
     verifyAnswered();
     QVERIFY(!m_form->isVisible());
-    QCOMPARE(readAll(QStringLiteral("GSMProg.cfg")), settingsBytes(startPort));
-    QCOMPARE(readAll(QStringLiteral("default.cnt")), configBytes(expected));
-    QCOMPARE(readAll(QStringLiteral("default.cnt")).mid(kConfigFileHeaderSize, 8), "NEWPASS1");
+    QCOMPARE(test::ReadFileBytes(QStringLiteral("GSMProg.cfg")), settingsBytes(startPort));
+    QCOMPARE(test::ReadFileBytes(QStringLiteral("default.cnt")), configBytes(expected));
+    QCOMPARE(test::ReadFileBytes(QStringLiteral("default.cnt")).mid(kConfigFileHeaderSize, 8),
+             "NEWPASS1");
     QCOMPARE(expected.bytes[200], std::uint8_t(0x5A));
 
     // The next start finds everything as it was left.
@@ -648,22 +657,114 @@ void TestLifecycle::closeWritesBothFiles()
     QCOMPARE(imageOf(m_form->image()), imageOf(expected));
 }
 
-void TestLifecycle::closeWhereNothingCanBeWritten()
+void TestLifecycle::closeThatCannotSave_data()
 {
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("reason"); // in the question's text
+
+    const struct
+    {
+        const char *cause;
+        const char *reason;
+    } causes[] = {
+        {"folder gone", "No such file or directory"},
+        {"default.cnt is a folder", "it is a folder"},
+        {"default.cnt is read-only", "read-only"},
+        {"default.cnt is a FIFO", "not a regular file"},
+        {"default.cnt is a symbolic link", "symbolic link"},
+    };
+    for (const auto &c : causes)
+        QTest::addRow("%s, close without saving", c.cause)
+            << c.cause << int(QMessageBox::Discard) << c.reason;
+    QTest::newRow("read-only, cancel")
+        << "default.cnt is read-only" << int(QMessageBox::Cancel) << "read-only";
+    QTest::newRow("folder gone, save as")
+        << "folder gone" << int(QMessageBox::Save) << "No such file or directory";
+}
+
+// The configuration would be lost without a word: the close asks, and the answer decides.
+void TestLifecycle::closeThatCannotSave()
+{
+    QFETCH(QString, cause);
+    QFETCH(int, answer);
+    QFETCH(QString, reason);
     mapPort(QStringLiteral("COM2"), m_pty->device());
+    const QString elsewhere = m_dir->filePath(QStringLiteral("elsewhere.cnt"));
+    if (cause == QLatin1String("default.cnt is a folder"))
+        QVERIFY(QDir().mkdir(QStringLiteral("default.cnt")));
+    if (cause == QLatin1String("default.cnt is read-only")) {
+        test::WriteFileBytes(QStringLiteral("default.cnt"), configBytes(customImage()));
+        QVERIFY(QFile::setPermissions(QStringLiteral("default.cnt"), QFile::ReadOwner));
+    }
+    if (cause == QLatin1String("default.cnt is a FIFO"))
+        QCOMPARE(::mkfifo("default.cnt", 0600), 0); // the start must not wait for a writer
+    if (cause == QLatin1String("default.cnt is a symbolic link")) {
+        test::WriteFileBytes(elsewhere, configBytes(customImage()));
+        QVERIFY(QFile::link(elsewhere, QStringLiteral("default.cnt")));
+    }
     start();
     verifyAnswered();
+    EditorState edited = m_form->editorState();
+    edited.password = "KEEPME12";
+    m_form->showState(edited);
+    if (cause == QLatin1String("folder gone")) {
+        const QString gone = m_dir->path() + QStringLiteral("/gone");
+        QVERIFY(QDir().mkdir(gone));
+        QVERIFY(QDir::setCurrent(gone));
+        QVERIFY(QDir().rmdir(gone));
+    }
+    const QString saved = m_dir->filePath(QStringLiteral("saved.cnt"));
 
-    // The working directory is gone, so neither file can be created: the close is silent.
-    const QString gone = m_dir->path() + QStringLiteral("/gone");
-    QVERIFY(QDir().mkdir(gone));
-    QVERIFY(QDir::setCurrent(gone));
-    QVERIFY(QDir().rmdir(gone));
+    BoxSeen question;
+    DialogSeen dialog;
+    m_answerer->box(&question, QMessageBox::StandardButton(answer));
+    if (answer == QMessageBox::Save)
+        m_answerer->file(&dialog, saved);
+    const bool closed = m_form->close();
+    verifyAnswered();
+
+    QVERIFY(question.seen);
+    QVERIFY2(question.text.contains(reason), qPrintable(question.text));
+    QCOMPARE(question.icon, QMessageBox::Warning);
+    QCOMPARE(question.buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    QCOMPARE(closed, answer != QMessageBox::Cancel);
+    QCOMPARE(m_form->isVisible(), answer == QMessageBox::Cancel);
+    if (answer == QMessageBox::Save)
+        QCOMPARE(test::ReadFileBytes(saved).mid(kConfigFileHeaderSize, 8), "KEEPME12");
+    // Whatever stood under the name is as it was.
+    if (cause == QLatin1String("default.cnt is a symbolic link")) {
+        QVERIFY(QFileInfo(m_dir->filePath(QStringLiteral("default.cnt"))).isSymLink());
+        QCOMPARE(test::ReadFileBytes(elsewhere), configBytes(customImage()));
+    }
+    if (cause == QLatin1String("default.cnt is read-only"))
+        QCOMPARE(test::ReadFileBytes(m_dir->filePath(QStringLiteral("default.cnt"))),
+                 configBytes(customImage()));
+    if (cause == QLatin1String("default.cnt is a FIFO"))
+        QVERIFY(!QFileInfo(m_dir->filePath(QStringLiteral("default.cnt"))).isFile());
+}
+
+// A default.cnt that did not read back as valid is kept as default.cnt.bad before the close
+// writes over it; a valid one is simply replaced, leaving an older .bad alone.
+void TestLifecycle::damagedDefaultIsKept()
+{
+    mapPort(QStringLiteral("COM2"), m_pty->device());
+    QByteArray damaged = configBytes(customImage());
+    damaged[100] = char(damaged[100] ^ 0x10); // the check byte no longer fits
+    test::WriteFileBytes(QStringLiteral("default.cnt"), damaged);
+    test::WriteFileBytes(QStringLiteral("default.cnt.bad"), "an older one");
+    start();
+    verifyAnswered(); // the start stays silent
     QVERIFY(m_form->close());
     verifyAnswered();
-    QVERIFY(!m_form->isVisible());
-    QVERIFY(!QFile::exists(m_dir->path() + QStringLiteral("/GSMProg.cfg")));
-    QVERIFY(!QFile::exists(m_dir->path() + QStringLiteral("/default.cnt")));
+    QCOMPARE(test::ReadFileBytes(QStringLiteral("default.cnt.bad")), damaged);
+    QCOMPARE(test::ReadFileBytes(QStringLiteral("default.cnt")), configBytes(StandardImage()));
+
+    start();
+    verifyAnswered();
+    QVERIFY(m_form->close());
+    verifyAnswered();
+    QCOMPARE(test::ReadFileBytes(QStringLiteral("default.cnt.bad")), damaged);
 }
 
 void TestLifecycle::fileDialogs()
@@ -701,7 +802,7 @@ void TestLifecycle::fileDialogs()
     // Each keeps the folder it was last used in.
     QTemporaryDir first;
     QTemporaryDir second;
-    writeFile(first.filePath(QStringLiteral("a.cnt")), configBytes(customImage()));
+    test::WriteFileBytes(first.filePath(QStringLiteral("a.cnt")), configBytes(customImage()));
     DialogSeen open1, open2, save1, save2;
     m_answerer->file(&open1, first.filePath(QStringLiteral("a.cnt")));
     m_answerer->file(&open2, QString());
@@ -753,7 +854,7 @@ void TestLifecycle::open()
     verifyAnswered();
 
     const QString name = m_dir->filePath(QStringLiteral("chosen.cnt"));
-    writeFile(name, content);
+    test::WriteFileBytes(name, content);
     const ImageBuffer before = m_form->image();
     const EditorState editorBefore = m_form->editorState();
     DialogSeen dialog;
@@ -814,14 +915,14 @@ void TestLifecycle::save()
     QFETCH(QString, message);
     QFETCH(bool, saved);
     mapPort(QStringLiteral("COM2"), m_pty->device());
-    writeFile(QStringLiteral("default.cnt"), configBytes(customImage()));
+    test::WriteFileBytes(QStringLiteral("default.cnt"), configBytes(customImage()));
     start();
     verifyAnswered();
 
     const QString target = m_dir->filePath(written);
     const QByteArray old("an older file");
     if (exists)
-        writeFile(target, old);
+        test::WriteFileBytes(target, old);
     DialogSeen dialog;
     BoxSeen question;
     BoxSeen failure;
@@ -849,10 +950,10 @@ void TestLifecycle::save()
         QCOMPARE(failure.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     }
     if (saved) {
-        QCOMPARE(readAll(target), configBytes(customImage()));
+        QCOMPARE(test::ReadFileBytes(target), configBytes(customImage()));
         QCOMPARE(m_form->statusText(0), target);
     } else {
-        QCOMPARE(readAll(target), exists ? old : QByteArray());
+        QCOMPARE(test::ReadFileBytes(target), exists ? old : QByteArray());
         QCOMPARE(m_form->statusText(0), QStringLiteral("default.cnt"));
     }
 }
@@ -912,7 +1013,7 @@ void TestLifecycle::portDialog()
     PseudoTerminal other;
     SerialPort holder(other.device()); // another program on the port
     const QString chosen = QStringLiteral("COM%1").arg(choice + 1);
-    writeFile(QStringLiteral("GSMProg.cfg"), settingsBytes(3));
+    test::WriteFileBytes(QStringLiteral("GSMProg.cfg"), settingsBytes(3));
     mapPort(QStringLiteral("COM3"), m_pty->device());
     if (chosen != QLatin1String("COM3")) {
         if (device == QLatin1String("pty"))
@@ -967,7 +1068,7 @@ void TestLifecycle::portDialog()
 void TestLifecycle::portDialogWithoutChoice()
 {
     // A port the dialog does not offer, from the settings file.
-    writeFile(QStringLiteral("GSMProg.cfg"), settingsBytes(7));
+    test::WriteFileBytes(QStringLiteral("GSMProg.cfg"), settingsBytes(7));
     mapPort(QStringLiteral("COM7"), m_pty->device());
     start();
     verifyAnswered();
@@ -1170,8 +1271,115 @@ void TestLifecycle::secondStartIsRefused()
     QVERIFY(first.waitForFinished(kPatienceMs));
     QCOMPARE(first.exitStatus(), QProcess::NormalExit);
     QCOMPARE(first.exitCode(), 0);
-    QCOMPARE(readAll(m_dir->filePath(QStringLiteral("GSMProg.cfg"))), settingsBytes(2));
-    QCOMPARE(readAll(m_dir->filePath(QStringLiteral("default.cnt"))), configBytes(standardImage()));
+    QCOMPARE(test::ReadFileBytes(m_dir->filePath(QStringLiteral("GSMProg.cfg"))), settingsBytes(2));
+    QCOMPARE(test::ReadFileBytes(m_dir->filePath(QStringLiteral("default.cnt"))),
+             configBytes(StandardImage()));
+}
+
+// The program itself under the X display, up to its window; false when there is none.
+bool TestLifecycle::startProgram(QProcess &program, const QStringList &arguments,
+                                 const QProcessEnvironment &extra)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(extra);
+    program.setProcessEnvironment(env);
+    program.setWorkingDirectory(m_dir->path());
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QStringLiteral(GSMPROG_BINARY), arguments);
+    if (!program.waitForStarted(kPatienceMs))
+        return false;
+    X11Desktop desktop;
+    QDeadlineTimer deadline(kPatienceMs);
+    while (desktop.windowsTitled(kApplicationTitle).isEmpty() && !deadline.hasExpired())
+        QTest::qWait(20);
+    return !desktop.windowsTitled(kApplicationTitle).isEmpty();
+}
+
+void TestLifecycle::endProgram(QProcess &program, int signalNumber)
+{
+    QCOMPARE(::kill(static_cast<pid_t>(program.processId()), signalNumber), 0);
+    QVERIFY(program.waitForFinished(kPatienceMs));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+}
+
+void TestLifecycle::signalClosesAsTheUserWould_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGHUP") << int(SIGHUP);
+}
+
+// Logout, shutdown or a closed terminal: the program closes as if the user had closed it,
+// writes both files and ends with 0.
+void TestLifecycle::signalClosesAsTheUserWould()
+{
+    QFETCH(int, signalNumber);
+    if (!x11Available())
+        QSKIP("needs an X11 display of its own (the test command runs the tests under Xvfb)");
+    test::WriteFileBytes(m_dir->filePath(QStringLiteral("GSMProg.cfg")), settingsBytes(3));
+    test::WriteFileBytes(m_dir->filePath(QStringLiteral("default.cnt")),
+                         configBytes(customImage()));
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("GSMPROG_COM3"), m_pty->device());
+    QProcess program;
+    auto guard = qScopeGuard([&program] { stopProgram(program); });
+    QVERIFY(startProgram(program, {}, env));
+    // The window is up, so the start is over and the signal is the program's to handle.
+    QFile::remove(m_dir->filePath(QStringLiteral("GSMProg.cfg")));
+    QFile::remove(m_dir->filePath(QStringLiteral("default.cnt")));
+
+    endProgram(program, signalNumber);
+    QCOMPARE(test::ReadFileBytes(m_dir->filePath(QStringLiteral("GSMProg.cfg"))), settingsBytes(3));
+    QCOMPARE(test::ReadFileBytes(m_dir->filePath(QStringLiteral("default.cnt"))),
+             configBytes(customImage()));
+}
+
+void TestLifecycle::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("userFiles");
+    QTest::addColumn<bool>("opensFile");
+    QTest::newRow("nothing") << QStringList() << false << false;
+    QTest::newRow("a file") << QStringList{"mine.cnt"} << false << true;
+    QTest::newRow("per-user files") << QStringList{"--user-files"} << true << false;
+    QTest::newRow("per-user files and a file, as the menu starts it")
+        << QStringList{"--user-files", "mine.cnt"} << true << true;
+}
+
+// What the program opens at start and where it keeps its own files: the configuration it
+// ends with is written to default.cnt, in the current folder or the per-user one.
+void TestLifecycle::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, userFiles);
+    QFETCH(bool, opensFile);
+    if (!x11Available())
+        QSKIP("needs an X11 display of its own (the test command runs the tests under Xvfb)");
+    const QString data = m_dir->filePath(QStringLiteral("data"));
+    ImageBuffer mine = customImage();
+    mine[3] = 0x77;
+    test::WriteFileBytes(m_dir->filePath(QStringLiteral("mine.cnt")), configBytes(mine));
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("GSMPROG_COM2"), m_pty->device());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), data);
+    QProcess program;
+    auto guard = qScopeGuard([&program] { stopProgram(program); });
+    QVERIFY(startProgram(program, arguments, env));
+    endProgram(program, SIGTERM);
+
+    const QString folder = userFiles ? data + QStringLiteral("/gsmprog") : m_dir->path();
+    QCOMPARE(test::ReadFileBytes(folder + QStringLiteral("/default.cnt")),
+             configBytes(opensFile ? mine : StandardImage()));
+    QVERIFY(QFile::exists(folder + QStringLiteral("/GSMProg.cfg")));
+    QCOMPARE(QFile::exists(m_dir->filePath(QStringLiteral("default.cnt"))), !userFiles);
+    struct stat st
+    {
+    };
+    QCOMPARE(::stat(QFile::encodeName(folder).constData(), &st), 0);
+    if (userFiles) // the user's own, as a folder of configurations should be
+        QCOMPARE(st.st_mode & 0777, mode_t(0700));
 }
 
 int main(int argc, char **argv)

@@ -6,6 +6,7 @@
 #include "mainwindow.h"
 #include "ptysimulator.h"
 #include "simulatedcontroller.h"
+#include "testsupport.h"
 #include "transferdialog.h"
 #include "transferworker.h"
 #include "translate.h"
@@ -41,8 +42,7 @@ const char *actionOf(TransferKind kind)
 // An editor state away from the standard configuration in a few places, and its image.
 EditorState editedState()
 {
-    ImageBuffer image;
-    BuildStandardConfiguration(image);
+    ImageBuffer image = test::StandardImage();
     EditorState state = ImageToEditor(image);
     state.acknowledge = !state.acknowledge;
     state.smsOnExternalPowerDown = !state.smsOnExternalPowerDown;

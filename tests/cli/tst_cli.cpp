@@ -4,7 +4,7 @@
 #include "filecommands.h"
 #include "layout.h"
 #include "parameters.h"
-#include "testfiles.h"
+#include "testsupport.h"
 #include "translate.h"
 
 #include <QtTest>
@@ -12,6 +12,7 @@
 #include <random>
 
 using namespace gsm;
+using gsm::test::StandardImage;
 using namespace gsm::cli;
 
 Q_DECLARE_METATYPE(gsm::ImageBuffer)
@@ -19,13 +20,6 @@ Q_DECLARE_METATYPE(gsm::ImageBuffer)
 namespace {
 
 const QByteArray kHeader("[GSMControllerConfiguration]");
-
-ImageBuffer standardImage()
-{
-    ImageBuffer b;
-    BuildStandardConfiguration(b);
-    return b;
-}
 
 QByteArray configFile(const ImageBuffer &b)
 {
@@ -39,6 +33,21 @@ QByteArray storedByEditor(ImageBuffer image)
     const EditorState s = ImageToEditor(image);
     EditorToImage(s, image);
     return configFile(image);
+}
+
+QString put(const QTemporaryDir &dir, const QString &name, const QByteArray &content)
+{
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size())
+        qFatal("cannot prepare %s", qPrintable(path));
+    return path;
+}
+
+QByteArray contentOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
 Run dispatch(const QStringList &args)
@@ -90,7 +99,7 @@ void TestCli::newWritesStandard()
     const Run r = capture([&](Streams &io) { return NewCommand(path, io); });
     QCOMPARE(r.code, 0);
     QCOMPARE(r.err, QString());
-    QCOMPARE(contentOf(path), configFile(standardImage()));
+    QCOMPARE(contentOf(path), configFile(StandardImage()));
 }
 
 void TestCli::newCannotSave()
@@ -99,7 +108,7 @@ void TestCli::newCannotSave()
     const QString path = dir.filePath("gone/a.cnt");
     const Run r = capture([&](Streams &io) { return NewCommand(path, io); });
     QCOMPARE(r.code, 1);
-    QCOMPARE(r.err, path + ": It is impossible to save a file.\n");
+    QCOMPARE(r.err, path + ": It is impossible to save a file. (No such file or directory)\n");
 }
 
 void TestCli::readFailures_data()
@@ -109,7 +118,7 @@ void TestCli::readFailures_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("message");
 
-    QByteArray wrongCheck = configFile(standardImage());
+    QByteArray wrongCheck = configFile(StandardImage());
     wrongCheck[284] = char(wrongCheck[284] ^ 1);
     const QString open = "It is impossible to open a file.";
     const QString format = "Unknown format of a file";
@@ -128,7 +137,7 @@ void TestCli::readFailures()
     QFETCH(int, code);
     QFETCH(QString, message);
     QTemporaryDir dir;
-    const QString good = put(dir, "good.cnt", configFile(standardImage()));
+    const QString good = put(dir, "good.cnt", configFile(StandardImage()));
     const QString bad =
         content.isEmpty() ? dir.filePath("missing.cnt") : put(dir, "bad.cnt", content);
 
@@ -143,7 +152,7 @@ void TestCli::readFailures()
 
 void TestCli::showSheet()
 {
-    ImageBuffer image = standardImage();
+    ImageBuffer image = StandardImage();
     EditorState s = ImageToEditor(image);
     s.testTimes[1] = "07:05";
     s.inputs[2].name = "A\x01Z";
@@ -161,11 +170,11 @@ void TestCli::showSheet()
     QCOMPARE(lines.first(), "GSM controller ZARIN64: " + path);
 
     // Section headings in the navigation tree's order, inputs and relays under their parents.
-    int last = -1;
+    qsizetype last = -1;
     for (const char *heading : {"Main system parameters", "General SMS parameters", "Input [ARM]",
                                 "Power fault events", "Sensors", "  Input 1", "  Input 2",
                                 "  Input 3", "  Input 4", "Relay", "  Relay 1", "  Relay 2"}) {
-        const int at = lines.indexOf(heading);
+        const auto at = lines.indexOf(heading);
         QVERIFY2(at > last, heading);
         last = at;
     }
@@ -188,7 +197,7 @@ void TestCli::showSheet()
 void TestCli::exportImportRoundTrip_data()
 {
     QTest::addColumn<ImageBuffer>("image");
-    QTest::newRow("standard") << standardImage();
+    QTest::newRow("standard") << StandardImage();
     QTest::newRow("blank") << ImageBuffer();
     for (unsigned seed : {1u, 2u, 3u, 4u, 5u})
         QTest::newRow(qPrintable(QString("random %1").arg(seed))) << randomImage(seed);
@@ -236,7 +245,7 @@ void TestCli::importTemplate()
     const Run r = capture([&](Streams &io) { return ImportCommand(json, out, io); });
     QCOMPARE(r.code, 0);
 
-    ImageBuffer expected = standardImage();
+    ImageBuffer expected = StandardImage();
     EditorState s = ImageToEditor(expected);
     s.inputs[1].enabled = true;
     s.alarmPhones[0] = "+380501234567   ";
@@ -310,12 +319,12 @@ void TestCli::diff_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("listing");
 
-    QTest::newRow("equal") << standardImage() << 0 << "The configurations are equal.\n";
-    ImageBuffer hidden = standardImage();
+    QTest::newRow("equal") << StandardImage() << 0 << "The configurations are equal.\n";
+    ImageBuffer hidden = StandardImage();
     hidden[layout::kStateFlagsByte] = 0x05;
     QTest::newRow("only hidden bits") << hidden << 0 << "The configurations are equal.\n";
 
-    ImageBuffer changed = standardImage();
+    ImageBuffer changed = StandardImage();
     EditorState s = ImageToEditor(changed);
     s.acknowledge = false;
     s.inputs[3].alarmDelay = 45;
@@ -335,7 +344,7 @@ void TestCli::diff()
     QFETCH(int, code);
     QFETCH(QString, listing);
     QTemporaryDir dir;
-    const QString a = put(dir, "a.cnt", configFile(standardImage()));
+    const QString a = put(dir, "a.cnt", configFile(StandardImage()));
     const QString b = put(dir, "b.cnt", configFile(second));
     const Run r = dispatch({"diff", a, b});
     QCOMPARE(r.code, code);
@@ -416,8 +425,8 @@ void TestCli::process()
     QFETCH(QString, out);
     QFETCH(QString, err);
     QTemporaryDir dir;
-    put(dir, "s.cnt", configFile(standardImage()));
-    ImageBuffer image = standardImage();
+    put(dir, "s.cnt", configFile(StandardImage()));
+    ImageBuffer image = StandardImage();
     StoreName(image.data() + layout::sensorName(1), "\xC4\xD6");
     put(dir, "a.cnt", configFile(image));
     put(dir, "t.json", "{\"SensorName1\": \"\xC3\x84\xC3\x96\"}");

@@ -5,7 +5,7 @@
 #include "csv.h"
 #include "layout.h"
 #include "parameters.h"
-#include "testfiles.h"
+#include "testsupport.h"
 #include "translate.h"
 #include "unitrecord.h"
 #include "units.h"
@@ -14,20 +14,12 @@
 
 using namespace gsm;
 using namespace gsm::cli;
+using gsm::test::ReadFileBytes;
+using gsm::test::StandardImage;
+using gsm::test::WriteFileBytes;
 
 using Rows = QList<QStringList>;
 Q_DECLARE_METATYPE(Rows)
-
-namespace {
-
-ImageBuffer standardImage()
-{
-    ImageBuffer b;
-    BuildStandardConfiguration(b);
-    return b;
-}
-
-} // namespace
 
 class TestUnits : public QObject
 {
@@ -103,13 +95,13 @@ private slots:
     void unitsTable()
     {
         QTemporaryDir dir;
-        const QString path = put(dir, "units.csv",
-                                 "\xEF\xBB\xBF"
-                                 "Port, Phone1 ,SensorName1\r\n"
-                                 "/dev/ttyUSB0,+491701234567,\"GATE, N\"\r\n"
-                                 ",,\r\n"
-                                 "\r\n"
-                                 "/dev/ttyUSB1,,DOOR\r\n");
+        const QString path = dir.filePath("units.csv");
+        WriteFileBytes(path, "\xEF\xBB\xBF"
+                             "Port, Phone1 ,SensorName1\r\n"
+                             "/dev/ttyUSB0,+491701234567,\"GATE, N\"\r\n"
+                             ",,\r\n"
+                             "\r\n"
+                             "/dev/ttyUSB1,,DOOR\r\n");
         QList<UnitRow> units;
         QStringList errors;
         QVERIFY2(ReadUnitsTable(path, units, errors), qPrintable(errors.join('\n')));
@@ -154,7 +146,8 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(QStringList, messages);
         QTemporaryDir dir;
-        const QString path = put(dir, "units.csv", content);
+        const QString path = dir.filePath("units.csv");
+        WriteFileBytes(path, content);
         QList<UnitRow> units;
         QStringList errors;
         QVERIFY(!ReadUnitsTable(path, units, errors));
@@ -202,7 +195,7 @@ private slots:
         QFETCH(QString, value);
         QFETCH(bool, accepted);
         QFETCH(QString, shown);
-        ImageBuffer image = standardImage();
+        ImageBuffer image = StandardImage();
         QStringList errors;
         QVERIFY(ApplyValues({{"Phone2", "+4930", "--set Phone2"}}, image, errors)); // to clear
         const ImageBuffer before = image;
@@ -284,16 +277,16 @@ private slots:
         const QString line = "2024-05-01T12:00:00Z,/dev/ttyUSB0,,,program,failed,,\"Unable to "
                              "open com port X: there is no device, really\",,,Phone1=1; "
                              "Password=A\n";
-        QCOMPARE(QString::fromUtf8(contentOf(path)),
+        QCOMPARE(QString::fromUtf8(ReadFileBytes(path)),
                  RecordColumns().join(',') + '\n' + line + line);
 
         // A file that lost its last line break is not run into.
-        put(dir, "edited.csv", "time_utc,port\nsomething");
+        WriteFileBytes(dir.filePath("edited.csv"), "time_utc,port\nsomething");
         UnitRecord record;
         QString error;
         QVERIFY(record.open(dir.filePath("edited.csv"), error));
         QVERIFY(record.append(entry, error));
-        QCOMPARE(QString::fromUtf8(contentOf(dir.filePath("edited.csv"))),
+        QCOMPARE(QString::fromUtf8(ReadFileBytes(dir.filePath("edited.csv"))),
                  "time_utc,port\nsomething\n" + line);
     }
 
@@ -311,7 +304,7 @@ private slots:
     // the image read back later must still match the one programmed.
     void checksum()
     {
-        const ImageBuffer programmed = standardImage();
+        const ImageBuffer programmed = StandardImage();
         ImageBuffer readBack = programmed;
         readBack[layout::kStateFlagsByte] |= 0x07;
         QCOMPARE(ImageChecksum(readBack), ImageChecksum(programmed));

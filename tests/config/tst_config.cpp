@@ -1,5 +1,6 @@
 #include "layout.h"
 #include "members.h"
+#include "testsupport.h"
 #include "translate.h"
 
 #include <QtTest>
@@ -7,6 +8,7 @@
 #include <random>
 
 using namespace gsm;
+using gsm::test::StandardImage;
 namespace L = gsm::layout;
 
 Q_DECLARE_METATYPE(std::string)
@@ -16,13 +18,6 @@ namespace {
 QByteArray bytes(const ImageBuffer &b, int offset, int count)
 {
     return QByteArray(reinterpret_cast<const char *>(b.data()) + offset, count);
-}
-
-ImageBuffer standardImage()
-{
-    ImageBuffer b;
-    BuildStandardConfiguration(b);
-    return b;
 }
 
 // An image that no writer produced but any file or controller may hold.
@@ -123,7 +118,7 @@ void TestConfig::fieldWriterKeepsNeighbours()
 
 void TestConfig::standardImageBytes()
 {
-    const ImageBuffer b = standardImage();
+    const ImageBuffer b = StandardImage();
     QCOMPARE(bytes(b, 0, 8), QByteArray("QUINTELA"));
     for (int p = 1; p <= 3; ++p)
         QCOMPARE(bytes(b, L::phone(p), 8), QByteArray("\xAF\xFF\xFF\xFF\xFF\xFF\xFF\xFF", 8));
@@ -152,7 +147,7 @@ void TestConfig::standardImageBytes()
 
 void TestConfig::standardImageDecodes()
 {
-    ImageBuffer b = standardImage();
+    ImageBuffer b = StandardImage();
     const ImageBuffer before = b;
     const EditorState s = ImageToEditor(b);
     QCOMPARE(b.bytes, before.bytes); // nothing to normalise
@@ -400,7 +395,7 @@ void TestConfig::blankImageDecodes()
 
 void TestConfig::decoderFallbacksAndNormalisation()
 {
-    ImageBuffer b = standardImage();
+    ImageBuffer b = StandardImage();
     b[170] = 0x18; // hours 24: not set
     b[171] = 0x00;
     b[172] = 0x17; // 23:59
@@ -453,7 +448,7 @@ void TestConfig::relayOnOffConflict_data()
 void TestConfig::relayOnOffConflict()
 {
     QFETCH(int, bits);
-    ImageBuffer b = standardImage();
+    ImageBuffer b = StandardImage();
     b[152] = static_cast<std::uint8_t>(bits);
     const RelayState r = ImageToEditor(b).relays[0];
     QTEST(r.onArm, "onArm");

@@ -1,5 +1,6 @@
 #include "layout.h"
 #include "parameters.h"
+#include "testsupport.h"
 #include "translate.h"
 
 #include <QtTest>
@@ -7,18 +8,12 @@
 #include <random>
 
 using namespace gsm;
+using gsm::test::StandardImage;
 
 Q_DECLARE_METATYPE(gsm::ParameterValue)
 Q_DECLARE_METATYPE(gsm::ImageBuffer)
 
 namespace {
-
-ImageBuffer standardImage()
-{
-    ImageBuffer b;
-    BuildStandardConfiguration(b);
-    return b;
-}
 
 const Parameter &param(const char *key)
 {
@@ -146,7 +141,7 @@ void TestParameters::standardValues()
 {
     QFETCH(QString, key);
     QFETCH(QString, shown);
-    ImageBuffer image = standardImage();
+    ImageBuffer image = StandardImage();
     const EditorState s = ImageToEditor(image);
     const Parameter &p = param(key.toLatin1().constData());
     QCOMPARE(str(DisplayValue(p, ReadParameter(p, s, image))), shown);
@@ -214,7 +209,7 @@ void TestParameters::domains()
     QFETCH(ParameterValue, value);
     QFETCH(bool, accepted);
     const Parameter &p = param(key.toLatin1().constData());
-    ImageBuffer image = standardImage();
+    ImageBuffer image = StandardImage();
     EditorState state = ImageToEditor(image);
     const EditorState before = state;
     const ImageBuffer imageBefore = image;
@@ -241,7 +236,7 @@ void TestParameters::everyDecodedValueIsAccepted_data()
 {
     QTest::addColumn<ImageBuffer>("image");
     QTest::newRow("blank") << ImageBuffer();
-    QTest::newRow("standard") << standardImage();
+    QTest::newRow("standard") << StandardImage();
     std::mt19937 rng(20260);
     std::uniform_int_distribution<int> d(0, 255);
     for (int i = 0; i < 40; ++i) {
@@ -259,7 +254,7 @@ void TestParameters::everyDecodedValueIsAccepted()
     QFETCH(ImageBuffer, image);
     const EditorState shown = ImageToEditor(image);
 
-    ImageBuffer rebuilt = standardImage();
+    ImageBuffer rebuilt = StandardImage();
     EditorState state = ImageToEditor(rebuilt);
     for (const auto &p : parameters()) {
         const ParameterValue v = ReadParameter(p, shown, image);
@@ -277,7 +272,7 @@ void TestParameters::differences_data()
     QTest::addColumn<ImageBuffer>("second");
     QTest::addColumn<QStringList>("expected"); // section | caption | first | second
 
-    const ImageBuffer standard = standardImage();
+    const ImageBuffer standard = StandardImage();
     QTest::newRow("equal") << standard << QStringList();
 
     QTest::newRow("one check box") << withParameter(standard, "Sens2", ParameterValue::flag(true))
@@ -310,7 +305,7 @@ void TestParameters::differences()
 {
     QFETCH(ImageBuffer, second);
     QFETCH(QStringList, expected);
-    const ImageBuffer first = standardImage();
+    const ImageBuffer first = StandardImage();
     const ImageBuffer secondBefore = second;
 
     QStringList got;

@@ -1,5 +1,6 @@
 #include "configfile.h"
 #include "settingsfile.h"
+#include "testsupport.h"
 #include "translate.h"
 
 #include <QtTest>
@@ -7,6 +8,7 @@
 #include <unistd.h>
 
 using namespace gsm;
+using gsm::test::StandardImage;
 
 namespace {
 
@@ -22,13 +24,6 @@ bool runningAsRoot()
 QByteArray imageBytes(const ImageBuffer &b, int count = int(kImageSize))
 {
     return QByteArray(reinterpret_cast<const char *>(b.data()), count);
-}
-
-ImageBuffer standardImage()
-{
-    ImageBuffer b;
-    BuildStandardConfiguration(b);
-    return b;
 }
 
 // A whole file: header, image and its check byte.
@@ -49,16 +44,8 @@ ImageBuffer sentinel()
 QString writeBytes(const QTemporaryDir &dir, const QString &name, const QByteArray &content)
 {
     const QString path = dir.filePath(name);
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size())
-        qFatal("cannot prepare %s", qPrintable(path));
+    test::WriteFileBytes(path, content);
     return path;
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
 }
 
 constexpr QFile::Permissions kReadOnly =
@@ -101,7 +88,7 @@ void TestFiles::readConfig_data()
     ImageBuffer ones;
     ones.bytes.fill(0x00);
     ones[100] = 0x01;
-    const QByteArray standard = configFile(standardImage());
+    const QByteArray standard = configFile(StandardImage());
 
     QTest::newRow("blank image, check byte 0x00")
         << QByteArray(kHeader + QByteArray(256, '\xFF') + '\x00') << 0;
@@ -139,7 +126,7 @@ void TestFiles::readConfig()
     } else {
         QCOMPARE(imageBytes(buffer, int(kBufferSize)), imageBytes(sentinel(), int(kBufferSize)));
     }
-    QCOMPARE(readBytes(path), content); // the reader writes nothing
+    QCOMPARE(test::ReadFileBytes(path), content); // the reader writes nothing
 }
 
 void TestFiles::readConfigMissingOrFolder()
@@ -156,7 +143,7 @@ void TestFiles::readConfigMissingOrFolder()
 void TestFiles::readConfigReadOnlyIsAccepted()
 {
     QTemporaryDir dir;
-    const ImageBuffer standard = standardImage();
+    const ImageBuffer standard = StandardImage();
     const QString path = writeBytes(dir, "ro.cnt", configFile(standard));
     QVERIFY(QFile::setPermissions(path, kReadOnly));
 
@@ -171,7 +158,7 @@ void TestFiles::readConfigUnreadable()
     if (runningAsRoot())
         QSKIP("root reads a file without read permission, so there is nothing to refuse");
     QTemporaryDir dir;
-    const QString path = writeBytes(dir, "secret.cnt", configFile(standardImage()));
+    const QString path = writeBytes(dir, "secret.cnt", configFile(StandardImage()));
     QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
     ImageBuffer buffer = sentinel();
     QCOMPARE(int(ReadConfigFile(path, buffer)), 1);
@@ -199,7 +186,7 @@ void TestFiles::writeConfigRoundTrip()
     QCOMPARE(int(WriteConfigFile(path, buffer)), 0);
     QCOMPARE(buffer[kCheckSlot], check);
 
-    const QByteArray written = readBytes(path);
+    const QByteArray written = test::ReadFileBytes(path);
     QCOMPARE(written.size(), 285);
     QCOMPARE(written, kHeader + imageBytes(buffer) + char(check));
     QVERIFY(QFileInfo(path).permissions() & QFile::WriteOwner);
@@ -226,7 +213,7 @@ void TestFiles::writeConfigRefused()
     QFETCH(bool, readOnly);
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir("folder"));
-    const QByteArray old = configFile(standardImage());
+    const QByteArray old = configFile(StandardImage());
     const QString oldPath = writeBytes(dir, "old.cnt", old);
     if (readOnly)
         QVERIFY(QFile::setPermissions(oldPath, kReadOnly));
@@ -234,7 +221,7 @@ void TestFiles::writeConfigRefused()
     ImageBuffer buffer = sentinel();
     QCOMPARE(int(WriteConfigFile(dir.filePath(target), buffer)), 1);
     QCOMPARE(imageBytes(buffer, int(kBufferSize)), imageBytes(sentinel(), int(kBufferSize)));
-    QCOMPARE(readBytes(oldPath), old);
+    QCOMPARE(test::ReadFileBytes(oldPath), old);
     QVERIFY(QFileInfo(dir.filePath("folder")).isDir());
     QVERIFY(!QFileInfo::exists(dir.filePath("gone")));
 }
@@ -245,7 +232,7 @@ void TestFiles::writeConfigFolderNotWritable()
     if (runningAsRoot())
         QSKIP("root writes into a folder without write permission, so there is nothing to refuse");
     QTemporaryDir dir;
-    const QByteArray old = configFile(standardImage());
+    const QByteArray old = configFile(StandardImage());
     const QString oldPath = writeBytes(dir, "old.cnt", old);
     QVERIFY(QFile::setPermissions(dir.path(), kReadOnly | QFile::ExeOwner | QFile::ExeUser));
     ImageBuffer buffer = sentinel();
@@ -254,7 +241,7 @@ void TestFiles::writeConfigFolderNotWritable()
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(newFile, 1);
     QCOMPARE(oldFile, 1);
-    QCOMPARE(readBytes(oldPath), old);
+    QCOMPARE(test::ReadFileBytes(oldPath), old);
 }
 
 void TestFiles::portNumber_data()
@@ -295,7 +282,7 @@ void TestFiles::writeSettings()
     QTemporaryDir dir;
     const QString path = writeBytes(dir, "GSMProg.cfg", QByteArray(40, 'q'));
     QCOMPARE(int(WriteProgramSettings(path, port)), 0);
-    QCOMPARE(readBytes(path), kCfgHeader + char(number) + kTrailer);
+    QCOMPARE(test::ReadFileBytes(path), kCfgHeader + char(number) + kTrailer);
 
     QString back = "unchanged";
     QCOMPARE(int(ReadProgramSettings(path, back)), 0);
@@ -327,7 +314,7 @@ void TestFiles::readSettings_data()
     QTest::newRow("header only") << kCfgHeader << 1 << "COM2";
     QTest::newRow("header in other case")
         << QByteArray("[gsmprogcfg]" + QByteArray("\x05") + kTrailer) << 1 << "COM2";
-    QTest::newRow("configuration file instead") << configFile(standardImage()) << 1 << "COM2";
+    QTest::newRow("configuration file instead") << configFile(StandardImage()) << 1 << "COM2";
 }
 
 void TestFiles::readSettings()
@@ -340,7 +327,7 @@ void TestFiles::readSettings()
     QString name = "COM2";
     QCOMPARE(int(ReadProgramSettings(path, name)), status);
     QCOMPARE(name, port);
-    QCOMPARE(readBytes(path), content);
+    QCOMPARE(test::ReadFileBytes(path), content);
 }
 
 void TestFiles::settingsReadOnly()
@@ -354,7 +341,7 @@ void TestFiles::settingsReadOnly()
     QCOMPARE(int(ReadProgramSettings(path, name)), 0); // read, though marked read-only
     QCOMPARE(name, QString("COM4"));
     QCOMPARE(int(WriteProgramSettings(path, "COM1")), 1); // but not replaced
-    QCOMPARE(readBytes(path), valid);
+    QCOMPARE(test::ReadFileBytes(path), valid);
 
     QCOMPARE(int(WriteProgramSettings(dir.filePath("gone/GSMProg.cfg"), "COM1")), 1);
     QCOMPARE(int(ReadProgramSettings(dir.filePath("missing.cfg"), name)), 1);
@@ -374,7 +361,7 @@ void TestFiles::settingsDefaultName()
     QCOMPARE(written, 0);
     QCOMPARE(read, 0);
     QCOMPARE(name, QString("COM3"));
-    QCOMPARE(readBytes(dir.filePath("GSMProg.cfg")).size(), 17);
+    QCOMPARE(test::ReadFileBytes(dir.filePath("GSMProg.cfg")).size(), 17);
 }
 
 QTEST_GUILESS_MAIN(TestFiles)

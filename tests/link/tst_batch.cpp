@@ -10,7 +10,7 @@
 #include "ptysimulator.h"
 #include "serialport.h"
 #include "simulatedcontroller.h"
-#include "testfiles.h"
+#include "testsupport.h"
 #include "translate.h"
 #include "unitrecord.h"
 #include "units.h"
@@ -25,6 +25,9 @@
 
 using namespace gsm;
 using namespace gsm::cli;
+using gsm::test::ReadFileBytes;
+using gsm::test::StandardImage;
+using gsm::test::WriteFileBytes;
 
 namespace {
 
@@ -47,13 +50,6 @@ Run runBatchTyping(const BatchRequest &request, const QByteArray &typed)
     return r;
 }
 
-ImageBuffer standardImage()
-{
-    ImageBuffer b;
-    BuildStandardConfiguration(b);
-    return b;
-}
-
 using Controller = SimulatedController;
 
 QString parameterIn(const ImageBuffer &image, const char *key)
@@ -71,7 +67,7 @@ QList<QHash<QString, QString>> recordOf(const QString &path)
     QList<QHash<QString, QString>> lines;
     QList<CsvRecord> records;
     QString error;
-    if (!ParseCsv(QString::fromUtf8(contentOf(path)), records, error) || records.isEmpty() ||
+    if (!ParseCsv(QString::fromUtf8(ReadFileBytes(path)), records, error) || records.isEmpty() ||
         records.first().fields != RecordColumns())
         return lines;
     for (const CsvRecord &r : records.mid(1)) {
@@ -104,7 +100,7 @@ private slots:
         m_temp = std::make_unique<QTemporaryDir>();
         QVERIFY(m_temp->isValid());
         m_file = m_temp->filePath("site.cnt");
-        ImageBuffer site = standardImage();
+        ImageBuffer site = StandardImage();
         StoreName(site.data() + layout::kPassword, "SITE");
         QVERIFY(WriteConfigFile(m_file, site) == SaveResult::Ok);
         m_image = site;
@@ -177,8 +173,8 @@ private slots:
     void valuesPerUnit()
     {
         Controller a({}), b({});
-        const QString units = put(
-            *m_temp, "units.csv",
+        const QString units = inTemp(
+            "units.csv",
             QStringLiteral("port,Phone1,Sens1\n%1,+491701234567,true\n%2,\"+380501234567\",FALSE\n")
                 .arg(a.path(), b.path())
                 .toUtf8());
@@ -258,7 +254,7 @@ private slots:
         request.settings = settings;
         request.recordFile = m_temp->filePath("log.csv");
         if (!units.isEmpty()) {
-            request.unitsFile = put(*m_temp, "units.csv", place(units).toUtf8());
+            request.unitsFile = inTemp("units.csv", place(units).toUtf8());
         }
         const Run r = runBatch(request);
         QCOMPARE(r.code, code);
@@ -336,7 +332,7 @@ private slots:
 
     void readIntoFolder()
     {
-        ImageBuffer first = m_image, second = standardImage();
+        ImageBuffer first = m_image, second = StandardImage();
         first[200] = 0x11;
         second[layout::kStateFlagsByte] |= 0x07; // read keeps what the controller holds
         Controller a({}, first), b({}, second);
@@ -360,7 +356,7 @@ private slots:
         }
         // The checksum proves the image read the one programmed: the controller's own flags
         // aside, the images are the same.
-        QCOMPARE(ImageChecksum(second), ImageChecksum(standardImage()));
+        QCOMPARE(ImageChecksum(second), ImageChecksum(StandardImage()));
     }
 
     void compareSeveral()
@@ -480,10 +476,9 @@ private slots:
     {
         Controller a({}), b({});
         const QString units =
-            put(*m_temp, "units.csv",
-                QStringLiteral("port,Phone1\n%1,+491701234567\n%2,+491701234568\n")
-                    .arg(a.path(), b.path())
-                    .toUtf8());
+            inTemp("units.csv", QStringLiteral("port,Phone1\n%1,+491701234567\n%2,+491701234568\n")
+                                    .arg(a.path(), b.path())
+                                    .toUtf8());
         const QString record = m_temp->filePath("log.csv");
         QProcess cli;
         cli.setStandardInputFile(QProcess::nullDevice());
@@ -503,13 +498,20 @@ private slots:
     }
 
 private:
+    // Writes the file `name` in the test's folder and returns its path.
+    QString inTemp(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = m_temp->filePath(name);
+        WriteFileBytes(path, bytes);
+        return path;
+    }
+
     // Rows 2 and 4 on controller a, row 3 on b, each with its own Phone1: 111, 222, 333.
     QString twoUnitsOnA(const Controller &a, const Controller &b)
     {
-        return put(*m_temp, "units.csv",
-                   QStringLiteral("port,Phone1\n%1,111\n%2,222\n%1,333\n")
-                       .arg(a.path(), b.path())
-                       .toUtf8());
+        return inTemp("units.csv", QStringLiteral("port,Phone1\n%1,111\n%2,222\n%1,333\n")
+                                       .arg(a.path(), b.path())
+                                       .toUtf8());
     }
 
     std::unique_ptr<QTemporaryDir> m_temp; // a fresh folder for each test

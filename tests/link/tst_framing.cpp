@@ -34,7 +34,7 @@ private slots:
     {
         QFETCH(QByteArray, message);
         QFETCH(QByteArray, text);
-        const int n = message.size();
+        const int n = static_cast<int>(message.size());
         QCOMPARE(CheckByte(reinterpret_cast<const std::uint8_t *>(message.constData()),
                            static_cast<std::size_t>(n - 1)),
                  static_cast<std::uint8_t>(message.back()));
@@ -48,7 +48,7 @@ private slots:
         QCOMPARE(out[length], char(0x55)); // nothing written past the carriage return
 
         std::uint8_t back[kMaxMessage];
-        QCOMPARE(DecodeFrame(text.constData(), text.size(), back), n);
+        QCOMPARE(DecodeFrame(text.constData(), static_cast<int>(text.size()), back), n);
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(back), n), message);
     }
 
@@ -95,7 +95,7 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(int, byte);
         std::uint8_t out[1] = {0xEE};
-        QCOMPARE(DecodeFrame(text.constData(), text.size(), out), 1);
+        QCOMPARE(DecodeFrame(text.constData(), static_cast<int>(text.size()), out), 1);
         QCOMPARE(int(out[0]), byte);
     }
 

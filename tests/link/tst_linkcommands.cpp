@@ -7,12 +7,14 @@
 #include "layout.h"
 #include "ptysimulator.h"
 #include "simulatedcontroller.h"
+#include "testsupport.h"
 #include "translate.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace gsm;
+using gsm::test::StandardImage;
 
 namespace {
 
@@ -21,13 +23,6 @@ Run runCli(const QStringList &arguments)
     return capture([&](cli::Streams &io) {
         return cli::Dispatch(cli::LinkCommands(), QStringList{"gsmprog-cli"} + arguments, io);
     });
-}
-
-ImageBuffer standardImage()
-{
-    ImageBuffer b;
-    BuildStandardConfiguration(b);
-    return b;
 }
 
 using Controller = SimulatedController;
@@ -45,7 +40,7 @@ private slots:
     // programmed the way the editor shows it.
     void programTakesTheFileAsTheEditorDoes()
     {
-        ImageBuffer file = standardImage();
+        ImageBuffer file = StandardImage();
         layout::writeField(file.data(), layout::kArmMode, 3); // read by the editor as mode 0
         const QString name = m_dir.filePath("foreign.cnt");
         QVERIFY(WriteConfigFile(name, file) == SaveResult::Ok);
@@ -74,7 +69,7 @@ private slots:
 
     void readWritesTheControllerBytes()
     {
-        ImageBuffer controller = standardImage();
+        ImageBuffer controller = StandardImage();
         controller[layout::kStateFlagsByte] = 0x07; // kept: read stores what the controller holds
         controller[200] = 0x5A;
         Controller c({}, controller);
@@ -105,7 +100,7 @@ private slots:
         QFETCH(bool, changePassword);
         QFETCH(int, code);
         QFETCH(QString, listing);
-        ImageBuffer file = standardImage();
+        ImageBuffer file = StandardImage();
         StoreName(file.data() + layout::kPassword, "1234");
         const QString name = m_dir.filePath("mine.cnt");
         QVERIFY(WriteConfigFile(name, file) == SaveResult::Ok);
@@ -150,7 +145,7 @@ private slots:
         o.silent = silent;
         Controller c(o);
         const QString file = m_dir.filePath("std.cnt");
-        ImageBuffer image = standardImage();
+        ImageBuffer image = StandardImage();
         QVERIFY(WriteConfigFile(file, image) == SaveResult::Ok);
         for (QString &a : arguments) {
             a.replace("NOFILE", m_dir.filePath("none.cnt"))

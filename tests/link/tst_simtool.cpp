@@ -2,6 +2,7 @@
 
 #include "recordingsink.h"
 #include "serialport.h"
+#include "testsupport.h"
 #include "transfer.h"
 #include "translate.h"
 
@@ -25,7 +26,7 @@ private slots:
         const QString log = dir.filePath("frames.log");
         QProcess sim;
         sim.start(QStringLiteral(GSMPROG_SIM),
-                  {"--link", link, "--version", "01.09", "--image", imageFile, "--log", log});
+                  {"--link", link, "--firmware", "01.09", "--image", imageFile, "--log", log});
         QVERIFY(sim.waitForReadyRead(10000));
         const QString device = QString::fromLocal8Bit(sim.readLine()).trimmed();
         QVERIFY(device.startsWith("/dev/pts/"));
@@ -33,8 +34,7 @@ private slots:
 
         SerialPort port(link);
         QVERIFY2(port.open(), qPrintable(port.errorString()));
-        ImageBuffer image;
-        BuildStandardConfiguration(image);
+        ImageBuffer image = test::StandardImage();
         RecordingSink sink;
         const TransferOutcome outcome = RunTransfer(TransferKind::Program, &port, image, sink);
         QCOMPARE(outcome.text, QStringLiteral("Programming completed successfully"));
@@ -67,7 +67,7 @@ private slots:
         QTest::newRow("unknown option") << QStringList{"--frobnicate"};
         QTest::newRow("unknown reply kind") << QStringList{"--short", "status"};
         QTest::newRow("block out of range") << QStringList{"--block-status", "18"};
-        QTest::newRow("version too long") << QStringList{"--version", "01.04.1"};
+        QTest::newRow("firmware too long") << QStringList{"--firmware", "01.04.1"};
         QTest::newRow("missing value") << QStringList{"--ignore-first"};
     }
     void refusesBadOptions()

@@ -16,7 +16,7 @@ namespace {
 QChar blankOf(const QLineEdit *edit)
 {
     const QString mask = edit->inputMask();
-    const int semi = mask.lastIndexOf(QLatin1Char(';'));
+    const auto semi = mask.lastIndexOf(QLatin1Char(';'));
     return semi >= 0 && semi + 1 < mask.size() ? mask.at(semi + 1) : QLatin1Char(' ');
 }
 

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# completion.sh SCRIPT: sources the bash completion for gsmprog-cli and checks what it offers
+# for a table of command lines, in a scratch folder with a few files of each kind.
+set -uo pipefail
+script=$1
+source "$script" || exit 1
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+touch a.cnt B.CNT b.json c.txt 'with space.cnt'
+mkdir sub
+
+# The completions for LINE (the word under the cursor is the last one; a trailing blank starts
+# an empty word), sorted, one a line.
+complete_line()
+{
+    local line=$1
+    read -r -a COMP_WORDS <<<"$line"
+    [[ $line == *' ' ]] && COMP_WORDS+=('')
+    COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+    COMP_LINE=$line
+    COMP_POINT=${#line}
+    COMPREPLY=()
+    _gsmprog_cli
+    printf '%s\n' "${COMPREPLY[@]}" | sed '/^$/d' | LC_ALL=C sort
+}
+
+ttys=$(printf '%s,' /dev/tty*)
+coms=COM1,COM2,COM3,COM4,COM5,COM6,COM7,COM8
+
+# command line | every completion, comma-separated ("" for none)
+cases=(
+    "gsmprog-cli |--help,--version,compare,diff,export,help,import,new,ports,program,read,show"
+    "gsmprog-cli pro|program"
+    "gsmprog-cli --v|--version"
+    "gsmprog-cli show |B.CNT,a.cnt,sub,with space.cnt"
+    "gsmprog-cli show w|with space.cnt"
+    "gsmprog-cli import |b.json,sub"
+    "gsmprog-cli import b.json |B.CNT,a.cnt,sub,with space.cnt"
+    "gsmprog-cli diff a.cnt |B.CNT,a.cnt,sub,with space.cnt"
+    "gsmprog-cli diff a.cnt a.cnt |"
+    "gsmprog-cli ports |"
+    "gsmprog-cli new --|--help"
+    "gsmprog-cli read --|--help,--port,--trace"
+    "gsmprog-cli program a.cnt --port |$coms,${ttys%,}"
+    "gsmprog-cli compare -p CO|$coms"
+    "gsmprog-cli compare --port /dev/tty|${ttys%,}"
+    "gsmprog-cli program --port COM2 |B.CNT,a.cnt,sub,with space.cnt"
+    "gsmprog-cli read x.cnt --trace |B.CNT,a.cnt,b.json,c.txt,sub,with space.cnt"
+)
+
+failed=0
+for row in "${cases[@]}"; do
+    line=${row%%|*}
+    expected=$(tr ',' '\n' <<<"${row#*|}" | sed '/^$/d' | LC_ALL=C sort)
+    actual=$(complete_line "$line")
+    if [[ $actual != "$expected" ]]; then
+        failed=1
+        printf 'FAIL "%s"\n  expected: %s\n  got:      %s\n' "$line" \
+            "$(paste -sd, <<<"$expected")" "$(paste -sd, <<<"$actual")"
+    fi
+done
+[[ $failed -eq 0 ]] && echo "all ${#cases[@]} command lines complete as expected"
+exit "$failed"
