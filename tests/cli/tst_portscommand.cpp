@@ -1,7 +1,7 @@
 // gsmprog-cli ports, ports bind and ports unbind, run in-process with pseudo-terminals standing
 // in for adapters, and --port COMn resolved through the bindings they write.
 
-#include "clirun.h"
+#include "capturedrun.h"
 #include "command.h"
 #include "configfile.h"
 #include "configfolder.h"
@@ -18,13 +18,16 @@ using namespace gsm;
 
 namespace {
 
-CliRun runCli(const QStringList &arguments)
+Run runCli(const QStringList &arguments)
 {
-    return RunCli(cli::LinkCommands() + cli::PortsCommands(), arguments);
+    return capture([&](cli::Streams &io) {
+        return cli::Dispatch(cli::LinkCommands() + cli::PortsCommands(),
+                             QStringList{"gsmprog-cli"} + arguments, io);
+    });
 }
 
 // The line of `ports` that tells where `name` leads.
-QString routeLine(const CliRun &r, const QString &name)
+QString routeLine(const Run &r, const QString &name)
 {
     for (const QString &line : r.out.split(QLatin1Char('\n')))
         if (line.startsWith(QStringLiteral("  ") + name + QStringLiteral(" -> ")))
@@ -32,7 +35,7 @@ QString routeLine(const CliRun &r, const QString &name)
     return {};
 }
 
-using Controller = RunningController;
+using Controller = SimulatedController;
 
 } // namespace
 
@@ -61,9 +64,9 @@ private slots:
     // Bound once, the name reaches the adapter in every command; unbound, it is COM2 again.
     void bindProgramUnbind()
     {
-        Controller c;
+        Controller c({});
         QVERIFY(c.running);
-        CliRun r = runCli({"ports", "bind", "COM2", c.path()});
+        Run r = runCli({"ports", "bind", "COM2", c.path()});
         QCOMPARE(r.code, 0);
         QCOMPARE(r.out, QStringLiteral("COM2 -> %1\n").arg(c.path()));
         QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
@@ -116,7 +119,7 @@ private slots:
         };
         const QString old = QDir::currentPath();
         QVERIFY(QDir::setCurrent(m_dir.path()));
-        const CliRun r = runCli({"ports", "bind", "COM5", expand(given)});
+        const Run r = runCli({"ports", "bind", "COM5", expand(given)});
         QDir::setCurrent(old);
         QCOMPARE(r.code, 0);
         QCOMPARE(ReadPortBindings().device(5), expand(stored));
@@ -156,7 +159,7 @@ private slots:
         for (QString &a : arguments)
             a.replace("PTY", pty.device()).replace("FILE", m_file);
         message.replace("FILE", m_file);
-        const CliRun r = runCli(arguments);
+        const Run r = runCli(arguments);
         QCOMPARE(r.code, code);
         QVERIFY2(r.err.contains(message), qPrintable(r.err));
         QVERIFY(r.out.isEmpty());
@@ -166,10 +169,10 @@ private slots:
     void environmentOverridesBinding()
     {
         PseudoTerminal deaf; // bound, but nothing answers there
-        Controller c;
+        Controller c({});
         QVERIFY(c.running);
         qputenv("GSMPROG_COM2", c.path().toLocal8Bit());
-        CliRun r = runCli({"ports", "bind", "COM2", deaf.device()});
+        Run r = runCli({"ports", "bind", "COM2", deaf.device()});
         QCOMPARE(r.code, 0);
         QVERIFY2(r.err.contains("note: GSMPROG_COM2 is set and is used in place of the binding"),
                  qPrintable(r.err));
@@ -191,7 +194,7 @@ private slots:
         QVERIFY(QFile::remove(byId));
         QCOMPARE(routeLine(runCli({"ports"}), "COM3"),
                  QStringLiteral("COM3 -> %1  (bound; not present)").arg(byId));
-        const CliRun r = runCli({"read", m_dir.filePath("out.cnt"), "--port", "COM3"});
+        const Run r = runCli({"read", m_dir.filePath("out.cnt"), "--port", "COM3"});
         QCOMPARE(r.code, 1);
         QVERIFY2(r.err.contains(QStringLiteral("Unable to open com port COM3: there is no device "
                                                "%1. Check that the adapter is plugged in, or "
@@ -208,7 +211,7 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("[ports\nCOM2=/dev/ttyUSB0\n");
         f.close();
-        CliRun r = runCli({"ports"});
+        Run r = runCli({"ports"});
         QCOMPARE(r.code, 0);
         QVERIFY2(r.err.contains(file + QStringLiteral(" is damaged and is ignored")),
                  qPrintable(r.err));

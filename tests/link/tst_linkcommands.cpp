@@ -1,7 +1,7 @@
 // gsmprog-cli program, read and compare, run in-process against the simulated
 // controller on a pseudo-terminal.
 
-#include "clirun.h"
+#include "capturedrun.h"
 #include "command.h"
 #include "configfile.h"
 #include "layout.h"
@@ -18,12 +18,14 @@ using gsm::test::StandardImage;
 
 namespace {
 
-CliRun runCli(const QStringList &arguments)
+Run runCli(const QStringList &arguments)
 {
-    return RunCli(cli::LinkCommands(), arguments);
+    return capture([&](cli::Streams &io) {
+        return cli::Dispatch(cli::LinkCommands(), QStringList{"gsmprog-cli"} + arguments, io);
+    });
 }
 
-using Controller = RunningController;
+using Controller = SimulatedController;
 
 } // namespace
 
@@ -43,10 +45,10 @@ private slots:
         const QString name = m_dir.filePath("foreign.cnt");
         QVERIFY(WriteConfigFile(name, file) == SaveResult::Ok);
 
-        Controller c;
+        Controller c({});
         QVERIFY(c.running);
         const QString trace = m_dir.filePath("trace.txt");
-        const CliRun r = runCli({"program", name, "--port", c.path(), "--trace", trace});
+        const Run r = runCli({"program", name, "--port", c.path(), "--trace", trace});
         QCOMPARE(r.code, 0);
         QCOMPARE(r.out, QStringLiteral("Identification...\nFirmware V 01.04\nProgramming...\n"
                                        "Reading configuration...\n"
@@ -72,7 +74,7 @@ private slots:
         controller[200] = 0x5A;
         Controller c({}, controller);
         const QString out = m_dir.filePath("read.cnt");
-        const CliRun r = runCli({"read", out, "--port", c.path()});
+        const Run r = runCli({"read", out, "--port", c.path()});
         QCOMPARE(r.code, 0);
         QVERIFY(r.out.endsWith("Reading completed successfully\n"));
         ImageBuffer stored;
@@ -108,7 +110,7 @@ private slots:
         sim::Options o;
         o.stateFlags = static_cast<std::uint8_t>(stateFlags);
         Controller c(o, controller);
-        const CliRun r = runCli({"compare", name, "--port", c.path()});
+        const Run r = runCli({"compare", name, "--port", c.path()});
         QCOMPARE(r.code, code);
         QVERIFY2(r.out.contains(code == 0 ? "configuration are conform"
                                           : "configuration are not conform"),
@@ -152,7 +154,7 @@ private slots:
                 .replace("PORT", c.path());
         }
         message.replace("PORT", c.path());
-        const CliRun r = runCli(arguments);
+        const Run r = runCli(arguments);
         QCOMPARE(r.code, code);
         QVERIFY2((r.out + r.err).contains(message), qPrintable(r.out + r.err));
         QVERIFY(!QFile::exists(m_dir.filePath("out.cnt")));

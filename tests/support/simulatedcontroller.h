@@ -22,19 +22,26 @@ inline bool StartSimulatorAsCom2(gsm::sim::PtySimulator &simulator)
     return opened;
 }
 
-// A simulated controller answering on its pseudo-terminal for as long as it lives.
-struct RunningController
+// A simulated controller on a pseudo-terminal of its own, answering from its own thread while
+// it lives; the programmer opens path().
+struct SimulatedController
 {
-    explicit RunningController(const gsm::sim::Options &o = {},
-                               const gsm::ImageBuffer &image = gsm::ImageBuffer())
+    explicit SimulatedController(const gsm::sim::Options &o,
+                                 const gsm::ImageBuffer &image = gsm::ImageBuffer())
         : simulator(o, image)
     {
         std::string error;
         running = simulator.open(error);
         simulator.start();
     }
-    ~RunningController() { simulator.stop(); }
+    ~SimulatedController() { simulator.stop(); }
     QString path() const { return QString::fromStdString(simulator.path()); }
+    // How many requests beginning with the command ("20E0", "11", "01") arrived so far.
+    int requests(const char *command) const
+    {
+        return int(
+            QByteArray::fromStdString(simulator.received()).count(QByteArray("\r") + command));
+    }
 
     gsm::sim::PtySimulator simulator;
     bool running = false;
