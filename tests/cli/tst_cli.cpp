@@ -1,3 +1,4 @@
+#include "capturedrun.h"
 #include "configfile.h"
 #include "configjson.h"
 #include "filecommands.h"
@@ -48,26 +49,6 @@ QByteArray contentOf(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-// Runs a command in-process and keeps what it printed.
-struct Run
-{
-    QString out;
-    QString err;
-    int code = -1;
-};
-
-template <typename F> Run capture(F &&command)
-{
-    Run r;
-    {
-        QTextStream out(&r.out);
-        QTextStream err(&r.err);
-        Streams io{out, err};
-        r.code = command(io);
-    }
-    return r;
 }
 
 Run dispatch(const QStringList &args)

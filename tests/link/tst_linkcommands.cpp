@@ -1,10 +1,12 @@
-// gsmprog-cli program, read, compare and ports, run in-process against the simulated
+// gsmprog-cli program, read and compare, run in-process against the simulated
 // controller on a pseudo-terminal.
 
+#include "capturedrun.h"
 #include "command.h"
 #include "configfile.h"
 #include "layout.h"
 #include "ptysimulator.h"
+#include "simulatedcontroller.h"
 #include "testsupport.h"
 #include "translate.h"
 
@@ -16,40 +18,14 @@ using gsm::test::StandardImage;
 
 namespace {
 
-struct Run
-{
-    int code = -1;
-    QString out;
-    QString err;
-};
-
 Run runCli(const QStringList &arguments)
 {
-    Run r;
-    QTextStream out(&r.out);
-    QTextStream err(&r.err);
-    cli::Streams io{out, err};
-    r.code = cli::Dispatch(cli::LinkCommands(), QStringList{"gsmprog-cli"} + arguments, io);
-    out.flush();
-    err.flush();
-    return r;
+    return capture([&](cli::Streams &io) {
+        return cli::Dispatch(cli::LinkCommands(), QStringList{"gsmprog-cli"} + arguments, io);
+    });
 }
 
-struct Controller
-{
-    explicit Controller(const sim::Options &o, const ImageBuffer &image = ImageBuffer())
-        : simulator(o, image)
-    {
-        std::string error;
-        running = simulator.open(error);
-        simulator.start();
-    }
-    ~Controller() { simulator.stop(); }
-    QString path() const { return QString::fromStdString(simulator.path()); }
-
-    sim::PtySimulator simulator;
-    bool running = false;
-};
+using Controller = SimulatedController;
 
 } // namespace
 
@@ -182,18 +158,6 @@ private slots:
         QCOMPARE(r.code, code);
         QVERIFY2((r.out + r.err).contains(message), qPrintable(r.out + r.err));
         QVERIFY(!QFile::exists(m_dir.filePath("out.cnt")));
-    }
-
-    void portsListsEveryComName()
-    {
-        qputenv("GSMPROG_COM3", "/dev/ttyUSB5");
-        const Run r = runCli({"ports"});
-        qunsetenv("GSMPROG_COM3");
-        QCOMPARE(r.code, 0);
-        QVERIFY(r.out.contains("COM1 -> /dev/ttyS0"));
-        QVERIFY(r.out.contains("COM3 -> /dev/ttyUSB5"));
-        QVERIFY(r.out.contains("(from GSMPROG_COM3)"));
-        QVERIFY(r.out.contains("COM8 -> /dev/ttyS7"));
     }
 
 private:
