@@ -1,6 +1,8 @@
 #include "serialport.h"
 
 #include "linklog.h"
+#include "serialdevice.h"
+#include "terminalguard.h"
 #include "tracinglink.h"
 
 #include <QByteArray>
@@ -16,8 +18,8 @@
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <termios.h>
+#include <thread>
 #include <unistd.h>
 
 namespace gsm {
@@ -27,10 +29,6 @@ Q_LOGGING_CATEGORY(lcLink, "gsmprog.link", QtInfoMsg)
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// Unix98 pseudo-terminal slaves live on these majors.
-constexpr unsigned kPtySlaveMajorFirst = 136;
-constexpr unsigned kPtySlaveMajorLast = 143;
 
 int comNumber(const QString &name)
 {
@@ -113,12 +111,20 @@ QString OpenFailureText(const QString &name, const QString &device, int error, c
                               "and try again.")
             .arg(head, where);
     case ENOTTY:
-        return QStringLiteral("%1: %2 is not a serial port.").arg(head, where);
+    case EISDIR:
+        return QStringLiteral("%1: %2 is not a serial port. Name the device of the serial "
+                              "adapter, such as /dev/ttyUSB0%3.")
+            .arg(head, where,
+                 com ? QStringLiteral(", with GSMPROG_COM%1=/dev/ttyUSB0").arg(com) : QString());
     default:
         return QStringLiteral("%1: %2 (%3).")
             .arg(head, QString::fromLocal8Bit(std::strerror(error)), device);
     }
 }
+
+SerialPort::SerialPort() = default;
+
+SerialPort::SerialPort(const QString &name) : m_name(name) {}
 
 SerialPort::~SerialPort()
 {
@@ -156,15 +162,24 @@ bool SerialPort::open()
     };
     if (!::isatty(fd))
         return refuse(ENOTTY);
+    const DeviceKind kind = KindOfDevice(fd);
+    if (kind == DeviceKind::NotSerial)
+        return refuse(ENOTTY);
     // The advisory lock catches another instance even when run by root, who is not held back
     // by the exclusive flag of the terminal.
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
         return refuse(errno == EWOULDBLOCK ? EBUSY : errno);
+    auto guard = std::make_unique<TerminalGuard>(fd);
+    if (!guard->ok())
+        return refuse(guard->error());
     ::ioctl(fd, TIOCEXCL);
 
     termios tio{};
-    if (::tcgetattr(fd, &tio) != 0)
-        return refuse(errno);
+    if (::tcgetattr(fd, &tio) != 0) {
+        const int error = errno;
+        guard.reset();
+        return refuse(error);
+    }
     ::cfmakeraw(&tio);
     ::cfsetispeed(&tio, B19200);
     ::cfsetospeed(&tio, B19200);
@@ -177,16 +192,14 @@ bool SerialPort::open()
     tio.c_cc[VTIME] = 0;
     if (::tcsetattr(fd, TCSANOW, &tio) != 0) {
         const int error = errno;
-        ::ioctl(fd, TIOCNXCL);
+        guard.reset();
         return refuse(error);
     }
 
-    struct stat st
-    {
-    };
-    m_pseudoTerminal = ::fstat(fd, &st) == 0 && major(st.st_rdev) >= kPtySlaveMajorFirst &&
-                       major(st.st_rdev) <= kPtySlaveMajorLast;
+    m_pseudoTerminal = kind == DeviceKind::PseudoTerminal;
     m_fd = fd;
+    m_guard = std::move(guard);
+    m_keepOpen = true;
     afterOpen();
     return true;
 }
@@ -194,11 +207,18 @@ bool SerialPort::open()
 void SerialPort::close()
 {
     assertHolder();
+    m_keepOpen = false;
+    closeDevice();
+}
+
+void SerialPort::closeDevice()
+{
     if (m_fd < 0)
         return;
     // The exclusive flag belongs to the terminal, not to this descriptor: left set, it would
-    // keep the next opening out while anyone else still holds the device.
-    ::ioctl(m_fd, TIOCNXCL);
+    // keep the next opening out while anyone else still holds the device. The guard clears it
+    // and puts the settings back.
+    m_guard.reset();
     ::close(m_fd);
     m_fd = -1;
 }

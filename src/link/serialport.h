@@ -4,9 +4,12 @@
 
 #include <QString>
 #include <atomic>
+#include <memory>
 #include <thread>
 
 namespace gsm {
+
+class TerminalGuard;
 
 // The device a port name stands for. "COM1" to "COM8" are /dev/ttyS0 to /dev/ttyS7 unless the
 // environment variable GSMPROG_COMn names another device; a path is taken as it stands, and
@@ -45,8 +48,8 @@ public:
     };
     bool heldByThisThread() const { return m_holder.load() == std::this_thread::get_id(); }
 
-    SerialPort() = default;
-    explicit SerialPort(const QString &name) : m_name(name) {}
+    SerialPort();
+    explicit SerialPort(const QString &name);
     ~SerialPort() override;
     SerialPort(const SerialPort &) = delete;
     SerialPort &operator=(const SerialPort &) = delete;
@@ -58,8 +61,9 @@ public:
 
     // Opens the named port with the line settings and then runs afterOpen(). On failure the
     // port stays closed and errorString() begins "Unable to open com port". Opening an open
-    // port does nothing.
+    // port does nothing. Only a serial line is taken: a console or a plain file is refused.
     bool open();
+    // Clears the exclusive flag and puts back the line settings the device had before open().
     void close();
     bool isOpen() const { return m_fd >= 0; }
 
@@ -81,6 +85,8 @@ protected:
 
 private:
     void fail(const QString &what, int error);
+    // Closes the descriptor but keeps the port meant to be open, for recover().
+    void closeDevice();
     void assertHolder() const
     {
         Q_ASSERT_X(heldByThisThread(), "SerialPort", "used by a thread that does not hold it");
@@ -90,8 +96,10 @@ private:
     QString m_error;
     QString m_warning;
     int m_fd = -1;
+    std::unique_ptr<TerminalGuard> m_guard;
     bool m_pseudoTerminal = false;
     bool m_failed = false;
+    bool m_keepOpen = false; // opened by open(), not closed since by close()
     std::atomic<std::thread::id> m_holder{std::this_thread::get_id()};
 };
 

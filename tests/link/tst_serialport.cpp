@@ -1,6 +1,7 @@
 // The serial port over pseudo-terminals: naming, opening failures, reads, writes, clearing.
 
 #include "serialport.h"
+#include "testsupport.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -10,6 +11,8 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <stdlib.h>
+#include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 using namespace gsm;
@@ -125,7 +128,17 @@ private slots:
                "program. Close that program and try again.";
         QTest::newRow("not a terminal")
             << "/tmp/file" << ENOTTY << ""
-            << "Unable to open com port /tmp/file: /tmp/file is not a serial port.";
+            << "Unable to open com port /tmp/file: /tmp/file is not a serial port. Name the "
+               "device of the serial adapter, such as /dev/ttyUSB0.";
+        QTest::newRow("COM name on something else")
+            << "COM3" << ENOTTY << ""
+            << "Unable to open com port COM3: COM3 (/dev/ttyS2) is not a serial port. Name the "
+               "device of the serial adapter, such as /dev/ttyUSB0, with "
+               "GSMPROG_COM3=/dev/ttyUSB0.";
+        QTest::newRow("a folder")
+            << "/tmp" << EISDIR << ""
+            << "Unable to open com port /tmp: /tmp is not a serial port. Name the device of the "
+               "serial adapter, such as /dev/ttyUSB0.";
     }
     void openFailureText()
     {
@@ -147,15 +160,66 @@ private slots:
             "Unable to open com port /dev/ttyGSMPROGNONE: there is no device"));
     }
 
+    // Only a serial line is taken: the controller's frames must not land on a screen or in a
+    // file.
+    void openSomethingElse_data()
+    {
+        QTest::addColumn<QString>("device"); // PLAIN stands for a file in a temporary folder
+        QTest::newRow("plain file") << "PLAIN";
+        QTest::newRow("folder") << "/tmp";
+        QTest::newRow("not a terminal") << "/dev/null";
+        QTest::newRow("the console, a terminal without a line") << "/dev/console";
+    }
     void openSomethingElse()
     {
+        QFETCH(QString, device);
         QTemporaryDir dir;
-        QFile file(dir.filePath(QStringLiteral("plain")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.close();
-        SerialPort port(file.fileName());
+        if (device == QLatin1String("PLAIN")) {
+            device = dir.filePath(QStringLiteral("plain"));
+            test::WriteFileBytes(device, "[GSMControllerConfiguration]");
+        } else if (device == QLatin1String("/dev/console") &&
+                   (!QFileInfo::exists(device) || !QFile(device).open(QIODevice::ReadWrite))) {
+            QSKIP("no console to open here");
+        }
+        SerialPort port(device);
         QVERIFY(!port.open());
-        QVERIFY(port.errorString().endsWith(QStringLiteral("is not a serial port.")));
+        QVERIFY(!port.isOpen());
+        QVERIFY2(port.errorString().contains(device + QStringLiteral(" is not a serial port. ")),
+                 qPrintable(port.errorString()));
+        if (device.endsWith(QLatin1String("plain")))
+            QCOMPARE(test::ReadFileBytes(device), QByteArray("[GSMControllerConfiguration]"));
+    }
+
+    // Closing hands the device back as it was found: not exclusive, with its own settings.
+    void closeRestoresTheDevice()
+    {
+        Pty pty;
+        const int watch = ::open(pty.path.toLocal8Bit().constData(), O_RDWR | O_NOCTTY);
+        QVERIFY(watch >= 0);
+        termios before{};
+        QCOMPARE(::tcgetattr(watch, &before), 0);
+        auto exclusive = [watch] {
+            int flag = -1;
+            return ::ioctl(watch, TIOCGEXCL, &flag) == 0 ? flag : -1;
+        };
+        QCOMPARE(exclusive(), 0);
+        {
+            SerialPort port(pty.path);
+            QVERIFY2(port.open(), qPrintable(port.errorString()));
+            QCOMPARE(exclusive(), 1);
+            termios during{};
+            QCOMPARE(::tcgetattr(watch, &during), 0);
+            QVERIFY(during.c_lflag != before.c_lflag || during.c_cflag != before.c_cflag);
+        }
+        QCOMPARE(exclusive(), 0);
+        termios after{};
+        QCOMPARE(::tcgetattr(watch, &after), 0);
+        QCOMPARE(after.c_iflag, before.c_iflag);
+        QCOMPARE(after.c_oflag, before.c_oflag);
+        QCOMPARE(after.c_cflag, before.c_cflag);
+        QCOMPARE(after.c_lflag, before.c_lflag);
+        QCOMPARE(::cfgetospeed(&after), ::cfgetospeed(&before));
+        ::close(watch);
     }
 
     void openBusyPort()
