@@ -69,6 +69,7 @@ private slots:
         QTest::newRow("block out of range") << QStringList{"--block-status", "18"};
         QTest::newRow("firmware too long") << QStringList{"--firmware", "01.04.1"};
         QTest::newRow("missing value") << QStringList{"--ignore-first"};
+        QTest::newRow("stall of no time") << QStringList{"--stall", "0"};
     }
     void refusesBadOptions()
     {
@@ -90,7 +91,7 @@ private slots:
         for (const char *option :
              {"--silent", "--short", "--bad-end", "--wrong-check", "--wrong-command",
               "--block-status", "--echo-error", "--ignore-first", "--state-flags", "--junk",
-              "--vanish-after", "--paced"})
+              "--vanish-after", "--stall", "--paced"})
             QVERIFY2(help.contains(option), option);
     }
 };
