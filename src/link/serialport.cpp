@@ -223,6 +223,32 @@ void SerialPort::closeDevice()
     m_fd = -1;
 }
 
+bool SerialPort::recover()
+{
+    assertHolder();
+    if (m_fd >= 0 && !m_failed)
+        return true;
+    if (!m_keepOpen)
+        return false;
+    m_failed = false;
+    m_error.clear();
+    if (m_fd >= 0) {
+        pollfd p{m_fd, POLLIN | POLLOUT, 0};
+        const bool gone = ::poll(&p, 1, 0) < 0 || (p.revents & (POLLERR | POLLHUP | POLLNVAL));
+        termios tio{};
+        if (!gone && ::tcgetattr(m_fd, &tio) == 0) {
+            // What the failed transfer left queued either way is of no use to the next.
+            ::tcflush(m_fd, TCIOFLUSH);
+            return true;
+        }
+    }
+    closeDevice();
+    if (open())
+        return true;
+    m_failed = true; // errorString() says why the device could not be opened again
+    return false;
+}
+
 void SerialPort::afterOpen()
 {
     setModemLine(TIOCM_DTR, true);
@@ -249,10 +275,13 @@ void SerialPort::fail(const QString &what, int error)
     if (m_failed)
         return;
     m_failed = true;
-    m_error = QStringLiteral("%1 on %2: %3")
-                  .arg(what, m_name,
-                       error ? QString::fromLocal8Bit(std::strerror(error))
-                             : QStringLiteral("the device has gone"));
+    QString reason = error ? QString::fromLocal8Bit(std::strerror(error))
+                           : QStringLiteral("the device has gone");
+    if (error == ETIMEDOUT)
+        reason = QStringLiteral("the line stopped taking data, as when flow control holds it "
+                                "or the adapter is stuck. Check the cable and the adapter, then "
+                                "try again");
+    m_error = QStringLiteral("%1 on %2: %3").arg(what, m_name, reason);
 }
 
 bool SerialPort::clear()
@@ -263,7 +292,19 @@ bool SerialPort::clear()
         return false;
     }
     // Drain first: discarding the transmit side while the wake-up text is still queued would
-    // keep it from ever reaching the controller.
+    // keep it from ever reaching the controller. tcdrain() alone would wait for ever on a
+    // line that takes nothing, so it waits only once the queue has gone out in time.
+    int queued = 0;
+    if (::ioctl(m_fd, TIOCOUTQ, &queued) == 0 && queued > 0) {
+        const auto deadline = Clock::now() + std::chrono::milliseconds(WriteTimeoutMs(queued));
+        while (::ioctl(m_fd, TIOCOUTQ, &queued) == 0 && queued > 0) {
+            if (Clock::now() >= deadline) {
+                fail(QStringLiteral("draining"), ETIMEDOUT);
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
     if (::tcdrain(m_fd) != 0) {
         fail(QStringLiteral("draining"), errno);
         return false;

@@ -70,6 +70,10 @@ public:
     // Set when the modem lines of a real port could not be raised; the port is usable anyway.
     QString warning() const { return m_warning; }
 
+    // Forgets the failure of an earlier transfer and drops what a stalled line still holds;
+    // a device that went away (unplugged, its simulator ended) is opened again. A port closed
+    // by close(), or never opened, stays closed.
+    bool recover() override;
     bool clear() override;
     bool write(const char *data, int n) override;
     int read(char *data, int n) override;
