@@ -20,7 +20,7 @@ bool ReadConfigReporting(const QString &file, ImageBuffer &image, Streams &io)
     const ReadResult status = ReadConfigFile(file, image);
     if (status == ReadResult::Ok)
         return true;
-    io.err << file << ": "
+    io.err << Brief(file) << ": "
            << (status == ReadResult::UnknownFormat ? kUnknownFormatMessage : kCannotOpenMessage)
            << '\n';
     return false;
@@ -30,7 +30,7 @@ bool WriteConfigReporting(const QString &file, ImageBuffer &image, Streams &io)
 {
     if (WriteConfigFile(file, image) == SaveResult::Ok)
         return true;
-    io.err << file << ": " << kCannotSaveMessage << '\n';
+    io.err << Brief(file) << ": " << kCannotSaveMessage << '\n';
     return false;
 }
 
@@ -104,7 +104,7 @@ int ShowCommand(const QString &file, Streams &io)
     ImageBuffer image;
     if (!ReadConfigReporting(file, image, io))
         return kExitFailed;
-    io.out << FormatSheet(image, file);
+    io.out << FormatSheet(image, Brief(file));
     return kExitSuccess;
 }
 
@@ -142,7 +142,8 @@ int DiffCommand(const QString &first, const QString &second, Streams &io)
     if (!ReadConfigReporting(first, a, io) || !ReadConfigReporting(second, b, io))
         return kExitUsage;
     const auto differences = DiffImages(a, b);
-    io.out << "< " << first << "\n> " << second << '\n' << FormatDifferences(differences);
+    io.out << "< " << Brief(first) << "\n> " << Brief(second) << '\n'
+           << FormatDifferences(differences);
     if (differences.empty()) {
         io.out << "The configurations are equal.\n";
         return kExitSuccess;
@@ -189,7 +190,8 @@ QList<Command> FileCommands()
          {},
          [](const QCommandLineParser &p, Streams &io) {
              return DiffCommand(positional(p, 0), positional(p, 1), io);
-         }},
+         },
+         kExitUsage},
     };
 }
 

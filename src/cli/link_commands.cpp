@@ -7,6 +7,8 @@
 #include "parameters.h"
 #include "portlist.h"
 #include "serialport.h"
+#include "text.h"
+#include "tracefile.h"
 #include "tracinglink.h"
 #include "transfer.h"
 #include "translate.h"
@@ -34,7 +36,7 @@ public:
     void setStatus(const QString &text, StatusColour) override
     {
         eraseBar();
-        m_io.out << text << Qt::endl;
+        m_io.out << Printable(text) << Qt::endl;
     }
     void setProgressMaximum(int maximum) override
     {
@@ -51,7 +53,7 @@ public:
         if (text.trimmed().isEmpty())
             return;
         eraseBar();
-        m_io.out << "Firmware " << text << Qt::endl;
+        m_io.out << "Firmware " << Printable(text) << Qt::endl;
     }
 
 private:
@@ -111,22 +113,24 @@ bool runOnPort(const QCommandLineParser &parser, TransferKind kind, ImageBuffer 
                TransferOutcome &outcome, Streams &io)
 {
     SerialPort port(parser.value(kPortOption));
-    std::unique_ptr<QFile> traceFile;
-    if (parser.isSet(kTraceOption)) {
-        traceFile = std::make_unique<QFile>(parser.value(kTraceOption));
-        if (!traceFile->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            io.err << traceFile->fileName() << ": " << kCannotSaveMessage << '\n';
-            return false;
-        }
+    const bool traced = parser.isSet(kTraceOption);
+    const QString traceName = parser.value(kTraceOption);
+    QString refusal = traced ? TraceRefusal(traceName) : QString();
+    if (!refusal.isEmpty()) {
+        io.err << refusal << '\n';
+        return false;
     }
     if (!port.open()) {
-        io.err << port.errorString() << '\n';
-        if (traceFile)
-            traceFile->write(port.errorString().toLocal8Bit() + '\n');
+        io.err << Printable(port.errorString()) << '\n';
         return false;
     }
     if (!port.warning().isEmpty())
-        io.err << "warning: " << port.warning() << '\n';
+        io.err << "warning: " << Printable(port.warning()) << '\n';
+    const std::unique_ptr<QFile> traceFile = traced ? OpenTrace(traceName, refusal) : nullptr;
+    if (traced && !traceFile) {
+        io.err << refusal << '\n';
+        return false;
+    }
 
     std::unique_ptr<TracingLink> tracing;
     SerialLink *link = &port;
@@ -137,7 +141,7 @@ bool runOnPort(const QCommandLineParser &parser, TransferKind kind, ImageBuffer 
     ConsoleSink sink(io, ::isatty(STDERR_FILENO) == 1);
     outcome = RunTransfer(kind, link, main, sink);
     if (port.failed())
-        io.err << port.errorString() << '\n';
+        io.err << Printable(port.errorString()) << '\n';
     return true;
 }
 
@@ -146,8 +150,10 @@ bool runOnPort(const QCommandLineParser &parser, TransferKind kind, ImageBuffer 
 int transferFile(const QCommandLineParser &parser, TransferKind kind, ImageBuffer &main,
                  TransferOutcome &outcome, Streams &io)
 {
-    if (!parser.isSet(kPortOption)) {
-        io.err << "gsmprog-cli: --port is required, e.g. --port COM2 or --port /dev/ttyUSB0\n";
+    if (parser.value(kPortOption).isEmpty()) {
+        io.err << "gsmprog-cli: --port "
+               << (parser.isSet(kPortOption) ? "needs a port name" : "is required")
+               << ", e.g. --port COM2 or --port /dev/ttyUSB0\n";
         return kExitUsage;
     }
     if (kind != TransferKind::Read && !loadAsEditor(parser.positionalArguments().at(0), main, io))
@@ -184,8 +190,8 @@ int compareCommand(const QCommandLineParser &parser, Streams &io)
     if (code != kExitFailed || !outcome.imageReceived)
         return code;
     const auto differences = DiffImages(main, outcome.controllerImage);
-    io.out << "< " << parser.positionalArguments().at(0) << "\n> the controller on "
-           << parser.value(kPortOption) << '\n'
+    io.out << "< " << Brief(parser.positionalArguments().at(0)) << "\n> the controller on "
+           << Brief(parser.value(kPortOption)) << '\n'
            << FormatDifferences(differences);
     if (differences.empty()) {
         // Only bits that no control shows differ; name the bytes for support.

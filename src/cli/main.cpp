@@ -1,13 +1,18 @@
 #include "command.h"
+#include "output.h"
+#include "terminalguard.h"
 
 #include <QCoreApplication>
 
 int main(int argc, char *argv[])
 {
+    // First, before anything opens a file where a closed standard descriptor would be.
+    gsm::cli::StandardOutput out;
     QCoreApplication app(argc, argv);
-    QTextStream out(stdout);
     QTextStream err(stderr);
-    gsm::cli::Streams io{out, err};
+    gsm::cli::Streams io{out.stream(), err};
+    // A port left exclusive by a killed command would be "busy" for the next user.
+    gsm::InstallTerminalSignalGuard();
 
     // One line per layer that brings commands.
     QList<gsm::cli::Command> commands = gsm::cli::FileCommands();

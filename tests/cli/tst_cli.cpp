@@ -4,6 +4,7 @@
 #include "layout.h"
 #include "parameters.h"
 #include "testsupport.h"
+#include "text.h"
 #include "translate.h"
 
 #include <QtTest>
@@ -103,12 +104,16 @@ private slots:
     void importTemplate();
     void importRefused_data();
     void importRefused();
+    void printable_data();
+    void printable();
     void diff_data();
     void diff();
     void usage_data();
     void usage();
     void process_data();
     void process();
+    void outputLost_data();
+    void outputLost();
 };
 
 void TestCli::newWritesStandard()
@@ -332,6 +337,36 @@ void TestCli::importRefused()
     QVERIFY(image == before && image[kCheckSlot] == before[kCheckSlot]);
 }
 
+void TestCli::printable_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("plain") << "alarm.cnt"
+                           << "alarm.cnt";
+    QTest::newRow("Latin-1 letters and the soft hyphen")
+        << QString::fromUtf8("\xC3\x84\xC3\xBF\xC2\xAD")
+        << QString::fromUtf8("\xC3\x84\xC3\xBF\xC2\xAD");
+    QTest::newRow("escape sequence") << "a\x1B[31mb"
+                                     << "a\\x1B[31mb";
+    QTest::newRow("line breaks and zero") << QString("a\nb\rc") + QChar(0) << "a\\x0Ab\\x0Dc\\x00";
+    QTest::newRow("C1 control introducing a sequence") << QString(QChar(0x9B)) + "2J"
+                                                       << "\\x9B2J";
+    QTest::newRow("right-to-left override") << QString("cnt.") + QChar(0x202E) + "exe"
+                                            << "cnt.\\u202Eexe";
+    QTest::newRow("line separator") << QString("a") + QChar(0x2028) + "b"
+                                    << "a\\u2028b";
+    QTest::newRow("other scripts stay")
+        << QString::fromUtf8("\xD0\x96\xE4\xB8\xAD") << QString::fromUtf8("\xD0\x96\xE4\xB8\xAD");
+}
+
+void TestCli::printable()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(Printable(text), shown);
+    QCOMPARE(Brief(text), shown); // short texts are not cut
+}
+
 void TestCli::diff_data()
 {
     QTest::addColumn<ImageBuffer>("second");
@@ -467,6 +502,43 @@ void TestCli::process()
         QCOMPARE(stdErr, QString());
     if (QTest::currentDataTag() == QLatin1String("import"))
         QCOMPARE(contentOf(dir.filePath("i.cnt")), configFile(image));
+}
+
+// Every command that prints fails when standard output cannot take it, with the reason, and
+// exit code 1 (diff: 2, its code for any error, since 1 means "different").
+void TestCli::outputLost_data()
+{
+    QTest::addColumn<QStringList>("args"); // %1 stands for the temporary folder
+    QTest::addColumn<int>("code");
+    QTest::newRow("show") << QStringList{"show", "%1/s.cnt"} << 1;
+    QTest::newRow("export") << QStringList{"export", "%1/s.cnt"} << 1;
+    QTest::newRow("diff, equal") << QStringList{"diff", "%1/s.cnt", "%1/s.cnt"} << 2;
+    QTest::newRow("diff, different") << QStringList{"diff", "%1/s.cnt", "%1/a.cnt"} << 2;
+    QTest::newRow("help") << QStringList{"--help"} << 1;
+    QTest::newRow("command help") << QStringList{"show", "--help"} << 1;
+    QTest::newRow("version") << QStringList{"--version"} << 1;
+}
+
+void TestCli::outputLost()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, code);
+    QTemporaryDir dir;
+    put(dir, "s.cnt", configFile(StandardImage()));
+    ImageBuffer image = StandardImage();
+    StoreName(image.data() + layout::kPassword, "OTHER");
+    put(dir, "a.cnt", configFile(image));
+    for (auto &a : args)
+        a = a.arg(dir.path());
+    QProcess p;
+    p.setStandardOutputFile(QStringLiteral("/dev/full"));
+    p.start(GSMPROG_CLI, args);
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), code);
+    QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
+             QStringLiteral("gsmprog-cli: cannot write to standard output: No space left on "
+                            "device\n"));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

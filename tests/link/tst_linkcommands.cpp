@@ -5,11 +5,19 @@
 #include "configfile.h"
 #include "layout.h"
 #include "ptysimulator.h"
+#include "serialport.h"
 #include "testsupport.h"
 #include "translate.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
 
 using namespace gsm;
 using gsm::test::StandardImage;
@@ -158,6 +166,17 @@ private slots:
         QTest::newRow("missing configuration file")
             << QStringList{"program", "NOFILE", "--port", "PORT"} << false << 1
             << "It is impossible to open a file.";
+        QTest::newRow("empty port name") << QStringList{"read", "OUT", "--port", ""} << false << 2
+                                         << "--port needs a port name, e.g. --port COM2";
+        QTest::newRow("not a terminal")
+            << QStringList{"read", "OUT", "--port", "/dev/null"} << false << 1
+            << "/dev/null is not a serial port. Name the device of the serial adapter";
+        QTest::newRow("a configuration file for a port")
+            << QStringList{"compare", "FILE", "--port", "FILE"} << false << 1
+            << "FILE is not a serial port.";
+        QTest::newRow("control characters in the port's name")
+            << QStringList{"read", "OUT", "--port", "/dev/\x1B[2Jtty"} << false << 1
+            << "there is no device /dev/\\x1B[2Jtty.";
     }
     void failures()
     {
@@ -177,11 +196,154 @@ private slots:
                 .replace("OUT", m_dir.filePath("out.cnt"))
                 .replace("PORT", c.path());
         }
-        message.replace("PORT", c.path());
+        message.replace("PORT", c.path()).replace("FILE", file);
         const Run r = runCli(arguments);
         QCOMPARE(r.code, code);
         QVERIFY2((r.out + r.err).contains(message), qPrintable(r.out + r.err));
+        QVERIFY(!(r.out + r.err).contains(QChar(0x1B)));
         QVERIFY(!QFile::exists(m_dir.filePath("out.cnt")));
+        QCOMPARE(test::ReadFileBytes(file).size(), 285);
+    }
+
+    // --trace takes its file only once the port is open, never a configuration, and never
+    // waits for a pipe's reader.
+    void traceTarget_data()
+    {
+        QTest::addColumn<QString>("target");     // in the temporary folder
+        QTest::addColumn<QByteArray>("content"); // before the command; FIFO: a named pipe
+        QTest::addColumn<QString>("port");       // PORT stands for the simulator
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("traced"); // the file holds a trace afterwards
+        QTest::newRow("a configuration file")
+            << "mine.cnt" << QByteArray("CNT") << "PORT" << 1
+            << "mine.cnt: holds a configuration, which the trace would overwrite; name another "
+               "file for --trace, such as trace.txt"
+            << false;
+        QTest::newRow("a damaged configuration file")
+            << "damaged.cnt" << QByteArray("[GSMControllerConfiguration]\x01\x02") << "PORT" << 1
+            << "damaged.cnt: holds a configuration" << false;
+        QTest::newRow("a configuration file, the port missing")
+            << "mine.cnt" << QByteArray("CNT") << "/dev/ttyGSMPROGNONE" << 1
+            << "mine.cnt: holds a configuration" << false;
+        QTest::newRow("the port missing: nothing touched")
+            << "old.txt" << QByteArray("old trace") << "/dev/ttyGSMPROGNONE" << 1
+            << "Unable to open com port /dev/ttyGSMPROGNONE" << false;
+        QTest::newRow("a pipe nobody reads") << "pipe" << QByteArray("FIFO") << "PORT" << 1
+                                             << "pipe: is a pipe that no program reads" << false;
+        QTest::newRow("a folder") << "folder" << QByteArray("DIR") << "PORT" << 1
+                                  << "folder: is a folder" << false;
+        QTest::newRow("an old trace is replaced")
+            << "old.txt" << QByteArray("old trace") << "PORT" << 0 << "" << true;
+        QTest::newRow("a new file") << "new.txt" << QByteArray() << "PORT" << 0 << "" << true;
+    }
+    void traceTarget()
+    {
+        QFETCH(QString, target);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, port);
+        QFETCH(int, code);
+        QFETCH(QString, message);
+        QFETCH(bool, traced);
+        Controller c({});
+        QVERIFY(c.running);
+        const QString path = m_dir.filePath(target);
+        if (content == "CNT") {
+            ImageBuffer image = StandardImage();
+            QVERIFY(WriteConfigFile(path, image) == SaveResult::Ok);
+        } else if (content == "FIFO") {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (content == "DIR") {
+            QVERIFY(QDir(m_dir.path()).mkdir(target));
+        } else if (!content.isEmpty()) {
+            test::WriteFileBytes(path, content);
+        }
+        const QByteArray before =
+            QFileInfo(path).isFile() ? test::ReadFileBytes(path) : QByteArray();
+
+        const Run r = runCli({"read", m_dir.filePath("out.cnt"), "--port",
+                              port == "PORT" ? c.path() : port, "--trace", path});
+        QCOMPARE(r.code, code);
+        QVERIFY2(r.err.contains(message), qPrintable(r.err));
+        if (traced) {
+            QVERIFY(test::ReadFileBytes(path).contains("> PROG\\r  (5)"));
+            QVERIFY(!test::ReadFileBytes(path).contains("old trace"));
+        } else if (QFileInfo(path).isFile()) {
+            QCOMPARE(test::ReadFileBytes(path), before);
+        }
+        if (code != 0)
+            QVERIFY(c.simulator.received().empty()); // refused before a byte went out
+    }
+
+    // The step texts go to standard output; when it cannot take them, the transfer still
+    // runs to its end and the command says what was lost.
+    void outputLostButTransferDone()
+    {
+        Controller c({});
+        QVERIFY(c.running);
+        const QString file = m_dir.filePath("std.cnt");
+        ImageBuffer image = StandardImage();
+        QVERIFY(WriteConfigFile(file, image) == SaveResult::Ok);
+        QProcess cli;
+        cli.setStandardOutputFile(QStringLiteral("/dev/full"));
+        cli.start(QStringLiteral(GSMPROG_CLI), {"program", file, "--port", c.path()});
+        QVERIFY(cli.waitForFinished(60000));
+        QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(cli.exitCode(), 1);
+        QCOMPARE(cli.readAllStandardError(),
+                 QByteArray("gsmprog-cli: cannot write to standard output: No space left on "
+                            "device\n"));
+        QCOMPARE(c.simulator.image(), image);
+    }
+
+    // A command killed in the middle of a transfer hands the device back: not exclusive, so
+    // that the next user without root is not told it is busy, and with its settings restored.
+    void killedCommandReleasesThePort_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+    }
+    void killedCommandReleasesThePort()
+    {
+        QFETCH(int, signal);
+        sim::Options o;
+        o.paced = true; // a program takes about a second on the line
+        Controller c(o);
+        QVERIFY(c.running);
+        const QString file = m_dir.filePath("std.cnt");
+        ImageBuffer image = StandardImage();
+        QVERIFY(WriteConfigFile(file, image) == SaveResult::Ok);
+        const int watch = ::open(QFile::encodeName(c.path()).constData(), O_RDWR | O_NOCTTY);
+        QVERIFY(watch >= 0);
+        termios before{};
+        QCOMPARE(::tcgetattr(watch, &before), 0);
+
+        QProcess cli;
+        // As from an interactive shell: the signals start with their default action.
+        cli.setChildProcessModifier([] {
+            for (const int s : {SIGINT, SIGHUP, SIGTERM})
+                std::signal(s, SIG_DFL);
+        });
+        cli.start(QStringLiteral(GSMPROG_CLI), {"program", file, "--port", c.path()});
+        // In the middle of the writes: the port is open and exclusive.
+        QTRY_VERIFY_WITH_TIMEOUT(c.simulator.received().find("\r11") != std::string::npos, 30000);
+        ::kill(static_cast<pid_t>(cli.processId()), signal);
+        QVERIFY(cli.waitForFinished(30000));
+        QCOMPARE(cli.exitStatus(), QProcess::CrashExit); // ended by the signal, not finished
+
+        int exclusive = -1;
+        QCOMPARE(::ioctl(watch, TIOCGEXCL, &exclusive), 0);
+        QCOMPARE(exclusive, 0);
+        termios after{};
+        QCOMPARE(::tcgetattr(watch, &after), 0);
+        QCOMPARE(after.c_cflag, before.c_cflag);
+        QCOMPARE(after.c_iflag, before.c_iflag);
+        QCOMPARE(after.c_lflag, before.c_lflag);
+        ::close(watch);
+        SerialPort next(c.path());
+        QVERIFY2(next.open(), qPrintable(next.errorString()));
     }
 
     void portsListsEveryComName()
