@@ -1,9 +1,11 @@
 #include "configjson.h"
 
+#include "jsonkeys.h"
 #include "parameters.h"
 #include "text.h"
 #include "translate.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -57,6 +59,23 @@ bool toValue(const QJsonValue &json, ParameterValue &value)
     }
 }
 
+// The value as the JSON gives it, and what is wrong with it where that is not plain from the
+// key's domain.
+QString refusedValue(const QJsonValue &json)
+{
+    QByteArray text = QJsonDocument(QJsonArray{json}).toJson(QJsonDocument::Compact);
+    text = text.mid(1, text.size() - 2); // without the brackets of the array
+    QString shown = QStringLiteral(", not ") + Brief(QString::fromUtf8(text));
+    if (!json.isString())
+        return shown;
+    const QString value = json.toString();
+    if (!FitsImageText(value))
+        shown += QStringLiteral(": the controller's texts hold only Latin-1 characters");
+    else if (value.contains(QChar(0)))
+        shown += QStringLiteral(": a text cannot hold the zero character");
+    return shown;
+}
+
 } // namespace
 
 QByteArray ExportJson(const ImageBuffer &image)
@@ -106,19 +125,24 @@ bool ImportJson(const QByteArray &json, ImageBuffer &image, QStringList &errors)
     ImageBuffer built;
     BuildStandardConfiguration(built);
     EditorState state = ImageToEditor(built);
+    for (const QString &key : RepeatedKeys(json))
+        errors << QStringLiteral("Key \"%1\" is given more than once; give it once, since only "
+                                 "one value can count")
+                      .arg(Brief(key));
     const QJsonObject object = doc.object();
     for (auto it = object.begin(); it != object.end(); ++it) {
         const Parameter *p = findParameter(it.key().toStdString());
         if (!p) {
             errors << QStringLiteral("Unknown key \"%1\": the keys are the field names that "
                                      "gsmprog-cli export prints")
-                          .arg(it.key());
+                          .arg(Brief(it.key()));
             continue;
         }
         ParameterValue value;
         if (!toValue(it.value(), value) || !WriteParameter(*p, value, state, built))
-            errors << QStringLiteral("Key \"%1\" takes %2")
-                          .arg(it.key(), FromImageText(DescribeDomain(*p)));
+            errors << QStringLiteral("Key \"%1\" takes %2%3")
+                          .arg(it.key(), FromImageText(DescribeDomain(*p)),
+                               refusedValue(it.value()));
     }
     if (!errors.isEmpty())
         return false;

@@ -120,16 +120,22 @@ int ExportCommand(const QString &file, Streams &io)
 int ImportCommand(const QString &json, const QString &file, Streams &io)
 {
     QFile in(json);
-    if (!in.open(QIODevice::ReadOnly)) {
-        io.err << json << ": " << kCannotOpenMessage << '\n';
+    // One byte past the bound tells a file that is too large, however large it is.
+    const QByteArray bytes =
+        in.open(QIODevice::ReadOnly) ? in.read(kMaxJsonBytes + 1) : QByteArray();
+    if (!in.isOpen() || in.error() != QFileDevice::NoError) {
+        io.err << Brief(json) << ": " << kCannotOpenMessage << '\n';
         return kExitFailed;
     }
     ImageBuffer image;
     QStringList errors;
-    if (!ImportJson(in.readAll(), image, errors)) {
+    if (bytes.size() > kMaxJsonBytes)
+        errors << QStringLiteral("larger than 1 MB, far more than a configuration takes (about "
+                                 "5 KB); is it the right file?");
+    if (!errors.isEmpty() || !ImportJson(bytes, image, errors)) {
         for (const auto &e : errors)
-            io.err << json << ": " << e << '\n';
-        io.err << file << ": not written\n";
+            io.err << Brief(json) << ": " << e << '\n';
+        io.err << Brief(file) << ": not written\n";
         return kExitFailed;
     }
     return WriteConfigReporting(file, image, io) ? kExitSuccess : kExitFailed;

@@ -104,6 +104,9 @@ private slots:
     void importTemplate();
     void importRefused_data();
     void importRefused();
+    void importTooLarge_data();
+    void importTooLarge();
+    void unknownKeyShownShortAndEscaped();
     void printable_data();
     void printable();
     void diff_data();
@@ -309,6 +312,22 @@ void TestCli::importRefused_data()
         << QByteArray(R"({"Spare": "00", "TestTime1": "24:00", "x": 1})")
         << QStringList{"Key \"Spare\" takes a text of 152 hexadecimal digits",
                        "Key \"TestTime1\" takes a time", "Unknown key \"x\""};
+    QTest::newRow("key given twice")
+        << QByteArray(R"({"Password": "FIRST", "TConnect": 5, "Password": "SECOND"})")
+        << QStringList{"Key \"Password\" is given more than once"};
+    QTest::newRow("key given twice, once escaped")
+        << QByteArray(R"({"Sens1": true, "\u0053ens1": false})")
+        << QStringList{"Key \"Sens1\" is given more than once"};
+    QTest::newRow("equal keys in a value are no repeat")
+        << QByteArray(R"({"Password": "A", "Sens1": {"Password": 1, "x": [{"Password": 2}]}})")
+        << QStringList{"Key \"Sens1\" takes true or false, not {\"Password\":1,"};
+    QTest::newRow("zero character in a text")
+        << QByteArray(R"({"Password": "AB\u0000CD"})")
+        << QStringList{"Key \"Password\" takes a text of at most 8 8-bit characters (Latin-1), "
+                       "blanks are dropped, not \"AB\\u0000CD\": a text cannot hold the zero "
+                       "character"};
+    QTest::newRow("zero character in a key") << QByteArray(R"({"Password\u0000": "AB"})")
+                                             << QStringList{"Unknown key \"Password\\x00\""};
     QTest::newRow("not JSON") << QByteArray("{\"Sens1\": tru") << QStringList{"Not JSON"};
     QTest::newRow("not an object") << QByteArray("[1, 2]") << QStringList{"not an object"};
     QTest::newRow("empty") << QByteArray() << QStringList{"Not JSON"};
@@ -335,6 +354,73 @@ void TestCli::importRefused()
     QVERIFY(!ImportJson(json, image, errors));
     QCOMPARE(errors.size(), messages.size());
     QVERIFY(image == before && image[kCheckSlot] == before[kCheckSlot]);
+}
+
+void TestCli::importTooLarge_data()
+{
+    QTest::addColumn<QString>("source"); // PADDED: a sound template padded to `size` bytes
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("1 MB exactly") << "PADDED" << int(kMaxJsonBytes) << true;
+    QTest::newRow("a byte more") << "PADDED" << int(kMaxJsonBytes) + 1 << false;
+    QTest::newRow("8 MB") << "PADDED" << 8 * int(kMaxJsonBytes) << false;
+    QTest::newRow("endless input") << "/dev/zero" << 0 << false;
+}
+
+// However large the input, the import reads no more than its bound and refuses the rest
+// with a message; it never runs out of memory.
+void TestCli::importTooLarge()
+{
+    QFETCH(QString, source);
+    QFETCH(int, size);
+    QFETCH(bool, accepted);
+    QTemporaryDir dir;
+    if (source == "PADDED") {
+        QByteArray json = R"({"TConnect": 7})";
+        json += QByteArray(size - json.size(), ' ');
+        source = put(dir, "big.json", json);
+    }
+    const QString out = put(dir, "out.cnt", "keep me");
+    const Run r = capture([&](Streams &io) { return ImportCommand(source, out, io); });
+    if (accepted) {
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.code, 0);
+        return;
+    }
+    QCOMPARE(r.code, 1);
+    QCOMPARE(r.err, source +
+                        ": larger than 1 MB, far more than a configuration takes (about "
+                        "5 KB); is it the right file?\n" +
+                        out + ": not written\n");
+    QCOMPARE(contentOf(out), QByteArray("keep me"));
+}
+
+// An unknown key of half a megabyte full of terminal escapes costs one short line that
+// shows the escapes instead of obeying them.
+void TestCli::unknownKeyShownShortAndEscaped()
+{
+    const QByteArray key = "\x1b[2J\x1b]0;owned\x07" + QByteArray(500000, 'K') + "\xe2\x80\xae";
+    QByteArray json = "{\"";
+    for (const char c : key)
+        json +=
+            static_cast<unsigned char>(c) < 0x20
+                ? "\\u00" +
+                      QByteArray::number(static_cast<unsigned char>(c), 16).rightJustified(2, '0')
+                : QByteArray(1, c);
+    json += "\": 1}";
+    QTemporaryDir dir;
+    const QString in = put(dir, "in.json", json);
+    const Run r =
+        capture([&](Streams &io) { return ImportCommand(in, dir.filePath("o.cnt"), io); });
+    QCOMPARE(r.code, 1);
+    const QStringList lines = r.err.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines[0].startsWith(in + ": Unknown key \"\\x1B[2J\\x1B]0;owned\\x07KKK"),
+             qPrintable(lines[0].left(200)));
+    QVERIFY2(lines[0].contains("KKK...KKK"), qPrintable(lines[0]));
+    QVERIFY2(lines[0].contains("KKK\\u202E\": the keys are"), qPrintable(lines[0]));
+    QVERIFY2(lines[0].size() < 400, qPrintable(lines[0]));
+    QVERIFY(!r.err.contains(QChar(0x1B)) && !r.err.contains(QChar(0x202E)));
 }
 
 void TestCli::printable_data()
