@@ -3,6 +3,7 @@
 //    (in-process, and as a whole gsmprog-cli process against a gsmprog-sim process);
 //  - an unpaced Program, in milliseconds.
 
+#include "benchtools.h"
 #include "ptysimulator.h"
 #include "serialport.h"
 #include "transfer.h"
@@ -35,12 +36,6 @@ public:
     void setFirmwareText(const QString &) override {}
 };
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
-
 // Seconds of one in-process Program, or a negative number when it failed.
 double programOnce(bool paced)
 {
@@ -66,17 +61,6 @@ double programOnce(bool paced)
     return ok ? seconds : -1;
 }
 
-double runProcess(const QString &program, const QStringList &arguments)
-{
-    QProcess p;
-    QElapsedTimer clock;
-    clock.start();
-    p.start(program, arguments);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return -1;
-    return static_cast<double>(clock.nsecsElapsed()) / 1e9;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -99,12 +83,12 @@ int main(int argc, char *argv[])
         std::printf("a transfer failed\n");
         return 1;
     }
-    const double p = median(paced);
+    const double p = Median(paced);
     std::printf("in-process Program, paced:   median %.3f s over %d runs, %.3f x line time "
                 "(goal <= 1.05)\n",
                 p, runs, p / kLineSeconds);
     std::printf("in-process Program, unpaced: median %.2f ms over %zu runs (goal < 50 ms)\n",
-                median(unpaced) * 1000, unpaced.size());
+                Median(unpaced) * 1000, unpaced.size());
 
     const QString dir = QCoreApplication::applicationDirPath() + "/../../src/";
     const QString cli = dir + "cli/gsmprog-cli", simTool = dir + "sim/gsmprog-sim";
@@ -114,12 +98,12 @@ int main(int argc, char *argv[])
     }
     QTemporaryDir temp;
     const QString file = temp.filePath("bench.cnt");
-    if (runProcess(cli, {"new", file}) < 0)
+    if (TimeProcess(cli, {"new", file}) < 0)
         return 1;
     std::vector<double> start;
     for (int i = 0; i < runs; ++i)
-        start.push_back(runProcess(cli, {"--version"}));
-    const double s = median(start);
+        start.push_back(TimeProcess(cli, {"--version"}));
+    const double s = Median(start);
     for (const bool pace : {true, false}) {
         QProcess simulator;
         simulator.start(simTool, pace ? QStringList{"--paced", "--quiet"} : QStringList{"--quiet"});
@@ -128,12 +112,12 @@ int main(int argc, char *argv[])
         const QString pty = QString::fromLocal8Bit(simulator.readLine()).trimmed();
         std::vector<double> whole;
         for (int i = 0; i < runs; ++i)
-            whole.push_back(runProcess(cli, {"program", file, "--port", pty}));
+            whole.push_back(TimeProcess(cli, {"program", file, "--port", pty}));
         simulator.terminate();
         simulator.waitForFinished(5000);
         if (*std::min_element(whole.begin(), whole.end()) < 0)
             return 1;
-        const double w = median(whole);
+        const double w = Median(whole);
         if (pace)
             std::printf("gsmprog-cli program, paced:   median %.3f s, %.3f x line time; process "
                         "start %.1f ms, so %.3f x without it\n",

@@ -2,12 +2,39 @@
 #include "mainwindow.h"
 #include "messagebox.h"
 #include "singleinstance.h"
+#include "startoptions.h"
+#include "terminationsignals.h"
 
+#include <QDir>
+#include <QStandardPaths>
 #include <QStyleFactory>
+
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
+    // Answered before the application object exists, which needs a display.
+    QStringList raw;
+    for (int i = 0; i < argc; ++i)
+        raw << QString::fromLocal8Bit(argv[i]);
+    const gsm::StartOptions early = gsm::ParseStartOptions(raw);
+    if (early.errorIsFinal) {
+        std::fprintf(stderr, "gsmprog: %s\nTry 'gsmprog --help'.\n", qPrintable(early.error));
+        return 2;
+    }
+    if (early.help || early.version) {
+        std::fputs(qPrintable(early.help ? gsm::StartHelpText() : gsm::VersionText()), stdout);
+        return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+    }
+
     gsm::GuardedApplication app(argc, argv);
+    // Qt has taken its own options (-platform, -style...) out by now.
+    const gsm::StartOptions options = gsm::ParseStartOptions(QApplication::arguments());
+    if (!options.error.isEmpty()) {
+        std::fprintf(stderr, "gsmprog: %s\nTry 'gsmprog --help'.\n", qPrintable(options.error));
+        return 2;
+    }
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.gsmprog.GSMProg"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // Lives as long as the process: where the platform has no window list it holds the lock
     // that keeps a second instance off the port.
@@ -29,8 +56,28 @@ int main(int argc, char *argv[])
         QApplication::setApplicationName(gsm::kApplicationTitle);
 
         gsm::MainWindow window;
+        if (options.userFiles) {
+            QString reason;
+            const QString folder = gsm::UserFilesFolder(&reason);
+            if (folder.isEmpty()) {
+                gsm::ShowErrorBox(nullptr,
+                                  QStringLiteral("The folder for the program's files cannot be "
+                                                 "made: %1.")
+                                      .arg(reason));
+                return 1;
+            }
+            window.useFilesFolder(
+                folder, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        }
         window.restoreSession();
+        // From here on the system's request to end is a close like the user's: both files
+        // are written.
+        gsm::TerminationSignals terminationSignals;
+        QObject::connect(&terminationSignals, &gsm::TerminationSignals::received, &window,
+                         [&window] { window.closeOnSignal(); });
         window.show();
+        if (!options.file.isEmpty())
+            window.openConfiguration(QDir::current().absoluteFilePath(options.file));
         QApplication::exec();
     } catch (...) {
         gsm::ShowErrorBox(nullptr, gsm::CurrentErrorMessage());

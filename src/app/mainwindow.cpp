@@ -20,6 +20,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <functional>
+
 // Resources of a static library are not registered by themselves.
 static void initIcons()
 {
@@ -107,16 +109,16 @@ void MainWindow::buildActions()
     print->setEnabled(false);
     print->setVisible(false);
 
-    const std::pair<const char *, void (MainWindow::*)()> handlers[] = {
-        {"FileNew1", &MainWindow::newConfiguration},
-        {"FileOpen1", &MainWindow::openFile},
-        {"FileSave1", &MainWindow::saveAs},
-        {"Print", &MainWindow::printConfiguration},
-        {"Programm", &MainWindow::program},
-        {"ReadConf", &MainWindow::readController},
-        {"CompareConf", &MainWindow::compareWithController},
-        {"ComPortConfig", &MainWindow::configurePort},
-        {"Abaut", &MainWindow::showAbout},
+    const std::pair<const char *, std::function<void()>> handlers[] = {
+        {"FileNew1", [this] { newConfiguration(); }},
+        {"FileOpen1", [this] { openFile(); }},
+        {"FileSave1", [this] { saveAs(); }},
+        {"Print", [this] { printConfiguration(); }},
+        {"Programm", [this] { program(); }},
+        {"ReadConf", [this] { readController(); }},
+        {"CompareConf", [this] { compareWithController(); }},
+        {"ComPortConfig", [this] { configurePort(); }},
+        {"Abaut", [this] { showAbout(); }},
     };
     for (const auto &[name, handler] : handlers)
         connect(action(name), &QAction::triggered, this, handler);

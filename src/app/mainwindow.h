@@ -40,6 +40,14 @@ public:
     // port and configuration and opens the port. A port that will not open is reported here,
     // so its message comes before the window.
     void restoreSession();
+    // Keeps GSMProg.cfg and default.cnt in `folder` rather than the current one, and starts the
+    // file dialogs in `dialogFolder`. Before restoreSession().
+    void useFilesFolder(const QString &folder, const QString &dialogFolder);
+    // Reads a configuration file into the editor as File > Open does once a file is chosen,
+    // with the same messages.
+    void openConfiguration(const QString &name);
+    // A close asked by the system (SIGTERM, SIGHUP): the ordinary close, without questions.
+    void closeOnSignal();
     // The two file dialogs, reused by every Open and Save so that each keeps its last folder.
     QFileDialog *openDialog();
     QFileDialog *saveDialog();
@@ -74,7 +82,8 @@ public:
 public slots:
     void newConfiguration();
     void openFile();
-    void saveAs();
+    // True when the configuration was saved.
+    bool saveAs();
     void printConfiguration();
     void program();
     void readController();
@@ -89,7 +98,11 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    void saveSession();
+    // Writes GSMProg.cfg and default.cnt; false, with the reason, when default.cnt could not
+    // be written.
+    bool saveSession(QString *reason = nullptr);
+    void keepDamagedDefault();
+    QString ownFile(const QString &name) const;
     void runTransfer(QAction *own, TransferKind kind);
     void showSelectedSection();
     void selectNodeOfPage(Area area, int page);
@@ -108,6 +121,9 @@ private:
     std::array<QLabel *, kStatusPanels> m_panels{};
     bool m_settingPage = false;
     bool m_placed = false;
+    bool m_defaultDamaged = false; // default.cnt did not read back as valid at start
+    bool m_closingOnSignal = false;
+    QString m_filesFolder; // empty: the current directory
     QFileDialog *m_openDialog1 = nullptr;
     QFileDialog *m_saveDialog1 = nullptr;
     EditorBinding m_binding;

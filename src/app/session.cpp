@@ -7,9 +7,13 @@
 #include "mainwindow.h"
 #include "messagebox.h"
 #include "portdialog.h"
+#include "readsource.h"
 #include "settingsfile.h"
+#include "transferdialog.h"
 #include "translate.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -24,6 +28,8 @@ namespace {
 // Both are plain names, so they follow the current directory of the moment they are used.
 const QString kDefaultConfig = QStringLiteral("default.cnt");
 const QString kFallbackPort = QStringLiteral("COM2");
+// More than any configuration file; a damaged one is kept up to this size.
+constexpr qint64 kDamagedDefaultLimit = 1 << 20;
 
 const QString kOpenCaption = QStringLiteral("Open configuration file");
 const QString kSaveCaption = QStringLiteral("Save configuration file");
@@ -76,6 +82,19 @@ QFileDialog *MainWindow::saveDialog()
     return m_saveDialog1;
 }
 
+void MainWindow::useFilesFolder(const QString &folder, const QString &dialogFolder)
+{
+    m_filesFolder = folder;
+    for (QFileDialog *dialog : {openDialog(), saveDialog()})
+        dialog->setDirectory(dialogFolder);
+}
+
+QString MainWindow::ownFile(const QString &name) const
+{
+    // A plain name follows the current directory of the moment it is used.
+    return m_filesFolder.isEmpty() ? name : m_filesFolder + QLatin1Char('/') + name;
+}
+
 void MainWindow::restoreSession()
 {
     try {
@@ -83,12 +102,17 @@ void MainWindow::restoreSession()
         // only lay the tree out a second time.
         QString port = m_port.portName();
         // A failed read may already have set a name; the fallback replaces it.
-        if (ReadProgramSettings(port) != ReadResult::Ok)
+        if (ReadProgramSettings(ownFile(QString::fromLatin1(kSettingsFileName)), port) !=
+            ReadResult::Ok)
             port = kFallbackPort;
         m_port.setPortName(port);
 
-        if (ReadConfigFile(kDefaultConfig, m_image) != ReadResult::Ok)
+        if (ReadConfigFile(ownFile(kDefaultConfig), m_image) != ReadResult::Ok) {
             BuildStandardConfiguration(m_image);
+            // Its bytes are kept before the close writes over them: they may be all that is
+            // left of a configuration.
+            m_defaultDamaged = QFileInfo(ownFile(kDefaultConfig)).isFile();
+        }
         showImage();
         setStatusText(0, kDefaultConfig);
 
@@ -105,24 +129,76 @@ void MainWindow::restoreSession()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    saveSession();
-    event->accept();
+    QString reason;
+    if (saveSession(&reason) || m_closingOnSignal) {
+        event->accept();
+        return;
+    }
+    // The configuration would be lost without a word: the user decides.
+    QMessageBox box(QMessageBox::Warning, kApplicationTitle,
+                    QStringLiteral("The configuration cannot be kept in %1: %2.\n"
+                                   "Save it in another file, or it is lost when the program "
+                                   "closes.")
+                        .arg(kDefaultConfig, reason),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("CloseWithoutDefaultBox"));
+    box.button(QMessageBox::Save)->setText(QStringLiteral("Save As..."));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("Close without saving"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Cancel"));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    const int answer = box.exec();
+    if (answer == QMessageBox::Discard || (answer == QMessageBox::Save && saveAs()))
+        event->accept();
+    else
+        event->ignore();
 }
 
-void MainWindow::saveSession()
+bool MainWindow::saveSession(QString *reason)
 {
-    // Each step runs whatever the one before it did, and nothing is reported: the next start
-    // falls back for whatever it cannot read.
-    WriteProgramSettings(m_port.portName());
+    // The settings file's failure is silent: the next start falls back to COM2.
+    WriteProgramSettings(ownFile(QString::fromLatin1(kSettingsFileName)), m_port.portName());
     encodeEditor();
-    WriteConfigFile(kDefaultConfig, m_image);
+    if (m_defaultDamaged)
+        keepDamagedDefault();
+    const bool saved = WriteConfigFile(ownFile(kDefaultConfig), m_image, SaveMode::Automatic,
+                                       reason) == SaveResult::Ok;
+    if (saved)
+        m_defaultDamaged = false;
+    return saved;
+}
+
+void MainWindow::keepDamagedDefault()
+{
+    QByteArray bytes;
+    if (files::ReadRegularFile(ownFile(kDefaultConfig), kDamagedDefaultLimit, bytes) ==
+        files::ReadOpen::Ok)
+        files::SaveWhole(ownFile(kDefaultConfig + QStringLiteral(".bad")), SaveMode::Automatic,
+                         [&bytes] { return bytes; });
+}
+
+void MainWindow::closeOnSignal()
+{
+    // Logout and shutdown do not wait for answers: every question open now is declined, and
+    // the close asks none.
+    m_closingOnSignal = true;
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *w : windows)
+        if (auto *dialog = qobject_cast<QDialog *>(w);
+            dialog && dialog->isVisible() && !qobject_cast<TransferDialog *>(dialog))
+            dialog->reject();
+    close();
 }
 
 void MainWindow::openFile()
 {
     const QString name = runFileDialog(openDialog());
-    if (name.isEmpty())
-        return;
+    if (!name.isEmpty())
+        openConfiguration(name);
+}
+
+void MainWindow::openConfiguration(const QString &name)
+{
     switch (ReadConfigFile(name, m_image)) {
     case ReadResult::Ok:
         showImage();
@@ -139,7 +215,7 @@ void MainWindow::openFile()
     }
 }
 
-void MainWindow::saveAs()
+bool MainWindow::saveAs()
 {
     QFileDialog *dialog = saveDialog();
     dialog->selectFile(statusText(0));
@@ -149,18 +225,19 @@ void MainWindow::saveAs()
 
     const QString name = runFileDialog(dialog);
     if (name.isEmpty())
-        return;
+        return false;
     if (QFileInfo::exists(name) &&
         ShowMessageBox(this, QMessageBox::Warning, kSaveCaption,
                        QStringLiteral("File already exist.\nDo You want to replace it."),
                        QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
-        return;
+        return false;
     if (WriteConfigFile(name, m_image) != SaveResult::Ok) {
         ShowMessageBox(this, QMessageBox::Warning, kSaveCaption,
                        QStringLiteral("It is impossible to save a file."));
-        return;
+        return false;
     }
     setStatusText(0, name);
+    return true;
 }
 
 void MainWindow::configurePort()

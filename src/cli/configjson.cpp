@@ -131,24 +131,48 @@ bool ImportJson(const QByteArray &json, ImageBuffer &image, QStringList &errors)
                       .arg(Brief(key));
     const QJsonObject object = doc.object();
     for (auto it = object.begin(); it != object.end(); ++it) {
-        const Parameter *p = findParameter(it.key().toStdString());
-        if (!p) {
-            errors << QStringLiteral("Unknown key \"%1\": the keys are the field names that "
-                                     "gsmprog-cli export prints")
-                          .arg(Brief(it.key()));
-            continue;
-        }
-        ParameterValue value;
-        if (!toValue(it.value(), value) || !WriteParameter(*p, value, state, built))
-            errors << QStringLiteral("Key \"%1\" takes %2%3")
-                          .arg(it.key(), FromImageText(DescribeDomain(*p)),
-                               refusedValue(it.value()));
+        const QString error = SetParameter(
+            it.key(),
+            [&](const Parameter &) {
+                ParameterValue value;
+                return toValue(it.value(), value) ? std::optional(value) : std::nullopt;
+            },
+            state, built, refusedValue(it.value()));
+        if (!error.isEmpty())
+            errors << error;
     }
     if (!errors.isEmpty())
         return false;
     EditorToImage(state, built);
     image = built;
     return true;
+}
+
+QString UnknownKeyMessage(const QString &key)
+{
+    QString text = QStringLiteral("Unknown key \"%1\": the keys are the field names that "
+                                  "gsmprog-cli export prints")
+                       .arg(Brief(key));
+    // Keys are spelt exactly; a slip of case is the likeliest mistake, so name the key meant.
+    for (const Parameter &candidate : parameters())
+        if (QString::fromStdString(candidate.key).compare(key, Qt::CaseInsensitive) == 0)
+            text +=
+                QStringLiteral(" (did you mean %1?)").arg(QString::fromStdString(candidate.key));
+    return text;
+}
+
+QString SetParameter(const QString &key,
+                     const std::function<std::optional<ParameterValue>(const Parameter &)> &convert,
+                     EditorState &state, ImageBuffer &image, const QString &given)
+{
+    const Parameter *p = findParameter(key.toStdString());
+    if (!p)
+        return UnknownKeyMessage(key);
+    const std::optional<ParameterValue> value = convert(*p);
+    if (!value || !WriteParameter(*p, *value, state, image))
+        return QStringLiteral("Key \"%1\" takes %2%3")
+            .arg(key, FromImageText(DescribeDomain(*p)), given);
+    return {};
 }
 
 } // namespace gsm::cli

@@ -4,10 +4,15 @@
 // the image layout) in the editor's order, and whose values are in the editor's terms (see
 // parameters.h). Texts are 8-bit: each byte is the Latin-1 character of the same number.
 
+#include "editorstate.h"
 #include "eeprom.h"
+#include "parameters.h"
 
 #include <QByteArray>
 #include <QStringList>
+
+#include <functional>
+#include <optional>
 
 namespace gsm::cli {
 
@@ -24,5 +29,18 @@ QByteArray ExportJson(const ImageBuffer &image);
 // domain) returns false with one message per fault, each naming the key and what it accepts;
 // the image is then unchanged.
 bool ImportJson(const QByteArray &json, ImageBuffer &image, QStringList &errors);
+
+// The message for a key that names no parameter; it names the key meant when only the case
+// differs.
+QString UnknownKeyMessage(const QString &key);
+
+// Sets the parameter named `key` in the state (the spare bytes in the image) with the checks
+// import makes. `convert` gives the value in the parameter's terms, or nothing when it has none
+// of the types the parameter takes. Returns an empty string, or the message that names the
+// key and what it accepts, followed by `given` (", not VALUE" and why, where the caller can
+// say); the state and the image are then unchanged.
+QString SetParameter(const QString &key,
+                     const std::function<std::optional<ParameterValue>(const Parameter &)> &convert,
+                     EditorState &state, ImageBuffer &image, const QString &given = {});
 
 } // namespace gsm::cli

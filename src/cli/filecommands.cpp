@@ -28,9 +28,10 @@ bool ReadConfigReporting(const QString &file, ImageBuffer &image, Streams &io)
 
 bool WriteConfigReporting(const QString &file, ImageBuffer &image, Streams &io)
 {
-    if (WriteConfigFile(file, image) == SaveResult::Ok)
+    QString reason;
+    if (WriteConfigFile(file, image, SaveMode::Explicit, &reason) == SaveResult::Ok)
         return true;
-    io.err << Brief(file) << ": " << kCannotSaveMessage << '\n';
+    io.err << Brief(file) << ": " << kCannotSaveMessage << " (" << reason << ")\n";
     return false;
 }
 

@@ -1,7 +1,8 @@
 // The controller commands of gsmprog-cli: program, read, compare and ports. They run the same
 // transfer as the window's worker, on the main thread, and print what the progress window
-// would show.
+// would show. Several ports, values for each unit or a record go to the batch (batch.h).
 
+#include "batch.h"
 #include "command.h"
 #include "filecommands.h"
 #include "parameters.h"
@@ -83,17 +84,44 @@ private:
 
 const QCommandLineOption kPortOption(QStringList{"p", "port"},
                                      "The serial port: COM1 to COM8 (see gsmprog-cli ports), a "
-                                     "device such as /dev/ttyUSB0, or ttyUSB0.",
+                                     "device such as /dev/ttyUSB0, or ttyUSB0. Repeat it to run "
+                                     "on several ports at once.",
                                      "P");
 const QCommandLineOption kTraceOption("trace",
                                       "Records every byte sent and received, with times, in "
-                                      "FILE.",
+                                      "FILE (with several ports, FILE-PORT each).",
                                       "FILE");
+const QCommandLineOption kSetOption("set",
+                                    "Program and compare: sets a parameter over the file's "
+                                    "value, KEY as export prints it, e.g. "
+                                    "--set Phone1=+491701234567. Repeatable.",
+                                    "KEY=VALUE");
+const QCommandLineOption kUnitsOption(
+    "units",
+    "Program and compare: one unit per row of the comma-separated FILE, its \"port\" column "
+    "naming the port and any other column a KEY with the unit's value. Units on one port run "
+    "one after another, each confirmed with Enter.",
+    "FILE");
+const QCommandLineOption kRecordOption("record",
+                                       "Appends one line per unit to the comma-separated "
+                                       "FILE: time (UTC), port, adapter serial number, "
+                                       "firmware, operation, result, image checksum.",
+                                       "FILE");
 
 void addLinkOptions(QCommandLineParser &parser)
 {
     parser.addOption(kPortOption);
     parser.addOption(kTraceOption);
+    parser.addOption(kSetOption);
+    parser.addOption(kUnitsOption);
+    parser.addOption(kRecordOption);
+}
+
+// Several ports, values of its own for a unit, or a record: the batch runs it.
+bool isBatch(const QCommandLineParser &parser)
+{
+    return parser.values(kPortOption).size() > 1 || parser.isSet(kSetOption) ||
+           parser.isSet(kUnitsOption) || parser.isSet(kRecordOption);
 }
 
 // The configuration exactly as the window takes it after opening the file: decoded into the
@@ -145,6 +173,21 @@ bool runOnPort(const QCommandLineParser &parser, TransferKind kind, ImageBuffer 
     return true;
 }
 
+int batchCommand(const QCommandLineParser &parser, TransferKind kind, Streams &io)
+{
+    BatchRequest request;
+    request.kind = kind;
+    request.target = parser.positionalArguments().at(0);
+    if (kind != TransferKind::Read && !loadAsEditor(request.target, request.image, io))
+        return kExitFailed;
+    request.ports = parser.values(kPortOption);
+    request.settings = parser.values(kSetOption);
+    request.unitsFile = parser.value(kUnitsOption);
+    request.recordFile = parser.value(kRecordOption);
+    request.traceFile = parser.value(kTraceOption);
+    return RunBatch(request, ProcessConsole(), io);
+}
+
 // Runs a transfer of the configuration in FILE, taken as the editor takes it. Returns the
 // exit code; `outcome` tells what the transfer ended with.
 int transferFile(const QCommandLineParser &parser, TransferKind kind, ImageBuffer &main,
@@ -165,6 +208,8 @@ int transferFile(const QCommandLineParser &parser, TransferKind kind, ImageBuffe
 
 int programCommand(const QCommandLineParser &parser, Streams &io)
 {
+    if (isBatch(parser))
+        return batchCommand(parser, TransferKind::Program, io);
     ImageBuffer main;
     TransferOutcome outcome;
     return transferFile(parser, TransferKind::Program, main, outcome, io);
@@ -172,6 +217,8 @@ int programCommand(const QCommandLineParser &parser, Streams &io)
 
 int readCommand(const QCommandLineParser &parser, Streams &io)
 {
+    if (isBatch(parser))
+        return batchCommand(parser, TransferKind::Read, io);
     ImageBuffer main;
     TransferOutcome outcome;
     const int code = transferFile(parser, TransferKind::Read, main, outcome, io);
@@ -184,23 +231,15 @@ int readCommand(const QCommandLineParser &parser, Streams &io)
 
 int compareCommand(const QCommandLineParser &parser, Streams &io)
 {
+    if (isBatch(parser))
+        return batchCommand(parser, TransferKind::Compare, io);
     ImageBuffer main;
     TransferOutcome outcome;
     const int code = transferFile(parser, TransferKind::Compare, main, outcome, io);
     if (code != kExitFailed || !outcome.imageReceived)
         return code;
-    const auto differences = DiffImages(main, outcome.controllerImage);
-    io.out << "< " << Brief(parser.positionalArguments().at(0)) << "\n> the controller on "
-           << Brief(parser.value(kPortOption)) << '\n'
-           << FormatDifferences(differences);
-    if (differences.empty()) {
-        // Only bits that no control shows differ; name the bytes for support.
-        io.out << "Bytes that differ in bits the editor does not show:";
-        for (std::size_t i = 0; i < kImageSize; ++i)
-            if (main[i] != outcome.controllerImage[i])
-                io.out << ' ' << i;
-        io.out << '\n';
-    }
+    io.out << ComparisonListing(parser.positionalArguments().at(0), parser.value(kPortOption), main,
+                                outcome.controllerImage);
     return kExitFailed;
 }
 
@@ -234,13 +273,15 @@ QList<Command> LinkCommands()
 {
     return {
         {"program",
-         "Writes FILE into the controller on --port and reads it back to check.",
+         "Writes FILE into the controller on --port and reads it back to check; with several "
+         "--port, --set or --units, into many units at once.",
          {{"FILE", "The configuration file (.cnt)."}},
          addLinkOptions,
          programCommand},
         {"read",
-         "Reads the controller's configuration on --port into OUT, byte for byte.",
-         {{"OUT", "The configuration file to write (.cnt)."}},
+         "Reads the controller's configuration on --port into OUT, byte for byte; with several "
+         "--port, each into OUT/PORT.cnt.",
+         {{"OUT", "The configuration file to write (.cnt), or the folder with several ports."}},
          addLinkOptions,
          readCommand},
         {"compare",

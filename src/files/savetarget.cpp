@@ -1,39 +1,179 @@
 #include "savetarget.h"
 
-#include <QFileInfo>
-#include <QSaveFile>
+#include <QFile>
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <ctime>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace gsm::files {
 
-bool IsProtectedTarget(const QString &name)
+namespace {
+
+// Read once before main() runs, while no other thread can create a file meanwhile: the mask
+// can only be read by setting it.
+const mode_t kUmask = [] {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}();
+
+constexpr std::size_t kTemporaryPrefixLength = sizeof kTemporaryPrefix - 1;
+constexpr char kTemporaryPattern[] = "XXXXXX";
+constexpr time_t kStaleAfterSeconds = 24 * 60 * 60;
+
+SaveResult fail(QString *reason, const QString &text)
 {
-    const QFileInfo info(name);
-    if (!info.exists())
-        return false;
-    if (info.isDir() || !info.isWritable())
-        return true;
-    // The "User" permissions say what this process may do, which for a privileged user is
-    // everything; the mode bits say whether the file is marked read-only.
-    constexpr auto anyWrite =
-        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    return (info.permissions() & anyWrite) == 0;
+    if (reason)
+        *reason = text;
+    return SaveResult::Failed;
 }
 
-SaveResult SaveWhole(const QString &name, const std::function<QByteArray()> &makeContent)
+QString errnoText(int error)
 {
-    // QSaveFile renames over the old file whenever the folder is writable, so a read-only
-    // target has to be refused here, before anything is written.
-    if (name.isEmpty() || IsProtectedTarget(name))
-        return SaveResult::Failed;
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly))
-        return SaveResult::Failed;
-    const QByteArray content = makeContent();
-    if (file.write(content) != content.size()) {
-        file.cancelWriting();
-        return SaveResult::Failed;
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QByteArray folderOf(const QByteArray &path)
+{
+    const auto slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return QByteArrayLiteral(".");
+    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
+}
+
+// Follows a chain of symbolic links to the name that is finally written; a dangling link leads
+// to the file it would create.
+bool followLinks(QByteArray &path, QString *reason)
+{
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st
+        {
+        };
+        if (::lstat(path.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return true;
+        char target[PATH_MAX];
+        const ssize_t n = ::readlink(path.constData(), target, sizeof target);
+        if (n < 0 || n == static_cast<ssize_t>(sizeof target)) {
+            fail(reason, errnoText(n < 0 ? errno : ENAMETOOLONG));
+            return false;
+        }
+        QByteArray next(target, static_cast<qsizetype>(n));
+        path = next.startsWith('/') ? next : folderOf(path) + '/' + next;
     }
-    return file.commit() ? SaveResult::Ok : SaveResult::Failed;
+    fail(reason, errnoText(ELOOP));
+    return false;
+}
+
+// A save killed half-way leaves its temporary file; ours are known by their name and owner.
+void removeStaleTemporaries(const QByteArray &folder)
+{
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        return;
+    const time_t staleBefore = std::time(nullptr) - kStaleAfterSeconds;
+    while (const dirent *entry = ::readdir(dir)) {
+        if (std::strncmp(entry->d_name, kTemporaryPrefix, kTemporaryPrefixLength) != 0 ||
+            std::strlen(entry->d_name) != kTemporaryPrefixLength + sizeof kTemporaryPattern - 1)
+            continue;
+        struct stat st
+        {
+        };
+        if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_mtime < staleBefore)
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    const char *data = bytes.constData();
+    auto left = static_cast<std::size_t>(bytes.size());
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, left);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
+            return false;
+        }
+        data += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// The file's own contents reach the disk before the rename, and the rename itself after it.
+void syncFolder(const QByteArray &folder)
+{
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+SaveResult SaveWhole(const QString &name, SaveMode mode, const std::function<QByteArray()> &content,
+                     QString *reason)
+{
+    if (name.isEmpty())
+        return fail(reason, QStringLiteral("no file name was given"));
+    QByteArray path = QFile::encodeName(name);
+    struct stat st
+    {
+    };
+    if (::lstat(path.constData(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        if (mode == SaveMode::Automatic)
+            return fail(reason, QStringLiteral("it is a symbolic link, which is never written "
+                                               "through"));
+        if (!followLinks(path, reason))
+            return SaveResult::Failed;
+    }
+
+    const bool exists = ::lstat(path.constData(), &st) == 0;
+    if (exists && S_ISDIR(st.st_mode))
+        return fail(reason, QStringLiteral("it is a folder"));
+    if (exists && !S_ISREG(st.st_mode))
+        return fail(reason, QStringLiteral("it is not a regular file"));
+    // A rename would replace a read-only file as easily as any other, so the mark is honoured
+    // here, also for a privileged user whom the system would let through.
+    if (exists && ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
+                   ::access(path.constData(), W_OK) != 0))
+        return fail(reason, QStringLiteral("the file is read-only"));
+
+    const QByteArray folder = folderOf(path);
+    removeStaleTemporaries(folder);
+    QByteArray temporary = folder + '/' + kTemporaryPrefix + kTemporaryPattern;
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
+        return fail(reason, errnoText(errno));
+    const mode_t permissions = exists ? (st.st_mode & 07777) : (0666 & ~kUmask);
+
+    const QByteArray bytes = content();
+    const bool written = ::fchmod(fd, permissions) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
+    const int writeError = errno;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed) {
+        const int error = written ? errno : writeError;
+        ::unlink(temporary.constData());
+        return fail(reason, errnoText(error));
+    }
+    if (::rename(temporary.constData(), path.constData()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.constData());
+        return fail(reason, errnoText(error));
+    }
+    syncFolder(folder);
+    return SaveResult::Ok;
 }
 
 } // namespace gsm::files

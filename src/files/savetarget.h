@@ -1,7 +1,9 @@
 #pragma once
 
-// What the two file writers share: refusing a target that may not be written, and writing
-// through a temporary file so that a failed write leaves the old file as it was.
+// How every file of the program is written: completely or not at all. The bytes go to a
+// temporary file in the target's folder, are flushed and synced, and the temporary file is
+// renamed over the target; when any step fails the temporary file is removed and an existing
+// target keeps its old content.
 
 #include <QByteArray>
 #include <QString>
@@ -13,19 +15,29 @@ namespace gsm {
 // What writing a file came to.
 enum class SaveResult : int { Ok = 0, Failed = 1 };
 
+// Who asked for the write.
+enum class SaveMode {
+    // The user named the file (File > Save, the command line): a symbolic link is followed to
+    // the file it names, which is replaced while the link stays.
+    Explicit,
+    // The program writes on its own (default.cnt and GSMProg.cfg at close): a symbolic link
+    // in the target's place is refused, never followed.
+    Automatic,
+};
+
 } // namespace gsm
 
 namespace gsm::files {
 
-// True when an existing target may not be replaced: it is a folder, it is not writable for
-// this process, or it carries no write permission for anybody (a file marked read-only, which
-// is refused also when the process could override the mark, as a privileged user can).
-bool IsProtectedTarget(const QString &name);
+// Writes the file `name`. The content is made only once the temporary file exists, so a
+// writer that cannot even start has no effect at all. Refuses a target that is not a regular
+// file (a folder, a device, a FIFO), one that is marked read-only, and what `mode` refuses.
+// On failure `reason`, when given, says why in the user's terms.
+SaveResult SaveWhole(const QString &name, SaveMode mode, const std::function<QByteArray()> &content,
+                     QString *reason = nullptr);
 
-// Writes to a temporary file in the target's folder and renames it over the target. The
-// content is made only once the temporary file exists, so a writer that cannot even start has
-// no effect at all. Fails when the target may not be written or any step fails; then an
-// existing target keeps its old content.
-SaveResult SaveWhole(const QString &name, const std::function<QByteArray()> &content);
+// The prefix of the temporary files, a hidden name of the program's own. Saving into a folder
+// removes the ones of ours that a killed save left there more than a day ago.
+constexpr char kTemporaryPrefix[] = ".gsmprog-";
 
 } // namespace gsm::files

@@ -1,8 +1,7 @@
 #include "settingsfile.h"
 
+#include "readsource.h"
 #include "savetarget.h"
-
-#include <QFile>
 
 namespace gsm {
 
@@ -34,7 +33,7 @@ SaveResult WriteProgramSettings(const QString &portName)
 SaveResult WriteProgramSettings(const QString &fileName, const QString &portName)
 {
     const int number = PortNumber(portName);
-    return files::SaveWhole(fileName, [number] {
+    return files::SaveWhole(fileName, SaveMode::Automatic, [number] {
         QByteArray content(kSettingsHeader, kSettingsHeaderSize);
         content.append(char(number));
         content.append(trailerBytes());
@@ -49,18 +48,16 @@ ReadResult ReadProgramSettings(QString &portName)
 
 ReadResult ReadProgramSettings(const QString &fileName, QString &portName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (files::ReadRegularFile(fileName, kSettingsFileSize, bytes) != files::ReadOpen::Ok ||
+        !bytes.startsWith(QByteArray(kSettingsHeader, kSettingsHeaderSize)) ||
+        bytes.size() <= kSettingsHeaderSize)
         return ReadResult::CannotOpen;
-    if (file.read(kSettingsHeaderSize) != QByteArray(kSettingsHeader, kSettingsHeaderSize))
-        return ReadResult::CannotOpen;
-    const QByteArray number = file.read(1);
-    if (number.size() != 1)
-        return ReadResult::CannotOpen;
-    const int n = static_cast<unsigned char>(number[0]);
+    const int n = static_cast<unsigned char>(bytes[kSettingsHeaderSize]);
     if (n >= 1 && n <= 8)
         portName = QStringLiteral("COM%1").arg(n);
-    return file.read(4) == trailerBytes() ? ReadResult::Ok : ReadResult::CannotOpen;
+    return bytes.mid(kSettingsHeaderSize + 1) == trailerBytes() ? ReadResult::Ok
+                                                                : ReadResult::CannotOpen;
 }
 
 } // namespace gsm

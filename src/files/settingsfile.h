@@ -19,8 +19,8 @@ constexpr int kSettingsFileSize = kSettingsHeaderSize + 1 + 4;
 // "COM1" to "COM8" give 1 to 8; any other name (lower case, two digits, ...) gives 2.
 int PortNumber(const QString &portName);
 
-// Writes GSMProg.cfg in the current folder, or the named file; a failed write leaves an
-// existing file as it was.
+// Writes GSMProg.cfg in the current folder, or the named file, completely or not at all. The
+// program writes it on its own, so a symbolic link in its place is refused, never followed.
 SaveResult WriteProgramSettings(const QString &portName);
 SaveResult WriteProgramSettings(const QString &fileName, const QString &portName);
 

@@ -12,6 +12,7 @@
 #include "testsupport.h"
 #include "translate.h"
 
+#include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -29,6 +30,7 @@
 
 #include <xcb/xcb.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -36,6 +38,7 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace gsm;
@@ -420,7 +423,9 @@ private slots:
     void portThatWillNotOpenIsReportedBeforeTheWindow();
     void closeWritesBothFiles_data();
     void closeWritesBothFiles();
-    void closeWhereNothingCanBeWritten();
+    void closeThatCannotSave_data();
+    void closeThatCannotSave();
+    void damagedDefaultIsKept();
 
     void fileDialogs();
     void open_data();
@@ -438,6 +443,10 @@ private slots:
     void errorInHandlerIsShownAndProgramGoesOn();
 
     void secondStartIsRefused();
+    void signalClosesAsTheUserWould_data();
+    void signalClosesAsTheUserWould();
+    void commandLine_data();
+    void commandLine();
 
 private:
     // Creates the window in the temporary directory and runs its start-up.
@@ -452,6 +461,23 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_oldDir;
     std::unique_ptr<PseudoTerminal> m_pty;
+    bool startProgram(QProcess &program, const QStringList &arguments,
+                      const QProcessEnvironment &extra);
+    void endProgram(QProcess &program, int signalNumber);
+    static void stopProgram(QProcess &program)
+    {
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished(kPatienceMs);
+        }
+    }
+    static bool x11Available()
+    {
+        X11Desktop desktop;
+        return !qEnvironmentVariableIsEmpty("DISPLAY") && desktop.ok() &&
+               desktop.windowsTitled(kApplicationTitle).isEmpty();
+    }
+
     std::unique_ptr<MainWindow> m_form;
     std::unique_ptr<Answerer> m_answerer;
 };
@@ -631,22 +657,114 @@ void TestLifecycle::closeWritesBothFiles()
     QCOMPARE(imageOf(m_form->image()), imageOf(expected));
 }
 
-void TestLifecycle::closeWhereNothingCanBeWritten()
+void TestLifecycle::closeThatCannotSave_data()
 {
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("reason"); // in the question's text
+
+    const struct
+    {
+        const char *cause;
+        const char *reason;
+    } causes[] = {
+        {"folder gone", "No such file or directory"},
+        {"default.cnt is a folder", "it is a folder"},
+        {"default.cnt is read-only", "read-only"},
+        {"default.cnt is a FIFO", "not a regular file"},
+        {"default.cnt is a symbolic link", "symbolic link"},
+    };
+    for (const auto &c : causes)
+        QTest::addRow("%s, close without saving", c.cause)
+            << c.cause << int(QMessageBox::Discard) << c.reason;
+    QTest::newRow("read-only, cancel")
+        << "default.cnt is read-only" << int(QMessageBox::Cancel) << "read-only";
+    QTest::newRow("folder gone, save as")
+        << "folder gone" << int(QMessageBox::Save) << "No such file or directory";
+}
+
+// The configuration would be lost without a word: the close asks, and the answer decides.
+void TestLifecycle::closeThatCannotSave()
+{
+    QFETCH(QString, cause);
+    QFETCH(int, answer);
+    QFETCH(QString, reason);
     mapPort(QStringLiteral("COM2"), m_pty->device());
+    const QString elsewhere = m_dir->filePath(QStringLiteral("elsewhere.cnt"));
+    if (cause == QLatin1String("default.cnt is a folder"))
+        QVERIFY(QDir().mkdir(QStringLiteral("default.cnt")));
+    if (cause == QLatin1String("default.cnt is read-only")) {
+        test::WriteFileBytes(QStringLiteral("default.cnt"), configBytes(customImage()));
+        QVERIFY(QFile::setPermissions(QStringLiteral("default.cnt"), QFile::ReadOwner));
+    }
+    if (cause == QLatin1String("default.cnt is a FIFO"))
+        QCOMPARE(::mkfifo("default.cnt", 0600), 0); // the start must not wait for a writer
+    if (cause == QLatin1String("default.cnt is a symbolic link")) {
+        test::WriteFileBytes(elsewhere, configBytes(customImage()));
+        QVERIFY(QFile::link(elsewhere, QStringLiteral("default.cnt")));
+    }
     start();
     verifyAnswered();
+    EditorState edited = m_form->editorState();
+    edited.password = "KEEPME12";
+    m_form->showState(edited);
+    if (cause == QLatin1String("folder gone")) {
+        const QString gone = m_dir->path() + QStringLiteral("/gone");
+        QVERIFY(QDir().mkdir(gone));
+        QVERIFY(QDir::setCurrent(gone));
+        QVERIFY(QDir().rmdir(gone));
+    }
+    const QString saved = m_dir->filePath(QStringLiteral("saved.cnt"));
 
-    // The working directory is gone, so neither file can be created: the close is silent.
-    const QString gone = m_dir->path() + QStringLiteral("/gone");
-    QVERIFY(QDir().mkdir(gone));
-    QVERIFY(QDir::setCurrent(gone));
-    QVERIFY(QDir().rmdir(gone));
+    BoxSeen question;
+    DialogSeen dialog;
+    m_answerer->box(&question, QMessageBox::StandardButton(answer));
+    if (answer == QMessageBox::Save)
+        m_answerer->file(&dialog, saved);
+    const bool closed = m_form->close();
+    verifyAnswered();
+
+    QVERIFY(question.seen);
+    QVERIFY2(question.text.contains(reason), qPrintable(question.text));
+    QCOMPARE(question.icon, QMessageBox::Warning);
+    QCOMPARE(question.buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    QCOMPARE(closed, answer != QMessageBox::Cancel);
+    QCOMPARE(m_form->isVisible(), answer == QMessageBox::Cancel);
+    if (answer == QMessageBox::Save)
+        QCOMPARE(test::ReadFileBytes(saved).mid(kConfigFileHeaderSize, 8), "KEEPME12");
+    // Whatever stood under the name is as it was.
+    if (cause == QLatin1String("default.cnt is a symbolic link")) {
+        QVERIFY(QFileInfo(m_dir->filePath(QStringLiteral("default.cnt"))).isSymLink());
+        QCOMPARE(test::ReadFileBytes(elsewhere), configBytes(customImage()));
+    }
+    if (cause == QLatin1String("default.cnt is read-only"))
+        QCOMPARE(test::ReadFileBytes(m_dir->filePath(QStringLiteral("default.cnt"))),
+                 configBytes(customImage()));
+    if (cause == QLatin1String("default.cnt is a FIFO"))
+        QVERIFY(!QFileInfo(m_dir->filePath(QStringLiteral("default.cnt"))).isFile());
+}
+
+// A default.cnt that did not read back as valid is kept as default.cnt.bad before the close
+// writes over it; a valid one is simply replaced, leaving an older .bad alone.
+void TestLifecycle::damagedDefaultIsKept()
+{
+    mapPort(QStringLiteral("COM2"), m_pty->device());
+    QByteArray damaged = configBytes(customImage());
+    damaged[100] = char(damaged[100] ^ 0x10); // the check byte no longer fits
+    test::WriteFileBytes(QStringLiteral("default.cnt"), damaged);
+    test::WriteFileBytes(QStringLiteral("default.cnt.bad"), "an older one");
+    start();
+    verifyAnswered(); // the start stays silent
     QVERIFY(m_form->close());
     verifyAnswered();
-    QVERIFY(!m_form->isVisible());
-    QVERIFY(!QFile::exists(m_dir->path() + QStringLiteral("/GSMProg.cfg")));
-    QVERIFY(!QFile::exists(m_dir->path() + QStringLiteral("/default.cnt")));
+    QCOMPARE(test::ReadFileBytes(QStringLiteral("default.cnt.bad")), damaged);
+    QCOMPARE(test::ReadFileBytes(QStringLiteral("default.cnt")), configBytes(StandardImage()));
+
+    start();
+    verifyAnswered();
+    QVERIFY(m_form->close());
+    verifyAnswered();
+    QCOMPARE(test::ReadFileBytes(QStringLiteral("default.cnt.bad")), damaged);
 }
 
 void TestLifecycle::fileDialogs()
@@ -1156,6 +1274,112 @@ void TestLifecycle::secondStartIsRefused()
     QCOMPARE(test::ReadFileBytes(m_dir->filePath(QStringLiteral("GSMProg.cfg"))), settingsBytes(2));
     QCOMPARE(test::ReadFileBytes(m_dir->filePath(QStringLiteral("default.cnt"))),
              configBytes(StandardImage()));
+}
+
+// The program itself under the X display, up to its window; false when there is none.
+bool TestLifecycle::startProgram(QProcess &program, const QStringList &arguments,
+                                 const QProcessEnvironment &extra)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(extra);
+    program.setProcessEnvironment(env);
+    program.setWorkingDirectory(m_dir->path());
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QStringLiteral(GSMPROG_BINARY), arguments);
+    if (!program.waitForStarted(kPatienceMs))
+        return false;
+    X11Desktop desktop;
+    QDeadlineTimer deadline(kPatienceMs);
+    while (desktop.windowsTitled(kApplicationTitle).isEmpty() && !deadline.hasExpired())
+        QTest::qWait(20);
+    return !desktop.windowsTitled(kApplicationTitle).isEmpty();
+}
+
+void TestLifecycle::endProgram(QProcess &program, int signalNumber)
+{
+    QCOMPARE(::kill(static_cast<pid_t>(program.processId()), signalNumber), 0);
+    QVERIFY(program.waitForFinished(kPatienceMs));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+}
+
+void TestLifecycle::signalClosesAsTheUserWould_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGHUP") << int(SIGHUP);
+}
+
+// Logout, shutdown or a closed terminal: the program closes as if the user had closed it,
+// writes both files and ends with 0.
+void TestLifecycle::signalClosesAsTheUserWould()
+{
+    QFETCH(int, signalNumber);
+    if (!x11Available())
+        QSKIP("needs an X11 display of its own (the test command runs the tests under Xvfb)");
+    test::WriteFileBytes(m_dir->filePath(QStringLiteral("GSMProg.cfg")), settingsBytes(3));
+    test::WriteFileBytes(m_dir->filePath(QStringLiteral("default.cnt")),
+                         configBytes(customImage()));
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("GSMPROG_COM3"), m_pty->device());
+    QProcess program;
+    auto guard = qScopeGuard([&program] { stopProgram(program); });
+    QVERIFY(startProgram(program, {}, env));
+    // The window is up, so the start is over and the signal is the program's to handle.
+    QFile::remove(m_dir->filePath(QStringLiteral("GSMProg.cfg")));
+    QFile::remove(m_dir->filePath(QStringLiteral("default.cnt")));
+
+    endProgram(program, signalNumber);
+    QCOMPARE(test::ReadFileBytes(m_dir->filePath(QStringLiteral("GSMProg.cfg"))), settingsBytes(3));
+    QCOMPARE(test::ReadFileBytes(m_dir->filePath(QStringLiteral("default.cnt"))),
+             configBytes(customImage()));
+}
+
+void TestLifecycle::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("userFiles");
+    QTest::addColumn<bool>("opensFile");
+    QTest::newRow("nothing") << QStringList() << false << false;
+    QTest::newRow("a file") << QStringList{"mine.cnt"} << false << true;
+    QTest::newRow("per-user files") << QStringList{"--user-files"} << true << false;
+    QTest::newRow("per-user files and a file, as the menu starts it")
+        << QStringList{"--user-files", "mine.cnt"} << true << true;
+}
+
+// What the program opens at start and where it keeps its own files: the configuration it
+// ends with is written to default.cnt, in the current folder or the per-user one.
+void TestLifecycle::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, userFiles);
+    QFETCH(bool, opensFile);
+    if (!x11Available())
+        QSKIP("needs an X11 display of its own (the test command runs the tests under Xvfb)");
+    const QString data = m_dir->filePath(QStringLiteral("data"));
+    ImageBuffer mine = customImage();
+    mine[3] = 0x77;
+    test::WriteFileBytes(m_dir->filePath(QStringLiteral("mine.cnt")), configBytes(mine));
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("GSMPROG_COM2"), m_pty->device());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), data);
+    QProcess program;
+    auto guard = qScopeGuard([&program] { stopProgram(program); });
+    QVERIFY(startProgram(program, arguments, env));
+    endProgram(program, SIGTERM);
+
+    const QString folder = userFiles ? data + QStringLiteral("/gsmprog") : m_dir->path();
+    QCOMPARE(test::ReadFileBytes(folder + QStringLiteral("/default.cnt")),
+             configBytes(opensFile ? mine : StandardImage()));
+    QVERIFY(QFile::exists(folder + QStringLiteral("/GSMProg.cfg")));
+    QCOMPARE(QFile::exists(m_dir->filePath(QStringLiteral("default.cnt"))), !userFiles);
+    struct stat st
+    {
+    };
+    QCOMPARE(::stat(QFile::encodeName(folder).constData(), &st), 0);
+    if (userFiles) // the user's own, as a folder of configurations should be
+        QCOMPARE(st.st_mode & 0777, mode_t(0700));
 }
 
 int main(int argc, char **argv)

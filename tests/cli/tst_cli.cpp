@@ -1,3 +1,4 @@
+#include "capturedrun.h"
 #include "configfile.h"
 #include "configjson.h"
 #include "filecommands.h"
@@ -48,26 +49,6 @@ QByteArray contentOf(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-// Runs a command in-process and keeps what it printed.
-struct Run
-{
-    QString out;
-    QString err;
-    int code = -1;
-};
-
-template <typename F> Run capture(F &&command)
-{
-    Run r;
-    {
-        QTextStream out(&r.out);
-        QTextStream err(&r.err);
-        Streams io{out, err};
-        r.code = command(io);
-    }
-    return r;
 }
 
 Run dispatch(const QStringList &args)
@@ -135,7 +116,7 @@ void TestCli::newCannotSave()
     const QString path = dir.filePath("gone/a.cnt");
     const Run r = capture([&](Streams &io) { return NewCommand(path, io); });
     QCOMPARE(r.code, 1);
-    QCOMPARE(r.err, path + ": It is impossible to save a file.\n");
+    QCOMPARE(r.err, path + ": It is impossible to save a file. (No such file or directory)\n");
 }
 
 void TestCli::readFailures_data()

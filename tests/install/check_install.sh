@@ -54,8 +54,7 @@ files)
     for program in gsmprog gsmprog-cli gsmprog-sim; do
         [ -x "$root/usr/bin/$program" ] || fail "/usr/bin/$program is not installed"
     done
-    # TO ENABLE: add gsmprog to this list once the window answers --version.
-    for program in gsmprog-cli gsmprog-sim; do
+    for program in gsmprog gsmprog-cli gsmprog-sim; do
         out=$("$root/usr/bin/$program" --version 2>&1)
         [ "$out" = "$program $version" ] || fail "$program --version says \"$out\""
     done

@@ -8,7 +8,7 @@ source "$script" || exit 1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
-touch a.cnt B.CNT b.json c.txt 'with space.cnt'
+touch a.cnt B.CNT b.json c.txt 'with space.cnt' units.csv
 mkdir sub
 
 # The completions for LINE (the word under the cursor is the last one; a trailing blank starts
@@ -42,12 +42,15 @@ cases=(
     "gsmprog-cli diff a.cnt a.cnt |"
     "gsmprog-cli ports |"
     "gsmprog-cli new --|--help"
-    "gsmprog-cli read --|--help,--port,--trace"
+    "gsmprog-cli read --|--help,--port,--record,--trace"
+    "gsmprog-cli program --|--help,--port,--record,--set,--trace,--units"
+    "gsmprog-cli program a.cnt --units |sub,units.csv"
+    "gsmprog-cli program --set Phone1=1 --record log.csv |B.CNT,a.cnt,sub,with space.cnt"
     "gsmprog-cli program a.cnt --port |$coms,${ttys%,}"
     "gsmprog-cli compare -p CO|$coms"
     "gsmprog-cli compare --port /dev/tty|${ttys%,}"
     "gsmprog-cli program --port COM2 |B.CNT,a.cnt,sub,with space.cnt"
-    "gsmprog-cli read x.cnt --trace |B.CNT,a.cnt,b.json,c.txt,sub,with space.cnt"
+    "gsmprog-cli read x.cnt --trace |B.CNT,a.cnt,b.json,c.txt,sub,units.csv,with space.cnt"
 )
 
 failed=0

@@ -1,11 +1,13 @@
 // gsmprog-cli program, read, compare and ports, run in-process against the simulated
 // controller on a pseudo-terminal.
 
+#include "capturedrun.h"
 #include "command.h"
 #include "configfile.h"
 #include "layout.h"
 #include "ptysimulator.h"
 #include "serialport.h"
+#include "simulatedcontroller.h"
 #include "testsupport.h"
 #include "translate.h"
 
@@ -24,40 +26,14 @@ using gsm::test::StandardImage;
 
 namespace {
 
-struct Run
-{
-    int code = -1;
-    QString out;
-    QString err;
-};
-
 Run runCli(const QStringList &arguments)
 {
-    Run r;
-    QTextStream out(&r.out);
-    QTextStream err(&r.err);
-    cli::Streams io{out, err};
-    r.code = cli::Dispatch(cli::LinkCommands(), QStringList{"gsmprog-cli"} + arguments, io);
-    out.flush();
-    err.flush();
-    return r;
+    return capture([&](cli::Streams &io) {
+        return cli::Dispatch(cli::LinkCommands(), QStringList{"gsmprog-cli"} + arguments, io);
+    });
 }
 
-struct Controller
-{
-    explicit Controller(const sim::Options &o, const ImageBuffer &image = ImageBuffer())
-        : simulator(o, image)
-    {
-        std::string error;
-        running = simulator.open(error);
-        simulator.start();
-    }
-    ~Controller() { simulator.stop(); }
-    QString path() const { return QString::fromStdString(simulator.path()); }
-
-    sim::PtySimulator simulator;
-    bool running = false;
-};
+using Controller = SimulatedController;
 
 } // namespace
 

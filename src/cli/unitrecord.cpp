@@ -1,0 +1,107 @@
+#include "unitrecord.h"
+
+#include "csv.h"
+#include "layout.h"
+
+#include <QCryptographicHash>
+#include <QFileInfo>
+#include <QHash>
+#include <QSerialPortInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
+namespace gsm::cli {
+
+QStringList RecordColumns()
+{
+    return {
+        QStringLiteral("time_utc"), QStringLiteral("port"),      QStringLiteral("adapter_serial"),
+        QStringLiteral("firmware"), QStringLiteral("operation"), QStringLiteral("result"),
+        QStringLiteral("checksum"), QStringLiteral("message"),   QStringLiteral("row"),
+        QStringLiteral("file"),     QStringLiteral("values")};
+}
+
+QString RecordLine(const RecordEntry &e)
+{
+    return CsvLine({e.time.toUTC().toString(Qt::ISODate), e.port, e.adapterSerial, e.firmware,
+                    e.operation, e.result, e.checksum, e.message,
+                    e.row > 0 ? QString::number(e.row) : QString(), e.file,
+                    e.values.join(QStringLiteral("; "))});
+}
+
+bool UnitRecord::open(const QString &path, QString &error)
+{
+    m_file.setFileName(path);
+    // A pipe or a device takes every line at its end anyway, and cannot be read back.
+    const QFileInfo info(path);
+    const QIODevice::OpenMode mode = !info.exists() || info.isFile()
+                                         ? QIODevice::ReadWrite | QIODevice::Append
+                                         : QIODevice::WriteOnly;
+    if (!m_file.open(mode)) {
+        error =
+            QStringLiteral("%1: the record cannot be written (%2)").arg(path, m_file.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool UnitRecord::append(const RecordEntry &entry, QString &error)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_first) {
+        const bool empty = m_file.isSequential() || m_file.size() == 0;
+        if (empty && !writeLine(CsvLine(RecordColumns()), error))
+            return false;
+        // A file that somebody edited may end without a line break; the next line starts
+        // afresh.
+        if (!empty && m_file.seek(m_file.size() - 1) && m_file.peek(1) != "\n" &&
+            !writeLine(QString(), error))
+            return false;
+        m_first = false;
+    }
+    return writeLine(RecordLine(entry), error);
+}
+
+bool UnitRecord::writeLine(const QString &line, QString &error)
+{
+    const QByteArray bytes = line.toUtf8() + '\n';
+    QString why;
+    if (m_file.write(bytes) != bytes.size() || !m_file.flush())
+        why = m_file.errorString();
+    // A pipe or a terminal has no disk to wait for (EINVAL).
+    else if (::fsync(m_file.handle()) != 0 && errno != EINVAL)
+        why = QString::fromLocal8Bit(std::strerror(errno));
+    if (why.isEmpty())
+        return true;
+    error = QStringLiteral("%1: the record cannot be written (%2)").arg(m_file.fileName(), why);
+    return false;
+}
+
+QString ImageChecksum(const ImageBuffer &image)
+{
+    ImageBuffer normal = image;
+    layout::writeField(normal.data(), layout::kStateFlags, 0);
+    const QByteArray bytes(reinterpret_cast<const char *>(normal.data()), int(kImageSize));
+    return QString::fromLatin1(
+        QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(8));
+}
+
+QStringList AdapterSerialNumbers(const QStringList &devices)
+{
+    QHash<QString, QString> serialOf; // by the canonical path of the device
+    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts()) {
+        const QString canonical = QFileInfo(info.systemLocation()).canonicalFilePath();
+        if (!canonical.isEmpty())
+            serialOf.insert(canonical, info.serialNumber());
+    }
+    QStringList serials;
+    for (const QString &device : devices) {
+        const QString canonical = QFileInfo(device).canonicalFilePath();
+        serials << (canonical.isEmpty() ? QString() : serialOf.value(canonical));
+    }
+    return serials;
+}
+
+} // namespace gsm::cli

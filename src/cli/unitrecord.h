@@ -1,0 +1,67 @@
+#pragma once
+
+// The record of a batch: one line per unit in a comma-separated file that only ever grows, so
+// that the installer can show later what each unit was given and what it held.
+
+#include "eeprom.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+#include <mutex>
+
+namespace gsm::cli {
+
+struct RecordEntry
+{
+    QDateTime time; // when the unit's transfer ended
+    QString port;   // as the user named it
+    QString adapterSerial;
+    QString firmware;   // as the controller reported it, "01.04"; empty when it did not answer
+    QString operation;  // program, read, compare
+    QString result;     // ok, failed, interrupted, not run
+    QString checksum;   // ImageChecksum of the image the controller reported; empty without one
+    QString message;    // what the user was told
+    int row = 0;        // the row of the units table; 0 without one
+    QString file;       // the configuration file programmed or compared, or the file read into
+    QStringList values; // "Phone1=+491701234567", the unit's own values
+};
+
+// The columns, as the first line of a new record names them.
+QStringList RecordColumns();
+
+// The line for one entry, without its line break.
+QString RecordLine(const RecordEntry &entry);
+
+class UnitRecord
+{
+public:
+    // Opens the file to append to it, writing nothing yet.
+    bool open(const QString &path, QString &error);
+
+    // Appends the entry's line, after the line of column names when the file is empty, and
+    // returns once it is on the disk, so that a unit started afterwards cannot be recorded
+    // while an earlier one is lost. Safe from several threads.
+    bool append(const RecordEntry &entry, QString &error);
+
+private:
+    bool writeLine(const QString &line, QString &error);
+
+    std::mutex m_mutex;
+    QFile m_file;
+    bool m_first = true; // no line appended yet
+};
+
+// Eight hexadecimal digits over image bytes 0 to 255 with the controller's own flags (bits 0
+// to 2 of byte 169) cleared, so that the image programmed and the same image read back later
+// give the same digits.
+QString ImageChecksum(const ImageBuffer &image);
+
+// The serial numbers of the USB adapters behind the devices, in the same order, as the system
+// reports them; empty for a device that has none or is not known. One look at the system's
+// ports serves them all: it takes longer than a unit's record line.
+QStringList AdapterSerialNumbers(const QStringList &devices);
+
+} // namespace gsm::cli

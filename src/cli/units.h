@@ -1,0 +1,50 @@
+#pragma once
+
+// Values for one unit on top of a configuration file: --set KEY=VALUE and the rows of a
+// units table (a "port" column and one column per parameter). Keys are those of export's
+// JSON; values are the JSON's values written as text and pass the checks that import makes.
+
+#include "eeprom.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace gsm::cli {
+
+// One parameter's value as the user wrote it, and where, for messages: "--set Phone1=..." or
+// "units.csv row 3, column Phone1".
+struct Assignment
+{
+    QString key;
+    QString value;
+    QString origin;
+};
+
+// One row of a units table: the port the unit hangs on and its own values.
+struct UnitRow
+{
+    int row = 0; // as a spreadsheet numbers it, the header being row 1
+    QString port;
+    QList<Assignment> values;
+};
+
+// "KEY=VALUE" as --set takes it. False, with the reason, when there is no key.
+bool ParseSetting(const QString &text, Assignment &assignment, QString &error);
+
+// Reads a units table: UTF-8, comma-separated, the first row naming the columns. Rows whose
+// cells are all empty are left out. Every cell is a value as written, so an empty phone cell
+// clears that number. On any fault (file unreadable, a quote out of place, a row with another
+// number of cells than the header, no "port" column or an empty port, a column named twice,
+// an unknown key) returns false with one message per fault, naming the file, row and column.
+bool ReadUnitsTable(const QString &path, QList<UnitRow> &units, QStringList &errors);
+
+// Stores the values in order into the image as the editor would store them. On any fault
+// returns false with one message per faulty value, which names where it came from and what
+// the key accepts; the image is then unchanged.
+bool ApplyValues(const QList<Assignment> &values, ImageBuffer &image, QStringList &errors);
+
+// "Phone1=+491701234567" for each value, in order, as the record keeps them.
+QStringList DescribeValues(const QList<Assignment> &values);
+
+} // namespace gsm::cli

@@ -1,0 +1,362 @@
+// The pieces of a batch that need no controller: comma-separated tables, the units table and
+// its values, the record file and its checksum, the summary.
+
+#include "batch.h"
+#include "csv.h"
+#include "layout.h"
+#include "parameters.h"
+#include "testsupport.h"
+#include "translate.h"
+#include "unitrecord.h"
+#include "units.h"
+
+#include <QtTest>
+
+using namespace gsm;
+using namespace gsm::cli;
+using gsm::test::ReadFileBytes;
+using gsm::test::StandardImage;
+using gsm::test::WriteFileBytes;
+
+using Rows = QList<QStringList>;
+Q_DECLARE_METATYPE(Rows)
+
+class TestUnits : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void csv_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Rows>("rows");
+        QTest::newRow("plain, no final line break")
+            << "port,Phone1\nCOM1,123" << Rows{{"port", "Phone1"}, {"COM1", "123"}};
+        QTest::newRow("CRLF and a final line break") << "a,b\r\n1,2\r\n"
+                                                     << Rows{{"a", "b"}, {"1", "2"}};
+        QTest::newRow("quoted comma, doubled quote, line break")
+            << "a,b\n\"x,y\",\"say \"\"hi\"\"\nthere\"\n"
+            << Rows{{"a", "b"}, {"x,y", "say \"hi\"\nthere"}};
+        QTest::newRow("empty fields and an empty quoted one") << "a,,\"\"\n" << Rows{{"a", "", ""}};
+        QTest::newRow("a blank line is a record of one empty field") << "a\n\nb\n"
+                                                                     << Rows{{"a"}, {""}, {"b"}};
+        QTest::newRow("nothing") << "" << Rows{};
+    }
+    void csv()
+    {
+        QFETCH(QString, text);
+        QFETCH(Rows, rows);
+        QList<CsvRecord> records;
+        QString error;
+        QVERIFY2(ParseCsv(text, records, error), qPrintable(error));
+        Rows got;
+        for (const CsvRecord &r : records)
+            got << r.fields;
+        QCOMPARE(got, rows);
+        for (int i = 0; i < records.size(); ++i)
+            QCOMPARE(records.at(i).row, i + 1);
+        // What CsvLine writes reads back unchanged.
+        QString written;
+        for (const QStringList &fields : rows)
+            written += CsvLine(fields) + '\n';
+        QVERIFY(ParseCsv(written, records, error));
+        got.clear();
+        for (const CsvRecord &r : records)
+            got << r.fields;
+        QCOMPARE(got, rows);
+    }
+
+    void csvRefused_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("quote never closed")
+            << "a,b\n1,\"2\n3,4\n"
+            << "row 2: the quote that opens field 2 is never closed";
+        QTest::newRow("text after the closing quote")
+            << "a,b\n1,2\n\"3\"x,4\n"
+            << "row 3: text after the closing quote of field 1";
+        QTest::newRow("quote inside a field") << "a,b\n1,2\"3\n"
+                                              << "row 2: a quote inside field 2";
+    }
+    void csvRefused()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, error);
+        QList<CsvRecord> records;
+        QString message;
+        QVERIFY(!ParseCsv(text, records, message));
+        QVERIFY2(message.startsWith(error), qPrintable(message));
+        QVERIFY(records.isEmpty());
+    }
+
+    // The table as a spreadsheet saves it: a byte order mark, a header in another case, quoted
+    // values, rows left empty.
+    void unitsTable()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("units.csv");
+        WriteFileBytes(path, "\xEF\xBB\xBF"
+                             "Port, Phone1 ,SensorName1\r\n"
+                             "/dev/ttyUSB0,+491701234567,\"GATE, N\"\r\n"
+                             ",,\r\n"
+                             "\r\n"
+                             "/dev/ttyUSB1,,DOOR\r\n");
+        QList<UnitRow> units;
+        QStringList errors;
+        QVERIFY2(ReadUnitsTable(path, units, errors), qPrintable(errors.join('\n')));
+        QCOMPARE(units.size(), 2);
+        QCOMPARE(units[0].row, 2);
+        QCOMPARE(units[0].port, QStringLiteral("/dev/ttyUSB0"));
+        QCOMPARE(DescribeValues(units[0].values),
+                 QStringList({"Phone1=+491701234567", "SensorName1=GATE, N"}));
+        QCOMPARE(units[1].row, 5);
+        QCOMPARE(units[1].values[0].origin, path + " row 5, column Phone1");
+    }
+
+    void unitsTableRefused_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QStringList>("messages"); // after the file name
+        QTest::newRow("a row with a cell too few")
+            << QByteArray("port,Phone1,NDial1\nCOM1,1,2\nCOM2,3\nCOM3,4,5\n")
+            << QStringList{" row 3: 2 cells where the first row names 3 columns"};
+        QTest::newRow("no port column")
+            << QByteArray("Phone1\n123\n") << QStringList{": no \"port\" column"};
+        QTest::newRow("separated by semicolons")
+            << QByteArray("port;Phone1\nCOM1;123\n")
+            << QStringList{": the columns must be separated by commas, not semicolons"};
+        QTest::newRow("unknown and misspelt keys")
+            << QByteArray("port,Phon1,phone2\nCOM1,1,2\n")
+            << QStringList{" column 2: Unknown key \"Phon1\"",
+                           " column 3: Unknown key \"phone2\": the keys are the field names that "
+                           "gsmprog-cli export prints (did you mean Phone2?)"};
+        QTest::newRow("a column named twice")
+            << QByteArray("port,Phone1,Phone1\nCOM1,1,2\n")
+            << QStringList{": the column \"Phone1\" is named twice"};
+        QTest::newRow("a row without its port")
+            << QByteArray("port,Phone1\nCOM1,1\n  ,2\n") << QStringList{" row 3: no port"};
+        QTest::newRow("only the header") << QByteArray("port,Phone1\n") << QStringList{": no unit"};
+        QTest::newRow("a quote out of place")
+            << QByteArray("port,Phone1\nCOM1,\"1\"2\n")
+            << QStringList{" row 2: text after the closing quote"};
+    }
+    void unitsTableRefused()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, messages);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("units.csv");
+        WriteFileBytes(path, content);
+        QList<UnitRow> units;
+        QStringList errors;
+        QVERIFY(!ReadUnitsTable(path, units, errors));
+        QCOMPARE(errors.size(), messages.size());
+        for (int i = 0; i < messages.size(); ++i)
+            QVERIFY2(errors[i].startsWith(path + messages[i]), qPrintable(errors[i]));
+    }
+
+    // Values written as text pass the checks of import, in its terms; one faulty value leaves
+    // the image as it was and is named with where it came from.
+    void values_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("shown"); // DisplayValue afterwards
+        QTest::newRow("phone") << "Phone1"
+                               << "+491701234567" << true << "+491701234567";
+        QTest::newRow("no phone") << "Phone2"
+                                  << "" << true << "";
+        QTest::newRow("count") << "NDial1"
+                               << " 2" << true << "2";
+        QTest::newRow("flag as a spreadsheet writes it") << "Sens1"
+                                                         << "TRUE" << true << "checked";
+        QTest::newRow("choice") << "ActLevBut"
+                                << "High" << true << "High";
+        QTest::newRow("impulse") << "PulseTime1"
+                                 << "5" << true << "impulse, 5 Sec.";
+        QTest::newRow("phone with letters") << "Phone1"
+                                            << "+49abc" << false << "";
+        QTest::newRow("count out of range") << "NDial1"
+                                            << "4" << false << "";
+        QTest::newRow("flag as yes") << "Sens1"
+                                     << "yes" << false << "";
+        QTest::newRow("number with a fraction") << "DelayARM"
+                                                << "1.5" << false << "";
+        QTest::newRow("character outside 8 bits") << "ReleName1"
+                                                  << "\u0416" << false << "";
+        QTest::newRow("unknown key") << "Phone9"
+                                     << "1" << false << "";
+    }
+    void values()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(bool, accepted);
+        QFETCH(QString, shown);
+        ImageBuffer image = StandardImage();
+        QStringList errors;
+        QVERIFY(ApplyValues({{"Phone2", "+4930", "--set Phone2"}}, image, errors)); // to clear
+        const ImageBuffer before = image;
+        const QList<Assignment> values{{key, value, "units.csv row 7, column " + key}};
+        QCOMPARE(ApplyValues(values, image, errors), accepted);
+        if (!accepted) {
+            QCOMPARE(errors.size(), 1);
+            QVERIFY2(
+                errors[0].startsWith("units.csv row 7, column " + key + " (\"" + value + "\"): "),
+                qPrintable(errors[0]));
+            QCOMPARE(image, before);
+            return;
+        }
+        const Parameter *p = findParameter(key.toStdString());
+        QVERIFY(p);
+        ImageBuffer shownImage = image;
+        const EditorState state = ImageToEditor(shownImage);
+        QCOMPARE(QString::fromStdString(DisplayValue(*p, ReadParameter(*p, state, shownImage)))
+                     .trimmed(),
+                 shown);
+    }
+
+    void setting_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("key"); // empty: refused
+        QTest::addColumn<QString>("value");
+        QTest::newRow("plain") << "Phone1=+491701234567"
+                               << "Phone1"
+                               << "+491701234567";
+        QTest::newRow("value holding =") << "Password=a=b"
+                                         << "Password"
+                                         << "a=b";
+        QTest::newRow("empty value") << "Phone2="
+                                     << "Phone2"
+                                     << "";
+        QTest::newRow("no =") << "Phone1"
+                              << ""
+                              << "";
+        QTest::newRow("no key") << "=123"
+                                << ""
+                                << "";
+    }
+    void setting()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        Assignment a;
+        QString error;
+        QCOMPARE(ParseSetting(text, a, error), !key.isEmpty());
+        if (key.isEmpty()) {
+            QVERIFY2(error.contains("KEY=VALUE"), qPrintable(error));
+            return;
+        }
+        QCOMPARE(a.key, key);
+        QCOMPARE(a.value, value);
+    }
+
+    // The record grows and is never cut: an existing file keeps every line, the column names
+    // come once, and a message with a comma stays one cell.
+    void recordAppends()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("log.csv");
+        RecordEntry entry;
+        entry.time = QDateTime(QDate(2024, 5, 1), QTime(12, 0, 0), Qt::UTC);
+        entry.port = "/dev/ttyUSB0";
+        entry.operation = "program";
+        entry.result = "failed";
+        entry.message = "Unable to open com port X: there is no device, really";
+        entry.values = {"Phone1=1", "Password=A"};
+        for (int run = 0; run < 2; ++run) {
+            UnitRecord record;
+            QString error;
+            QVERIFY2(record.open(path, error), qPrintable(error));
+            QVERIFY2(record.append(entry, error), qPrintable(error));
+        }
+        const QString line = "2024-05-01T12:00:00Z,/dev/ttyUSB0,,,program,failed,,\"Unable to "
+                             "open com port X: there is no device, really\",,,Phone1=1; "
+                             "Password=A\n";
+        QCOMPARE(QString::fromUtf8(ReadFileBytes(path)),
+                 RecordColumns().join(',') + '\n' + line + line);
+
+        // A file that lost its last line break is not run into.
+        WriteFileBytes(dir.filePath("edited.csv"), "time_utc,port\nsomething");
+        UnitRecord record;
+        QString error;
+        QVERIFY(record.open(dir.filePath("edited.csv"), error));
+        QVERIFY(record.append(entry, error));
+        QCOMPARE(QString::fromUtf8(ReadFileBytes(dir.filePath("edited.csv"))),
+                 "time_utc,port\nsomething\n" + line);
+    }
+
+    void recordRefusesAFolder()
+    {
+        QTemporaryDir dir;
+        UnitRecord record;
+        QString error;
+        QVERIFY(!record.open(dir.path(), error));
+        QVERIFY2(error.startsWith(dir.path() + ": the record cannot be written"),
+                 qPrintable(error));
+    }
+
+    // The controller's own flags change without anyone programming the unit; the checksum of
+    // the image read back later must still match the one programmed.
+    void checksum()
+    {
+        const ImageBuffer programmed = StandardImage();
+        ImageBuffer readBack = programmed;
+        readBack[layout::kStateFlagsByte] |= 0x07;
+        QCOMPARE(ImageChecksum(readBack), ImageChecksum(programmed));
+        QCOMPARE(ImageChecksum(programmed).size(), 8);
+        ImageBuffer changed = programmed;
+        changed[layout::kStateFlagsByte] |= 0x08;
+        QVERIFY(ImageChecksum(changed) != ImageChecksum(programmed));
+        changed = programmed;
+        changed[kCheckSlot] ^= 0xFF; // not part of the image
+        QCOMPARE(ImageChecksum(changed), ImageChecksum(programmed));
+    }
+
+    void summary_data()
+    {
+        using R = UnitReport::Result;
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("interrupted");
+        QTest::addColumn<QList<UnitReport>>("units");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("every unit programmed")
+            << int(TransferKind::Program) << false
+            << QList<UnitReport>{{"A", R::Ok, {}, false, false}, {"B", R::Ok, {}, false, false}}
+            << "2 of 2 programmed";
+        QTest::newRow("one without answer")
+            << int(TransferKind::Program) << false
+            << QList<UnitReport>{{"A", R::Ok, {}, false, false},
+                                 {"/dev/ttyUSB3", R::Failed, "no answer", false, false}}
+            << "1 of 2 programmed; failed: /dev/ttyUSB3: no answer";
+        QTest::newRow("stopped by the user")
+            << int(TransferKind::Program) << true
+            << QList<UnitReport>{{"A (row 2)", R::Interrupted, "interrupted", true, false},
+                                 {"B (row 3)", R::Interrupted, "interrupted", false, true},
+                                 {"C (row 4)", R::Interrupted, "interrupted", false, false},
+                                 {"D (row 5)", R::Failed, "connection lost", true, false},
+                                 {"A (row 6)", R::NotRun, "not run", false, false}}
+            << "Interrupted: 0 of 5 programmed; failed: D (row 5): connection lost; left "
+               "half-written: A (row 2), D (row 5); written but not read back: B (row 3); "
+               "interrupted: C (row 4); not run: A (row 6)";
+        QTest::newRow("compare") << int(TransferKind::Compare) << false
+                                 << QList<UnitReport>{{"A", R::Ok, {}, false, false},
+                                                      {"B", R::Failed, "differs", false, false}}
+                                 << "1 of 2 conform; failed: B: differs";
+    }
+    void summary()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, interrupted);
+        QFETCH(QList<UnitReport>, units);
+        QFETCH(QString, summary);
+        QCOMPARE(BatchSummary(TransferKind(kind), units, interrupted), summary);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestUnits)
+#include "tst_units.moc"

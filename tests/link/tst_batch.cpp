@@ -1,0 +1,523 @@
+// Program, Read and Compare on several simulated controllers at once: the batch in-process with
+// a plain console, and gsmprog-cli as a whole process for the command an installer types.
+
+#include "batch.h"
+#include "capturedrun.h"
+#include "configfile.h"
+#include "csv.h"
+#include "layout.h"
+#include "parameters.h"
+#include "ptysimulator.h"
+#include "serialport.h"
+#include "simulatedcontroller.h"
+#include "testsupport.h"
+#include "translate.h"
+#include "unitrecord.h"
+#include "units.h"
+
+#include <QtTest>
+
+#include <atomic>
+#include <csignal>
+#include <memory>
+#include <thread>
+#include <unistd.h>
+
+using namespace gsm;
+using namespace gsm::cli;
+using gsm::test::ReadFileBytes;
+using gsm::test::StandardImage;
+using gsm::test::WriteFileBytes;
+
+namespace {
+
+Run runBatch(const BatchRequest &request, const BatchConsole &console = {})
+{
+    return capture([&](Streams &io) { return RunBatch(request, console, io); });
+}
+
+// The batch with `typed` on its standard input, which ends after it.
+Run runBatchTyping(const BatchRequest &request, const QByteArray &typed)
+{
+    int input[2];
+    if (::pipe(input) != 0 || ::write(input[1], typed.constData(), typed.size()) != typed.size())
+        qFatal("cannot prepare standard input");
+    ::close(input[1]);
+    BatchConsole console;
+    console.input = input[0];
+    const Run r = runBatch(request, console);
+    ::close(input[0]);
+    return r;
+}
+
+using Controller = SimulatedController;
+
+QString parameterIn(const ImageBuffer &image, const char *key)
+{
+    ImageBuffer shown = image;
+    const EditorState state = ImageToEditor(shown);
+    const Parameter *p = findParameter(key);
+    return p ? QString::fromStdString(DisplayValue(*p, ReadParameter(*p, state, shown))).trimmed()
+             : QString();
+}
+
+// The record's lines after its column names, each split into its columns by name.
+QList<QHash<QString, QString>> recordOf(const QString &path)
+{
+    QList<QHash<QString, QString>> lines;
+    QList<CsvRecord> records;
+    QString error;
+    if (!ParseCsv(QString::fromUtf8(ReadFileBytes(path)), records, error) || records.isEmpty() ||
+        records.first().fields != RecordColumns())
+        return lines;
+    for (const CsvRecord &r : records.mid(1)) {
+        QHash<QString, QString> line;
+        for (int c = 0; c < r.fields.size(); ++c)
+            line.insert(RecordColumns().value(c), r.fields.at(c));
+        lines << line;
+    }
+    return lines;
+}
+
+QHash<QString, QString> lineOf(const QList<QHash<QString, QString>> &record, const QString &port,
+                               const QString &row = {})
+{
+    for (const auto &line : record)
+        if (line.value("port") == port && (row.isEmpty() || line.value("row") == row))
+            return line;
+    return {};
+}
+
+} // namespace
+
+class TestBatch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_temp = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_temp->isValid());
+        m_file = m_temp->filePath("site.cnt");
+        ImageBuffer site = StandardImage();
+        StoreName(site.data() + layout::kPassword, "SITE");
+        QVERIFY(WriteConfigFile(m_file, site) == SaveResult::Ok);
+        m_image = site;
+    }
+
+    // One faulty controller among good ones: the others are programmed as a single port would
+    // be, and the summary, the exit code and the record name the one that failed.
+    void oneFaultyPort_data()
+    {
+        QTest::addColumn<bool>("silent");
+        QTest::addColumn<int>("vanishAfter");
+        QTest::addColumn<QString>("line");    // of the faulty port, after "PORT: "
+        QTest::addColumn<QString>("failure"); // in the summary
+        QTest::newRow("silent") << true << -1 << "ZARIN64 not found on PORT"
+                                << "failed: PORT: no answer";
+        QTest::newRow("vanishing at the fourth block")
+            << false << 5 << "Data transmitting error (reading on PORT: the device has gone)"
+            << "failed: PORT: connection lost; left half-written: PORT";
+    }
+    void oneFaultyPort()
+    {
+        QFETCH(bool, silent);
+        QFETCH(int, vanishAfter);
+        QFETCH(QString, line);
+        QFETCH(QString, failure);
+        sim::Options fault;
+        fault.silent = silent;
+        fault.vanishAfter = vanishAfter;
+        Controller good1({}), bad(fault), good2({});
+        QVERIFY(good1.running && bad.running && good2.running);
+        const QString record = m_temp->filePath("log.csv");
+
+        BatchRequest request;
+        request.target = m_file;
+        request.image = m_image;
+        request.ports = {good1.path(), bad.path(), good2.path()};
+        request.recordFile = record;
+        const Run r = runBatch(request);
+        QCOMPARE(r.code, 1);
+        QVERIFY2(r.out.contains(bad.path() + ": " + line.replace("PORT", bad.path()) + '\n'),
+                 qPrintable(r.out));
+        QVERIFY(r.out.contains(good1.path() + ": Programming completed successfully\n"));
+        QVERIFY(r.out.contains(good2.path() + ": Programming completed successfully\n"));
+        QVERIFY2(r.out.endsWith("2 of 3 programmed; " + failure.replace("PORT", bad.path()) + '\n'),
+                 qPrintable(r.out));
+
+        QCOMPARE(good1.simulator.image(), m_image);
+        QCOMPARE(good2.simulator.image(), m_image);
+        QVERIFY(bad.simulator.image() != m_image);
+
+        const auto lines = recordOf(record);
+        QCOMPARE(lines.size(), 3);
+        for (const Controller *c : {&good1, &good2}) {
+            const auto ok = lineOf(lines, c->path());
+            QCOMPARE(ok.value("result"), QStringLiteral("ok"));
+            QCOMPARE(ok.value("firmware"), QStringLiteral("01.04"));
+            QCOMPARE(ok.value("operation"), QStringLiteral("program"));
+            QCOMPARE(ok.value("checksum"), ImageChecksum(m_image));
+            QCOMPARE(ok.value("file"), QFileInfo(m_file).absoluteFilePath());
+            QVERIFY(QDateTime::fromString(ok.value("time_utc"), Qt::ISODate).isValid());
+        }
+        const auto failed = lineOf(lines, bad.path());
+        QCOMPARE(failed.value("result"), QStringLiteral("failed"));
+        QCOMPARE(failed.value("checksum"), QString());
+        QCOMPARE(failed.value("message"), line);
+        QCOMPARE(failed.value("firmware"), silent ? QString() : QStringLiteral("01.04"));
+    }
+
+    // Every unit gets the file with its own values: --set for all, the row's cells for one.
+    void valuesPerUnit()
+    {
+        Controller a({}), b({});
+        const QString units = inTemp(
+            "units.csv",
+            QStringLiteral("port,Phone1,Sens1\n%1,+491701234567,true\n%2,\"+380501234567\",FALSE\n")
+                .arg(a.path(), b.path())
+                .toUtf8());
+        const QString record = m_temp->filePath("log.csv");
+        BatchRequest request;
+        request.target = m_file;
+        request.image = m_image;
+        request.settings = {"Password=UNIT", "NDial1=2"};
+        request.unitsFile = units;
+        request.recordFile = record;
+        const Run r = runBatch(request);
+        QCOMPARE(r.code, 0);
+        QVERIFY2(r.out.endsWith("2 of 2 programmed\n"), qPrintable(r.out + r.err));
+
+        const std::pair<const Controller *, QStringList> expected[] = {
+            {&a, {"+491701234567", "checked"}}, {&b, {"+380501234567", "unchecked"}}};
+        for (const auto &[c, values] : expected) {
+            const ImageBuffer held = c->simulator.image();
+            QCOMPARE(parameterIn(held, "Phone1"), values[0]);
+            QCOMPARE(parameterIn(held, "Sens1"), values[1]);
+            QCOMPARE(parameterIn(held, "Password"), QStringLiteral("UNIT"));
+            QCOMPARE(parameterIn(held, "NDial1"), QStringLiteral("2"));
+            QCOMPARE(lineOf(recordOf(record), c->path()).value("checksum"), ImageChecksum(held));
+        }
+        QCOMPARE(lineOf(recordOf(record), a.path()).value("values"),
+                 QStringLiteral("Password=UNIT; NDial1=2; Phone1=+491701234567; Sens1=true"));
+        QCOMPARE(lineOf(recordOf(record), b.path()).value("row"), QStringLiteral("3"));
+    }
+
+    // A bad key or value anywhere stops the batch before a single byte goes to any unit, and
+    // the message names where it is.
+    void badInputWritesNothing_data()
+    {
+        QTest::addColumn<QStringList>("ports"); // A and B stand for the two controllers
+        QTest::addColumn<QStringList>("settings");
+        QTest::addColumn<QString>("units"); // the table, empty for none
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a value --set refuses")
+            << QStringList{"A", "B"} << QStringList{"NDial1=7"} << QString() << 1
+            << "--set NDial1 (\"7\"): Key \"NDial1\" takes an integer from 0 to 3";
+        QTest::newRow("--set without a value")
+            << QStringList{"A"} << QStringList{"Phone1"} << QString() << 2 << "write KEY=VALUE";
+        QTest::newRow("the last row's phone")
+            << QStringList{} << QStringList{}
+            << "port,Phone1\nA,+491701234567\nB,+491701234568\nA,0170/1234569\n"
+            << 1 << "units.csv row 4, column Phone1 (\"0170/1234569\"): Key \"Phone1\" takes";
+        QTest::newRow("a row with a cell too many")
+            << QStringList{} << QStringList{} << "port,Phone1\nA,1\nB,2,3\n"
+            << 1 << "units.csv row 3: 3 cells where the first row names 2 columns";
+        QTest::newRow("an unknown column") << QStringList{} << QStringList{} << "port,Phone\nA,1\n"
+                                           << 1 << "units.csv column 2: Unknown key \"Phone\"";
+        QTest::newRow("--units and --port together")
+            << QStringList{"A"} << QStringList{} << "port\nB\n"
+            << 2 << "leave out --port";
+        QTest::newRow("one port twice") << QStringList{"A", "B", "A"} << QStringList{} << QString()
+                                        << 1 << "--port A names the port of --port A again";
+    }
+    void badInputWritesNothing()
+    {
+        QFETCH(QStringList, ports);
+        QFETCH(QStringList, settings);
+        QFETCH(QString, units);
+        QFETCH(int, code);
+        QFETCH(QString, message);
+        Controller a({}), b({});
+        auto place = [&](QString text) {
+            return text.replace(QRegularExpression("\\bA\\b"), a.path())
+                .replace(QRegularExpression("\\bB\\b"), b.path())
+                .replace("units.csv", m_temp->filePath("units.csv"));
+        };
+        BatchRequest request;
+        request.target = m_file;
+        request.image = m_image;
+        for (const QString &p : ports)
+            request.ports << place(p);
+        request.settings = settings;
+        request.recordFile = m_temp->filePath("log.csv");
+        if (!units.isEmpty()) {
+            request.unitsFile = inTemp("units.csv", place(units).toUtf8());
+        }
+        const Run r = runBatch(request);
+        QCOMPARE(r.code, code);
+        QVERIFY2(r.err.contains(place(message)), qPrintable(r.err + "|" + r.out));
+        QCOMPARE(a.simulator.received(), std::string());
+        QCOMPARE(b.simulator.received(), std::string());
+        QVERIFY(!QFile::exists(request.recordFile));
+    }
+
+    // Rows on one port run one after another, each after the user confirmed the next unit;
+    // without anybody to confirm, the rest do not run, and the record says so.
+    void unitsSharingAPort_data()
+    {
+        QTest::addColumn<bool>("confirm");
+        QTest::newRow("Enter for the next unit") << true;
+        QTest::newRow("standard input closed") << false;
+    }
+    void unitsSharingAPort()
+    {
+        QFETCH(bool, confirm);
+        Controller a({}), b({});
+        BatchRequest request;
+        request.target = m_file;
+        request.image = m_image;
+        request.unitsFile = twoUnitsOnA(a, b);
+        request.recordFile = m_temp->filePath("log.csv");
+        const Run r = runBatchTyping(request, confirm ? "\n" : "");
+
+        QCOMPARE(r.code, confirm ? 0 : 1);
+        const QString label = a.path() + " (row 4)";
+        QVERIFY2(r.out.contains(a.path() + " (row 2): Programming completed successfully\n"),
+                 qPrintable(r.out));
+        QCOMPARE(parameterIn(b.simulator.image(), "Phone1"), QStringLiteral("222"));
+        const auto lines = recordOf(request.recordFile);
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lineOf(lines, a.path(), "2").value("result"), QStringLiteral("ok"));
+        if (confirm) {
+            QVERIFY2(r.err.contains("Connect the next unit to " + label + " and press Enter"),
+                     qPrintable(r.err));
+            QCOMPARE(a.requests("20E0"), 2);
+            QCOMPARE(parameterIn(a.simulator.image(), "Phone1"), QStringLiteral("333"));
+            QCOMPARE(lineOf(lines, a.path(), "4").value("result"), QStringLiteral("ok"));
+            QVERIFY(r.out.endsWith("3 of 3 programmed\n"));
+        } else {
+            QCOMPARE(a.requests("20E0"), 1);
+            QCOMPARE(parameterIn(a.simulator.image(), "Phone1"), QStringLiteral("111"));
+            QCOMPARE(lineOf(lines, a.path(), "4").value("result"), QStringLiteral("not run"));
+            QVERIFY2(r.out.endsWith("2 of 3 programmed; not run: " + label + '\n'),
+                     qPrintable(r.out));
+        }
+    }
+
+    // A record that cannot take a line stops the batch without cutting a transfer short: the
+    // units under way finish, the next one does not start, and the exit code says so.
+    void recordThatCannotBeWritten()
+    {
+        if (!QFile::exists("/dev/full"))
+            QSKIP("needs /dev/full");
+        Controller a({}), b({});
+        BatchRequest request;
+        request.target = m_file;
+        request.image = m_image;
+        request.unitsFile = twoUnitsOnA(a, b);
+        request.recordFile = "/dev/full";
+        const Run r = runBatchTyping(request, "\n");
+
+        QCOMPARE(r.code, 1);
+        QVERIFY2(r.err.contains("/dev/full: the record cannot be written"), qPrintable(r.err));
+        QVERIFY2(r.out.contains("2 of 3 programmed; not run: " + a.path() + " (row 4)\n"),
+                 qPrintable(r.out));
+        QVERIFY(r.out.contains("not in the record: "));
+        QCOMPARE(parameterIn(a.simulator.image(), "Phone1"), QStringLiteral("111"));
+        QCOMPARE(parameterIn(b.simulator.image(), "Phone1"), QStringLiteral("222"));
+    }
+
+    void readIntoFolder()
+    {
+        ImageBuffer first = m_image, second = StandardImage();
+        first[200] = 0x11;
+        second[layout::kStateFlagsByte] |= 0x07; // read keeps what the controller holds
+        Controller a({}, first), b({}, second);
+        const QString folder = m_temp->filePath("units");
+        BatchRequest request;
+        request.kind = TransferKind::Read;
+        request.target = folder;
+        request.ports = {a.path(), b.path()};
+        request.recordFile = m_temp->filePath("log.csv");
+        const Run r = runBatch(request);
+        QCOMPARE(r.code, 0);
+        QVERIFY2(r.out.endsWith("2 of 2 read\n"), qPrintable(r.out + r.err));
+        for (const auto &[c, image] : {std::pair{&a, first}, std::pair{&b, second}}) {
+            const QString file = QDir(folder).filePath(QFileInfo(c->path()).fileName() + ".cnt");
+            ImageBuffer stored;
+            QVERIFY(ReadConfigFile(file, stored) == ReadResult::Ok);
+            QCOMPARE(stored, image);
+            const auto line = lineOf(recordOf(request.recordFile), c->path());
+            QCOMPARE(line.value("checksum"), ImageChecksum(image));
+            QCOMPARE(line.value("file"), QFileInfo(file).absoluteFilePath());
+        }
+        // The checksum proves the image read the one programmed: the controller's own flags
+        // aside, the images are the same.
+        QCOMPARE(ImageChecksum(second), ImageChecksum(StandardImage()));
+    }
+
+    void compareSeveral()
+    {
+        ImageBuffer changed = m_image;
+        StoreName(changed.data() + layout::kPassword, "OTHER");
+        Controller a({}, m_image), b({}, changed);
+        BatchRequest request;
+        request.kind = TransferKind::Compare;
+        request.target = m_file;
+        request.image = m_image;
+        request.ports = {a.path(), b.path()};
+        const Run r = runBatch(request);
+        QCOMPARE(r.code, 1);
+        QVERIFY(r.out.contains(a.path() + ": ZARIN64 configuration are conform current "
+                                          "configuration\n"));
+        QVERIFY2(r.out.contains("< " + m_file + "\n> the controller on " + b.path() +
+                                "\nMain system parameters / Password\n  < SITE\n  > OTHER\n"),
+                 qPrintable(r.out));
+        QVERIFY(r.out.endsWith("1 of 2 conform; failed: " + b.path() + ": differs\n"));
+    }
+
+    // Ctrl-C in the middle of writing: every transfer stops at its next request, the summary
+    // names the units left half-written, nothing more goes on the line, and every port is
+    // free again.
+    void interruptWhileWriting()
+    {
+        sim::Options paced;
+        paced.paced = true;
+        Controller a(paced), b(paced);
+        const QString record = m_temp->filePath("log.csv");
+        BatchRequest request;
+        request.target = m_file;
+        request.image = m_image;
+        request.ports = {a.path(), b.path()};
+        request.recordFile = record;
+
+        // A signal that comes after the batch has ended is ignored rather than ending the test.
+        struct sigaction ignore
+        {
+        }, previous{};
+        ignore.sa_handler = SIG_IGN;
+        sigaction(SIGINT, &ignore, &previous);
+        std::atomic<bool> sent{false};
+        std::thread interrupter([&] {
+            for (int i = 0; i < 2000 && a.requests("11") < 3; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            sent = ::kill(::getpid(), SIGINT) == 0;
+        });
+        const Run r = runBatch(request);
+        interrupter.join();
+        sigaction(SIGINT, &previous, nullptr);
+        QVERIFY(sent);
+
+        QCOMPARE(r.code, 1);
+        QVERIFY2(r.out.contains("Interrupted: 0 of 2 programmed"), qPrintable(r.out));
+        QVERIFY2(r.out.contains(QRegularExpression("left half-written: [^;]*" +
+                                                   QRegularExpression::escape(a.path()))),
+                 qPrintable(r.out));
+        QVERIFY(r.out.contains(a.path() + ": Interrupted while writing: the unit may hold part "
+                                          "of the new configuration\n"));
+        QVERIFY(r.err.contains("Stopping: every transfer ends at its next request."));
+        const auto lines = recordOf(record);
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lineOf(lines, a.path()).value("result"), QStringLiteral("interrupted"));
+        QCOMPARE(lineOf(lines, b.path()).value("result"), QStringLiteral("interrupted"));
+
+        const int blocks = a.requests("11");
+        QVERIFY(blocks < 18);
+        QCOMPARE(a.requests("01"), 0); // never read back
+        for (const Controller *c : {&a, &b}) {
+            SerialPort port(c->path());
+            QVERIFY2(port.open(), qPrintable(port.errorString()));
+        }
+        QTest::qWait(100);
+        QCOMPARE(a.requests("11"), blocks);
+    }
+
+    // On a terminal the ports' lines are drawn again and again in place; a line wider than
+    // the terminal would wrap and push every later drawing off by a line.
+    void liveLinesFitTheWidth()
+    {
+        sim::Options silent;
+        silent.silent = true;
+        Controller good({}), bad(silent);
+        BatchRequest request;
+        request.target = m_file;
+        request.image = m_image;
+        request.ports = {good.path(), bad.path()};
+        BatchConsole console;
+        console.live = true;
+        console.resultsOnOut = false;
+        console.width = 40;
+        const Run r = runBatch(request, console);
+        QCOMPARE(r.code, 1);
+        QVERIFY2(r.out.startsWith("1 of 2 programmed"), qPrintable(r.out)); // no unit lines
+        static const QRegularExpression control("\x1b\\[[0-9]*[A-Za-z]|\r");
+        QStringList drawn;
+        for (QString line : r.err.split('\n')) {
+            line.remove(control);
+            QVERIFY2(line.size() < console.width, qPrintable(line));
+            drawn << line;
+        }
+        // The last drawing: both ports with their outcome, and nothing after them.
+        QVERIFY(drawn.size() >= 3);
+        const int last = int(drawn.size()) - 1;
+        QVERIFY2(drawn.at(last - 2).startsWith(good.path() + "  V 01.04  Programming comp"),
+                 qPrintable(drawn.at(last - 2)));
+        QVERIFY2(drawn.at(last - 1).startsWith(bad.path() + "           ZARIN64 not found"),
+                 qPrintable(drawn.at(last - 1)));
+        QCOMPARE(drawn.at(last), QString());
+    }
+
+    // What the installer types, as a whole process: units across adapters, each with its own
+    // values, and the record of every unit.
+    void processRun()
+    {
+        Controller a({}), b({});
+        const QString units =
+            inTemp("units.csv", QStringLiteral("port,Phone1\n%1,+491701234567\n%2,+491701234568\n")
+                                    .arg(a.path(), b.path())
+                                    .toUtf8());
+        const QString record = m_temp->filePath("log.csv");
+        QProcess cli;
+        cli.setStandardInputFile(QProcess::nullDevice());
+        cli.start(GSMPROG_CLI, {"program", m_file, "--units", units, "--record", record});
+        QVERIFY(cli.waitForFinished(60000));
+        const QString out = QString::fromLocal8Bit(cli.readAllStandardOutput());
+        QCOMPARE(cli.exitCode(), 0);
+        QVERIFY2(out.contains(a.path() + " (row 2): Programming completed successfully\n"),
+                 qPrintable(out));
+        QVERIFY(out.contains(b.path() + " (row 3): Programming completed successfully\n"));
+        QVERIFY(out.endsWith("2 of 2 programmed\n"));
+        QCOMPARE(parameterIn(a.simulator.image(), "Phone1"), QStringLiteral("+491701234567"));
+        QCOMPARE(parameterIn(b.simulator.image(), "Phone1"), QStringLiteral("+491701234568"));
+        const auto lines = recordOf(record);
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lineOf(lines, a.path()).value("checksum"), ImageChecksum(a.simulator.image()));
+    }
+
+private:
+    // Writes the file `name` in the test's folder and returns its path.
+    QString inTemp(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = m_temp->filePath(name);
+        WriteFileBytes(path, bytes);
+        return path;
+    }
+
+    // Rows 2 and 4 on controller a, row 3 on b, each with its own Phone1: 111, 222, 333.
+    QString twoUnitsOnA(const Controller &a, const Controller &b)
+    {
+        return inTemp("units.csv", QStringLiteral("port,Phone1\n%1,111\n%2,222\n%1,333\n")
+                                       .arg(a.path(), b.path())
+                                       .toUtf8());
+    }
+
+    std::unique_ptr<QTemporaryDir> m_temp; // a fresh folder for each test
+    QString m_file;
+    ImageBuffer m_image;
+};
+
+QTEST_GUILESS_MAIN(TestBatch)
+#include "tst_batch.moc"
