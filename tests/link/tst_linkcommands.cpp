@@ -191,27 +191,38 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("traced"); // the file holds a trace afterwards
+        QTest::addColumn<bool>("batch");  // run by the batch, as --record makes it
         QTest::newRow("a configuration file")
             << "mine.cnt" << QByteArray("CNT") << "PORT" << 1
             << "mine.cnt: holds a configuration, which the trace would overwrite; name another "
                "file for --trace, such as trace.txt"
-            << false;
+            << false << false;
         QTest::newRow("a damaged configuration file")
             << "damaged.cnt" << QByteArray("[GSMControllerConfiguration]\x01\x02") << "PORT" << 1
-            << "damaged.cnt: holds a configuration" << false;
+            << "damaged.cnt: holds a configuration" << false << false;
         QTest::newRow("a configuration file, the port missing")
             << "mine.cnt" << QByteArray("CNT") << "/dev/ttyGSMPROGNONE" << 1
-            << "mine.cnt: holds a configuration" << false;
+            << "mine.cnt: holds a configuration" << false << false;
         QTest::newRow("the port missing: nothing touched")
             << "old.txt" << QByteArray("old trace") << "/dev/ttyGSMPROGNONE" << 1
-            << "Unable to open com port /dev/ttyGSMPROGNONE" << false;
-        QTest::newRow("a pipe nobody reads") << "pipe" << QByteArray("FIFO") << "PORT" << 1
-                                             << "pipe: is a pipe that no program reads" << false;
+            << "Unable to open com port /dev/ttyGSMPROGNONE" << false << false;
+        QTest::newRow("a pipe nobody reads")
+            << "pipe" << QByteArray("FIFO") << "PORT" << 1
+            << "pipe: is a pipe that no program reads" << false << false;
         QTest::newRow("a folder") << "folder" << QByteArray("DIR") << "PORT" << 1
-                                  << "folder: is a folder" << false;
+                                  << "folder: is a folder" << false << false;
         QTest::newRow("an old trace is replaced")
-            << "old.txt" << QByteArray("old trace") << "PORT" << 0 << "" << true;
-        QTest::newRow("a new file") << "new.txt" << QByteArray() << "PORT" << 0 << "" << true;
+            << "old.txt" << QByteArray("old trace") << "PORT" << 0 << "" << true << false;
+        QTest::newRow("a new file")
+            << "new.txt" << QByteArray() << "PORT" << 0 << "" << true << false;
+        QTest::newRow("batch: a configuration file")
+            << "lane.cnt" << QByteArray("CNT") << "PORT" << 1
+            << "lane.cnt: holds a configuration, which the trace would overwrite" << false << true;
+        QTest::newRow("batch: a pipe nobody reads")
+            << "lanepipe" << QByteArray("FIFO") << "PORT" << 1
+            << "lanepipe: is a pipe that no program reads" << false << true;
+        QTest::newRow("batch: an old trace is replaced")
+            << "lane.txt" << QByteArray("old trace") << "PORT" << 0 << "" << true << true;
     }
     void traceTarget()
     {
@@ -221,6 +232,7 @@ private slots:
         QFETCH(int, code);
         QFETCH(QString, message);
         QFETCH(bool, traced);
+        QFETCH(bool, batch);
         Controller c({});
         QVERIFY(c.running);
         const QString path = m_dir.filePath(target);
@@ -237,10 +249,15 @@ private slots:
         const QByteArray before =
             QFileInfo(path).isFile() ? test::ReadFileBytes(path) : QByteArray();
 
-        const Run r = runCli({"read", m_dir.filePath("out.cnt"), "--port",
-                              port == "PORT" ? c.path() : port, "--trace", path});
+        QStringList arguments{"read",    m_dir.filePath("out.cnt"),
+                              "--port",  port == "PORT" ? c.path() : port,
+                              "--trace", path};
+        if (batch)
+            arguments << "--record" << m_dir.filePath("record.csv");
+        const Run r = runCli(arguments);
         QCOMPARE(r.code, code);
-        QVERIFY2(r.err.contains(message), qPrintable(r.err));
+        // The batch reports a unit's failure with the unit, on standard output.
+        QVERIFY2((r.out + r.err).contains(message), qPrintable(r.out + r.err));
         if (traced) {
             QVERIFY(test::ReadFileBytes(path).contains("> PROG\\r  (5)"));
             QVERIFY(!test::ReadFileBytes(path).contains("old trace"));
