@@ -59,6 +59,8 @@ public:
 
     QString statusText(int panel) const;
     void setStatusText(int panel, const QString &text);
+    // Status panel 1: `text` ("COM2" or "NC"), with the device behind the port as its tooltip.
+    void showLink(const QString &text);
 
     // The editor's values as one record, through the single binding layer.
     EditorState editorState() const;

@@ -17,6 +17,7 @@
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QTreeWidget>
 
 #include <exception>
@@ -117,11 +118,12 @@ void MainWindow::restoreSession()
         setStatusText(0, kDefaultConfig);
 
         // The window is not shown yet, so the port's error comes before it.
-        if (!m_port.open()) {
+        const bool opened = m_port.open();
+        showLink(LinkText(m_port));
+        if (!opened) {
             ShowErrorBox(nullptr, m_port.errorString());
             return;
         }
-        setStatusText(1, LinkText(m_port));
     } catch (...) {
         ShowErrorBox(nullptr, CurrentErrorMessage());
     }
@@ -243,8 +245,14 @@ bool MainWindow::saveAs()
 void MainWindow::configurePort()
 {
     PortDialog dialog(
-        m_port, [this](const QString &text) { setStatusText(1, text); }, this);
+        m_port, [this](const QString &text) { showLink(text); }, this);
     dialog.exec();
+}
+
+void MainWindow::showLink(const QString &text)
+{
+    setStatusText(1, text);
+    m_panels[1]->setToolTip(LinkToolTip(m_port));
 }
 
 void MainWindow::showAbout()

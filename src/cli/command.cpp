@@ -87,7 +87,8 @@ int Dispatch(const QList<Command> &commands, const QStringList &arguments, Strea
         io.out << commandHelp(*command, parser);
         return CheckedExit(io, kExitSuccess);
     }
-    if (parser.positionalArguments().size() != command->arguments.size()) {
+    if (!command->ownArguments &&
+        parser.positionalArguments().size() != command->arguments.size()) {
         QString expected;
         for (const auto &a : command->arguments)
             expected += ' ' + a.name;

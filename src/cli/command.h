@@ -42,6 +42,9 @@ struct Command
     std::function<int(const QCommandLineParser &, Streams &)> run;
     // The exit code when standard output could not take what the command printed.
     int outputFailure = kExitFailed;
+    // The command takes a varying number of arguments and checks them itself; `arguments`
+    // then only shows them in the help.
+    bool ownArguments = false;
 };
 
 // arguments as the process got them, program name first. Returns the exit code.
@@ -52,5 +55,8 @@ QList<Command> FileCommands();
 
 // The controller commands, where the link layer provides them (link_commands.cpp).
 QList<Command> LinkCommands();
+
+// The COM names and the serial devices: ports, ports bind, ports unbind (portscommand.cpp).
+QList<Command> PortsCommands();
 
 } // namespace gsm::cli

@@ -1,4 +1,4 @@
-// The controller commands of gsmprog-cli: program, read, compare and ports. They run the same
+// The controller commands of gsmprog-cli: program, read and compare. They run the same
 // transfer as the window's worker, on the main thread, and print what the progress window
 // would show. Several ports, values for each unit or a record go to the batch (batch.h).
 
@@ -6,7 +6,6 @@
 #include "command.h"
 #include "filecommands.h"
 #include "parameters.h"
-#include "portlist.h"
 #include "serialport.h"
 #include "text.h"
 #include "tracefile.h"
@@ -243,30 +242,6 @@ int compareCommand(const QCommandLineParser &parser, Streams &io)
     return kExitFailed;
 }
 
-int portsCommand(const QCommandLineParser &, Streams &io)
-{
-    const QList<PortInfo> ports = AvailablePorts();
-    io.out << "Serial ports present:\n";
-    if (ports.isEmpty())
-        io.out << "  none\n";
-    for (const PortInfo &p : ports) {
-        io.out << "  " << p.device;
-        if (!p.comName.isEmpty())
-            io.out << " (" << p.comName << ')';
-        QString about = p.description;
-        if (!p.manufacturer.isEmpty())
-            about += (about.isEmpty() ? QString() : QStringLiteral(", ")) + p.manufacturer;
-        if (!about.isEmpty())
-            io.out << "  " << about;
-        io.out << '\n';
-    }
-    io.out << "\nCOM names (set GSMPROG_COMn=DEVICE to map COMn elsewhere):\n";
-    for (const ComMapping &m : ComMappings())
-        io.out << "  " << m.comName << " -> " << m.device << (m.present ? "" : "  (no such device)")
-               << (m.fromEnvironment ? "  (from GSMPROG_" + m.comName + ")" : QString()) << '\n';
-    return kExitSuccess;
-}
-
 } // namespace
 
 QList<Command> LinkCommands()
@@ -289,11 +264,6 @@ QList<Command> LinkCommands()
          {{"FILE", "The configuration file (.cnt)."}},
          addLinkOptions,
          compareCommand},
-        {"ports",
-         "Lists the serial ports present and the device each COM name stands for.",
-         {},
-         {},
-         portsCommand},
     };
 }
 

@@ -17,5 +17,6 @@ int main(int argc, char *argv[])
     // One line per layer that brings commands.
     QList<gsm::cli::Command> commands = gsm::cli::FileCommands();
     commands += gsm::cli::LinkCommands();
+    commands += gsm::cli::PortsCommands();
     return gsm::cli::Dispatch(commands, app.arguments(), io);
 }

@@ -2,11 +2,10 @@
 
 #include "csv.h"
 #include "layout.h"
+#include "serialdevices.h"
 
 #include <QCryptographicHash>
 #include <QFileInfo>
-#include <QHash>
-#include <QSerialPortInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -90,17 +89,10 @@ QString ImageChecksum(const ImageBuffer &image)
 
 QStringList AdapterSerialNumbers(const QStringList &devices)
 {
-    QHash<QString, QString> serialOf; // by the canonical path of the device
-    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts()) {
-        const QString canonical = QFileInfo(info.systemLocation()).canonicalFilePath();
-        if (!canonical.isEmpty())
-            serialOf.insert(canonical, info.serialNumber());
-    }
+    const SystemDevices system;
     QStringList serials;
-    for (const QString &device : devices) {
-        const QString canonical = QFileInfo(device).canonicalFilePath();
-        serials << (canonical.isEmpty() ? QString() : serialOf.value(canonical));
-    }
+    for (const QString &device : devices)
+        serials << system.find(device).serialNumber;
     return serials;
 }
 

@@ -59,9 +59,8 @@ private:
 // give the same digits.
 QString ImageChecksum(const ImageBuffer &image);
 
-// The serial numbers of the USB adapters behind the devices, in the same order, as the system
-// reports them; empty for a device that has none or is not known. One look at the system's
-// ports serves them all: it takes longer than a unit's record line.
+// The serial numbers of the USB adapters behind the devices, in the same order, as /sys
+// reports them; empty for a device that has none or is not known.
 QStringList AdapterSerialNumbers(const QStringList &devices);
 
 } // namespace gsm::cli

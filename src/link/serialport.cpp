@@ -1,13 +1,14 @@
 #include "serialport.h"
 
 #include "linklog.h"
-#include "serialdevice.h"
 #include "terminalguard.h"
+#include "terminalkind.h"
 #include "tracinglink.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
-#include <QRegularExpression>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <chrono>
@@ -18,6 +19,7 @@
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <termios.h>
 #include <thread>
 #include <unistd.h>
@@ -29,13 +31,6 @@ Q_LOGGING_CATEGORY(lcLink, "gsmprog.link", QtInfoMsg)
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-int comNumber(const QString &name)
-{
-    static const QRegularExpression com(QStringLiteral("^COM([1-8])$"));
-    const auto match = com.match(name);
-    return match.hasMatch() ? match.captured(1).toInt() : 0;
-}
 
 QString groupOf(const QString &device)
 {
@@ -67,58 +62,142 @@ int remainingMs(Clock::time_point deadline)
 
 QString DeviceForPort(const QString &name)
 {
-    if (const int n = comNumber(name)) {
-        const QByteArray custom = qgetenv(QStringLiteral("GSMPROG_COM%1").arg(n).toLatin1());
-        if (!custom.isEmpty())
-            return QString::fromLocal8Bit(custom);
-        return QStringLiteral("/dev/ttyS%1").arg(n - 1);
-    }
-    if (name.startsWith(QLatin1Char('/')) || name.startsWith(QLatin1Char('.')))
-        return name;
-    return QStringLiteral("/dev/") + name;
+    return RoutePort(name).device;
 }
 
-QString OpenFailureText(const QString &name, const QString &device, int error, const QString &group)
+namespace {
+
+QString describeProcess(const QString &pid)
 {
-    const QString head = QStringLiteral("Unable to open com port %1").arg(name);
-    const QString where = device == name ? device : QStringLiteral("%1 (%2)").arg(name, device);
-    const int com = comNumber(name);
-    switch (error) {
+    QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+    const QString program = comm.open(QIODevice::ReadOnly)
+                                ? QString::fromLocal8Bit(comm.readAll()).trimmed()
+                                : QString();
+    return program.isEmpty() ? QStringLiteral("process %1").arg(pid)
+                             : QStringLiteral("%1 (process %2)").arg(program, pid);
+}
+
+// The process whose lock keeps the device: "1: FLOCK  ADVISORY  WRITE 812 00:19:16 0 EOF",
+// the device's file system as major:minor in hexadecimal, then its inode.
+QString lockOwner(const QString &device)
+{
+    struct stat st
+    {
+    };
+    if (::stat(QFile::encodeName(device).constData(), &st) != 0)
+        return {};
+    const QString where = QStringLiteral("%1:%2:%3")
+                              .arg(major(st.st_dev), 2, 16, QLatin1Char('0'))
+                              .arg(minor(st.st_dev), 2, 16, QLatin1Char('0'))
+                              .arg(st.st_ino);
+    QFile locks(QStringLiteral("/proc/locks"));
+    if (!locks.open(QIODevice::ReadOnly))
+        return {};
+    for (const QByteArray &line : locks.readAll().split('\n')) {
+        const QStringList fields =
+            QString::fromLatin1(line).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (fields.size() >= 6 && fields.at(1) != QLatin1String("->") && fields.at(5) == where)
+            return describeProcess(fields.at(4));
+    }
+    return {};
+}
+
+// The first process with the device open, where its descriptors can be read.
+QString openedBy(const QString &device)
+{
+    const QByteArray target = QFile::encodeName(QFileInfo(device).canonicalFilePath());
+    if (target.isEmpty())
+        return {};
+    const QDir proc(QStringLiteral("/proc"));
+    for (const QString &pid : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool number = false;
+        pid.toInt(&number);
+        if (!number)
+            continue;
+        // Other users' descriptors are closed to us; what cannot be read tells nothing.
+        const QDir fds(proc.filePath(pid + QStringLiteral("/fd")));
+        for (const QString &fd : fds.entryList(QDir::System | QDir::NoDotAndDotDot)) {
+            char link[4096];
+            const ssize_t n =
+                ::readlink(QFile::encodeName(fds.filePath(fd)).constData(), link, sizeof link);
+            if (n > 0 && QByteArray(link, int(n)) == target)
+                return describeProcess(pid);
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+QString ProcessHolding(const QString &device)
+{
+    // Another program may have the device open and still leave it free; the lock's owner is
+    // the one that keeps it.
+    const QString owner = lockOwner(device);
+    return owner.isEmpty() ? openedBy(device) : owner;
+}
+
+QString OpenFailureText(const OpenFailure &f)
+{
+    const QString head = QStringLiteral("Unable to open com port %1").arg(f.name);
+    const QString where =
+        f.device == f.name ? f.device : QStringLiteral("%1 (%2)").arg(f.name, f.device);
+    const int com = ComNumber(f.name);
+    switch (f.error) {
     case ENOENT:
     case ENODEV:
     case ENXIO:
     case EIO: {
         QString text =
-            error == ENOENT
-                ? QStringLiteral("%1: there is no device %2.").arg(head, device)
-                : QStringLiteral("%1: there is no serial port behind %2.").arg(head, device);
+            f.error == ENOENT
+                ? QStringLiteral("%1: there is no device %2.").arg(head, f.device)
+                : QStringLiteral("%1: there is no serial port behind %2.").arg(head, f.device);
         text += QStringLiteral(" Check that the adapter is plugged in");
-        if (com)
-            text += QStringLiteral(", or name its device with GSMPROG_COM%1=/dev/ttyUSB0").arg(com);
+        if (com && f.source == PortSource::Environment)
+            text +=
+                QStringLiteral(", or correct %1, which names this device").arg(PortVariable(com));
+        else if (com)
+            text += QStringLiteral(", or bind %1 to %2 device (Device... in the port dialog, or "
+                                   "gsmprog-cli ports bind %1 DEVICE)")
+                        .arg(f.name, f.source == PortSource::Binding ? QStringLiteral("another")
+                                                                     : QStringLiteral("its"));
         return text + QLatin1Char('.');
     }
     case EACCES:
     case EPERM: {
-        const QString owner = group.isEmpty() ? QStringLiteral("dialout") : group;
+        // Only the administrator can open a device of the group root to others; joining root
+        // would hand out the whole machine.
+        if (f.group == QLatin1String("root"))
+            return QStringLiteral("%1: permission denied on %2, which belongs to root. Joining a "
+                                  "group does not help here: a udev rule or the administrator "
+                                  "must grant you access to it.")
+                .arg(head, f.device);
+        const QString owner = f.group.isEmpty() ? QStringLiteral("dialout") : f.group;
         return QStringLiteral("%1: permission denied on %2, which belongs to the group %3. Add "
                               "yourself to it with \"sudo usermod -aG %3 $USER\", then log in "
                               "again.")
-            .arg(head, device, owner);
+            .arg(head, f.device, owner);
     }
     case EBUSY:
     case EWOULDBLOCK:
-        return QStringLiteral("%1: %2 is busy, held by another program. Close that program "
-                              "and try again.")
-            .arg(head, where);
+        return QStringLiteral("%1: %2 is busy, held by %3. Close that program and try again.")
+            .arg(head, where, f.holder.isEmpty() ? QStringLiteral("another program") : f.holder);
     case ENOTTY:
-    case EISDIR:
-        return QStringLiteral("%1: %2 is not a serial port. Name the device of the serial "
-                              "adapter, such as /dev/ttyUSB0%3.")
-            .arg(head, where,
-                 com ? QStringLiteral(", with GSMPROG_COM%1=/dev/ttyUSB0").arg(com) : QString());
+    case EISDIR: {
+        QString text = QStringLiteral("%1: %2 is not a serial port. ").arg(head, where);
+        if (com && f.source == PortSource::Environment)
+            return text +
+                   QStringLiteral("Correct %1, which names this device.").arg(PortVariable(com));
+        if (com)
+            return text + QStringLiteral("Bind %1 to the serial adapter's device (Device... in "
+                                         "the port dialog, or gsmprog-cli ports bind %1 DEVICE).")
+                              .arg(f.name);
+        return text + QStringLiteral("Name the device of the serial adapter, such as "
+                                     "/dev/ttyUSB0.");
+    }
     default:
         return QStringLiteral("%1: %2 (%3).")
-            .arg(head, QString::fromLocal8Bit(std::strerror(error)), device);
+            .arg(head, QString::fromLocal8Bit(std::strerror(f.error)), f.device);
     }
 }
 
@@ -141,29 +220,46 @@ void SerialPort::setPortName(const QString &name)
 bool SerialPort::open()
 {
     assertHolder();
-    if (isOpen())
-        return true;
+    return isOpen() || openRoute(RoutePort(m_name));
+}
+
+bool SerialPort::open(const PortBindings &bindings)
+{
+    assertHolder();
+    return isOpen() || openRoute(RoutePort(m_name, bindings));
+}
+
+bool SerialPort::openRoute(const PortRoute &route)
+{
     m_error.clear();
     m_warning.clear();
     m_failed = false;
 
-    const QString device = DeviceForPort(m_name);
+    const QString device = route.device;
+    OpenFailure failure{m_name, device, route.source, 0, {}, {}};
     const QByteArray path = QFile::encodeName(device);
     const int fd = ::open(path.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        const int error = errno;
-        m_error = OpenFailureText(m_name, device, error, groupOf(device));
+        failure.error = errno;
+        if (failure.error == EACCES || failure.error == EPERM)
+            failure.group = groupOf(device);
+        if (failure.error == EBUSY)
+            failure.holder = ProcessHolding(device);
+        m_error = OpenFailureText(failure);
         return false;
     }
     auto refuse = [&](int error) {
-        ::close(fd);
-        m_error = OpenFailureText(m_name, device, error, {});
+        ::close(fd); // before looking for the holder, which must not find this very opening
+        failure.error = error;
+        if (error == EBUSY)
+            failure.holder = ProcessHolding(device);
+        m_error = OpenFailureText(failure);
         return false;
     };
     if (!::isatty(fd))
         return refuse(ENOTTY);
-    const DeviceKind kind = KindOfDevice(fd);
-    if (kind == DeviceKind::NotSerial)
+    const TerminalKind kind = KindOfTerminal(fd);
+    if (kind == TerminalKind::NotSerial)
         return refuse(ENOTTY);
     // The advisory lock catches another instance even when run by root, who is not held back
     // by the exclusive flag of the terminal.
@@ -196,8 +292,9 @@ bool SerialPort::open()
         return refuse(error);
     }
 
-    m_pseudoTerminal = kind == DeviceKind::PseudoTerminal;
+    m_pseudoTerminal = kind == TerminalKind::PseudoTerminal;
     m_fd = fd;
+    m_device = device;
     m_guard = std::move(guard);
     m_keepOpen = true;
     afterOpen();
@@ -242,6 +339,7 @@ bool SerialPort::recover()
             return true;
         }
     }
+    // The name is resolved anew: a replugged adapter may come back behind another device.
     closeDevice();
     if (open())
         return true;

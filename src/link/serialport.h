@@ -1,5 +1,6 @@
 #pragma once
 
+#include "portbindings.h"
 #include "seriallink.h"
 
 #include <QString>
@@ -11,15 +12,27 @@ namespace gsm {
 
 class TerminalGuard;
 
-// The device a port name stands for. "COM1" to "COM8" are /dev/ttyS0 to /dev/ttyS7 unless the
-// environment variable GSMPROG_COMn names another device; a path is taken as it stands, and
-// a bare device name such as "ttyUSB0" is looked for under /dev.
+// The device a port name stands for (see RoutePort): GSMPROG_COMn, else the user's binding,
+// else /dev/ttyS(n-1); a path is taken as it stands, and a bare device name such as "ttyUSB0"
+// is looked for under /dev.
 QString DeviceForPort(const QString &name);
 
+// What is known about a port that would not open.
+struct OpenFailure
+{
+    QString name;   // as the user knows it: "COM2", or a path
+    QString device; // where the name led
+    PortSource source = PortSource::Path;
+    int error = 0;  // errno of the failing call
+    QString group;  // the group owning the device, if known
+    QString holder; // the program holding a busy device, if known: "minicom (process 812)"
+};
+
 // Why a port could not be opened, in the user's terms and with the fix where one is known.
-// `error` is the errno of the failing call; `group` the group owning the device, if known.
-QString OpenFailureText(const QString &name, const QString &device, int error,
-                        const QString &group);
+QString OpenFailureText(const OpenFailure &failure);
+
+// The program that has `device` open, as "name (process N)", where /proc tells; else empty.
+QString ProcessHolding(const QString &device);
 
 // The real serial line: 19200 baud, 8 data bits, no parity, 1 stop bit, no flow control.
 // Plain file descriptor underneath, so the port may be opened on one thread and used on
@@ -57,12 +70,16 @@ public:
     // Only while the port is closed.
     void setPortName(const QString &name);
     QString portName() const override { return m_name; }
-    QString deviceName() const { return DeviceForPort(m_name); }
+    // The device behind the port: the one open, else the one the name leads to now.
+    QString device() const { return isOpen() ? m_device : DeviceForPort(m_name); }
 
     // Opens the named port with the line settings and then runs afterOpen(). On failure the
     // port stays closed and errorString() begins "Unable to open com port". Opening an open
-    // port does nothing. Only a serial line is taken: a console or a plain file is refused.
+    // port does nothing. The name is resolved with the bindings of the file, or with those
+    // given (bindings the user has chosen but not yet saved). Only a serial line is taken: a
+    // console or a plain file is refused.
     bool open();
+    bool open(const PortBindings &bindings);
     // Clears the exclusive flag and puts back the line settings the device had before open().
     void close();
     bool isOpen() const { return m_fd >= 0; }
@@ -88,6 +105,7 @@ protected:
     bool setModemLine(int line, bool on);
 
 private:
+    bool openRoute(const PortRoute &route);
     void fail(const QString &what, int error);
     // Closes the descriptor but keeps the port meant to be open, for recover().
     void closeDevice();
@@ -97,6 +115,7 @@ private:
     }
 
     QString m_name = QStringLiteral("COM2");
+    QString m_device;
     QString m_error;
     QString m_warning;
     int m_fd = -1;

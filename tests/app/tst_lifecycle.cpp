@@ -4,10 +4,13 @@
 #include "aboutdialog.h"
 #include "clicklabel.h"
 #include "configfile.h"
+#include "configfolder.h"
+#include "devicelistdialog.h"
 #include "guardedapplication.h"
 #include "mainwindow.h"
 #include "messagebox.h"
 #include "portdialog.h"
+#include "pseudoterminal.h"
 #include "serialport.h"
 #include "testsupport.h"
 #include "translate.h"
@@ -22,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QStatusBar>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -90,30 +94,6 @@ QByteArray imageOf(const ImageBuffer &image)
 {
     return QByteArray(reinterpret_cast<const char *>(image.bytes.data()), int(kImageSize));
 }
-
-// A pseudo-terminal standing in for a serial port; the slave's path is the device.
-class PseudoTerminal
-{
-public:
-    PseudoTerminal()
-    {
-        m_master = ::posix_openpt(O_RDWR | O_NOCTTY);
-        if (m_master >= 0 && ::grantpt(m_master) == 0 && ::unlockpt(m_master) == 0)
-            m_slave = QString::fromLocal8Bit(::ptsname(m_master));
-    }
-    ~PseudoTerminal()
-    {
-        if (m_master >= 0)
-            ::close(m_master);
-    }
-    PseudoTerminal(const PseudoTerminal &) = delete;
-    PseudoTerminal &operator=(const PseudoTerminal &) = delete;
-    QString device() const { return m_slave; }
-
-private:
-    int m_master = -1;
-    QString m_slave;
-};
 
 // Every COM name points at a device that does not exist, unless a test maps it.
 void unmapPorts()
@@ -437,6 +417,8 @@ private slots:
     void portDialog_data();
     void portDialog();
     void portDialogWithoutChoice();
+    void portDialogBindsADevice();
+    void portDialogReportsBindingsItCannotSave();
 
     void about();
     void errorInHandlerIsShownAndProgramGoesOn_data();
@@ -982,30 +964,53 @@ void TestLifecycle::cancelledSaveStillNormalisesTheEditor()
 
 void TestLifecycle::portDialog_data()
 {
+    QTest::addColumn<bool>("startOpen"); // COM3 opens at the start
     QTest::addColumn<int>("choice");     // 0..3: COM1..COM4
     QTest::addColumn<QString>("device"); // "pty", "busy" or "missing"
-    QTest::addColumn<bool>("ok");        // OK, or Cancel
+    QTest::addColumn<bool>("ok");        // OK, or leave at once
+    QTest::addColumn<QString>("leave");  // "Cancel", "close box" or "Escape"
     QTest::addColumn<QString>("panelAfter");
     QTest::addColumn<QString>("portAfter");
     QTest::addColumn<bool>("openAfter");
 
-    QTest::newRow("Cancel keeps COM3") << 0 << "pty" << false << "COM3"
+    QTest::newRow("Cancel keeps COM3") << true << 0 << "pty" << false << "Cancel"
+                                       << "COM3"
                                        << "COM3" << true;
-    QTest::newRow("OK on a free COM1") << 0 << "pty" << true << "COM1"
+    QTest::newRow("close box keeps COM3") << true << 0 << "pty" << false << "close box"
+                                          << "COM3"
+                                          << "COM3" << true;
+    QTest::newRow("OK on a free COM1") << true << 0 << "pty" << true << ""
+                                       << "COM1"
                                        << "COM1" << true;
-    QTest::newRow("OK on COM3 again") << 2 << "pty" << true << "COM3"
+    QTest::newRow("OK on COM3 again") << true << 2 << "pty" << true << ""
+                                      << "COM3"
                                       << "COM3" << true;
-    QTest::newRow("OK on a missing COM4, then Cancel") << 3 << "missing" << true << "NC"
-                                                       << "COM4" << false;
-    QTest::newRow("OK on a busy COM1, then Cancel") << 0 << "busy" << true << "NC"
-                                                    << "COM1" << false;
+    // One mistaken click must not break a working set-up.
+    QTest::newRow("OK on a missing COM4, then Cancel: COM3 again")
+        << true << 3 << "missing" << true << "Cancel"
+        << "COM3"
+        << "COM3" << true;
+    QTest::newRow("OK on a busy COM1, then the close box: COM3 again")
+        << true << 0 << "busy" << true << "close box"
+        << "COM3"
+        << "COM3" << true;
+    QTest::newRow("OK on a missing COM4, then Escape: COM3 again")
+        << true << 3 << "missing" << true << "Escape"
+        << "COM3"
+        << "COM3" << true;
+    QTest::newRow("COM3 closed at the start, OK on a missing COM4, then Cancel")
+        << false << 3 << "missing" << true << "Cancel"
+        << "NC"
+        << "COM3" << false;
 }
 
 void TestLifecycle::portDialog()
 {
+    QFETCH(bool, startOpen);
     QFETCH(int, choice);
     QFETCH(QString, device);
     QFETCH(bool, ok);
+    QFETCH(QString, leave);
     QFETCH(QString, panelAfter);
     QFETCH(QString, portAfter);
     QFETCH(bool, openAfter);
@@ -1014,7 +1019,11 @@ void TestLifecycle::portDialog()
     SerialPort holder(other.device()); // another program on the port
     const QString chosen = QStringLiteral("COM%1").arg(choice + 1);
     test::WriteFileBytes(QStringLiteral("GSMProg.cfg"), settingsBytes(3));
-    mapPort(QStringLiteral("COM3"), m_pty->device());
+    BoxSeen startError;
+    if (startOpen)
+        mapPort(QStringLiteral("COM3"), m_pty->device());
+    else
+        m_answerer->box(&startError);
     if (chosen != QLatin1String("COM3")) {
         if (device == QLatin1String("pty"))
             mapPort(chosen, other.device());
@@ -1025,8 +1034,17 @@ void TestLifecycle::portDialog()
     }
     start();
     verifyAnswered();
-    QCOMPARE(m_form->statusText(1), QStringLiteral("COM3"));
+    const QString panelBefore = startOpen ? QStringLiteral("COM3") : QStringLiteral("NC");
+    QCOMPARE(m_form->statusText(1), panelBefore);
 
+    auto leaveDialog = [leave](PortDialog *d) {
+        if (leave == QLatin1String("Cancel"))
+            d->cancelButton()->click();
+        else if (leave == QLatin1String("close box"))
+            d->close();
+        else
+            QTest::keyClick(d, Qt::Key_Escape);
+    };
     QList<bool> checked;
     bool stayed = false;
     QString panelWhileOpen;
@@ -1036,14 +1054,17 @@ void TestLifecycle::portDialog()
         for (int i = 0; i < kDialogPorts; ++i)
             checked << d->radioButton(i)->isChecked();
         d->radioButton(choice)->click();
-        (ok ? d->okButton() : d->cancelButton())->click();
+        if (ok)
+            d->okButton()->click();
+        else
+            leaveDialog(d);
     });
     if (device != QLatin1String("pty") && ok) {
         m_answerer->box(&error);
         m_answerer->then<PortDialog>([&](PortDialog *d) {
             stayed = d->isVisible();
             panelWhileOpen = m_form->statusText(1);
-            d->cancelButton()->click();
+            leaveDialog(d);
         });
     }
     m_form->configurePort();
@@ -1057,11 +1078,14 @@ void TestLifecycle::portDialog()
         QVERIFY2(error.text.startsWith(QStringLiteral("Unable to open com port")),
                  qPrintable(error.text));
         QVERIFY(stayed);
-        QCOMPARE(panelWhileOpen, QStringLiteral("COM3")); // until the dialog closes
+        QCOMPARE(panelWhileOpen, panelBefore); // until the dialog closes
     }
     QCOMPARE(m_form->statusText(1), panelAfter);
     QCOMPARE(m_form->port().portName(), portAfter);
     QCOMPARE(m_form->port().isOpen(), openAfter);
+    if (openAfter)
+        QCOMPARE(m_form->port().device(),
+                 portAfter == QLatin1String("COM3") ? m_pty->device() : other.device());
     QVERIFY(!m_form->findChild<PortDialog *>()); // created for one showing
 }
 
@@ -1092,9 +1116,141 @@ void TestLifecycle::portDialogWithoutChoice()
     QCOMPARE(checked, 0);
     QVERIFY(stayed);
     QCOMPARE(panelAfterOk, QStringLiteral("NC"));
-    QVERIFY(!m_form->port().isOpen());
+    // Closing without a choice returns to the port of the start.
+    QVERIFY(m_form->port().isOpen());
     QCOMPARE(m_form->port().portName(), QStringLiteral("COM7"));
+    QCOMPARE(m_form->statusText(1), QStringLiteral("COM7"));
+}
+
+// "Plug it in, choose it, press OK": the adapter's by-id name is bound to COM2, the port opens
+// on it, and both hold after a restart.
+void TestLifecycle::portDialogBindsADevice()
+{
+    ConfigFolder config;
+    QVERIFY(config.isValid());
+    const QString gone = m_dir->filePath(QStringLiteral("usb-Old_1-if00-port0"));
+    PortBindings before;
+    before.bind(2, gone); // an adapter that is no longer there
+    QCOMPARE(WritePortBindings(before), QString());
+    qunsetenv("GSMPROG_COM2");
+    mapPort(QStringLiteral("COM1"), m_pty->device());
+    const QString byId = m_dir->filePath(QStringLiteral("usb-Bench_0042-if00-port0"));
+    QVERIFY(QFile::link(m_pty->device(), byId));
+    const SerialDevice adapter{m_pty->device(), byId, QStringLiteral("Test adapter"),
+                               QStringLiteral("Bench"), QStringLiteral("0042")};
+
+    BoxSeen startError;
+    m_answerer->box(&startError);
+    start();
+    verifyAnswered();
+    QVERIFY2(startError.text.contains(QStringLiteral("there is no device %1. Check that the "
+                                                     "adapter is plugged in, or bind COM2 to "
+                                                     "another device")
+                                          .arg(gone)),
+             qPrintable(startError.text));
     QCOMPARE(m_form->statusText(1), QStringLiteral("NC"));
+    QCOMPARE(m_form->statusBar()->findChild<QLabel *>(QStringLiteral("StatusPanel1"))->toolTip(),
+             QStringLiteral("COM2 → %1 (not present)").arg(gone));
+
+    QString com1Before, com2Before, com2Chosen;
+    QStringList listed;
+    bool savedBeforeOk = true;
+    m_answerer->then<PortDialog>([&](PortDialog *d) {
+        com1Before = d->deviceLabel(0)->toolTip();
+        com2Before = d->deviceLabel(1)->toolTip();
+        d->setDeviceSource([adapter] { return QList<SerialDevice>{adapter}; }, {});
+        d->radioButton(1)->click();
+        d->deviceButton()->click();
+    });
+    m_answerer->then<DeviceListDialog>([&](DeviceListDialog *list) {
+        for (int i = 0; i < list->list()->topLevelItemCount(); ++i)
+            listed << list->list()->topLevelItem(i)->text(DeviceListDialog::DeviceColumn);
+        list->list()->setCurrentItem(list->list()->topLevelItem(0));
+        list->okButton()->click();
+    });
+    m_answerer->then<PortDialog>([&](PortDialog *d) {
+        com2Chosen = d->deviceLabel(1)->toolTip();
+        savedBeforeOk = ReadPortBindings().device(2) != gone; // takes effect at OK only
+        d->okButton()->click();
+    });
+    m_form->configurePort();
+    verifyAnswered();
+
+    QCOMPARE(com1Before, QStringLiteral("COM1 → %1, set by GSMPROG_COM1\n%1").arg(m_pty->device()));
+    QCOMPARE(com2Before, QStringLiteral("COM2 → %1 (not present)\n%1").arg(gone));
+    QCOMPARE(listed, QStringList{m_pty->device()});
+    QCOMPARE(com2Chosen, QStringLiteral("COM2 → %1 (%2)\n%1").arg(byId, m_pty->device()));
+    QVERIFY(!savedBeforeOk);
+    QCOMPARE(ReadPortBindings().device(2), byId);
+    QVERIFY(m_form->port().isOpen());
+    QCOMPARE(m_form->port().portName(), QStringLiteral("COM2"));
+    QCOMPARE(m_form->port().device(), byId);
+    QCOMPARE(m_form->statusText(1), QStringLiteral("COM2"));
+    QCOMPARE(m_form->statusBar()->findChild<QLabel *>(QStringLiteral("StatusPanel1"))->toolTip(),
+             QStringLiteral("COM2 → %1 (%2)").arg(byId, m_pty->device()));
+
+    // The next start finds the port on the adapter again.
+    QVERIFY(m_form->close());
+    m_form.reset();
+    start();
+    verifyAnswered(); // no error at all
+    QVERIFY(m_form->port().isOpen());
+    QCOMPARE(m_form->port().device(), byId);
+    QCOMPARE(m_form->statusText(1), QStringLiteral("COM2"));
+}
+
+// A binding that cannot be saved is reported, and nothing is half done: the port is not left
+// open on a device the file does not name, and Cancel returns to where the dialog started.
+void TestLifecycle::portDialogReportsBindingsItCannotSave()
+{
+    ConfigFolder config;
+    QVERIFY(config.isValid());
+    QCOMPARE(WritePortBindings(PortBindings()), QString());
+    const QString folder = QFileInfo(config.bindingsFile()).absolutePath();
+    qunsetenv("GSMPROG_COM4");
+    test::WriteFileBytes(QStringLiteral("GSMProg.cfg"), settingsBytes(3));
+    mapPort(QStringLiteral("COM3"), m_pty->device());
+    start();
+    verifyAnswered();
+    if (!ConfigFolder::lock(folder))
+        QSKIP("this system cannot make a folder refuse changes");
+    auto unlock = qScopeGuard([&] { ConfigFolder::unlock(folder); });
+    PseudoTerminal adapter;
+    const SerialDevice device{adapter.device(), {}, QStringLiteral("Test adapter"), {}, {}};
+
+    BoxSeen error;
+    bool stayed = false;
+    bool openWhileStaying = true;
+    m_answerer->then<PortDialog>([&](PortDialog *d) {
+        d->setDeviceSource([device] { return QList<SerialDevice>{device}; }, {});
+        d->radioButton(3)->click();
+        d->deviceButton()->click();
+    });
+    m_answerer->then<DeviceListDialog>([](DeviceListDialog *list) {
+        list->list()->setCurrentItem(list->list()->topLevelItem(0));
+        list->okButton()->click();
+    });
+    m_answerer->then<PortDialog>([](PortDialog *d) { d->okButton()->click(); });
+    m_answerer->box(&error);
+    m_answerer->then<PortDialog>([&](PortDialog *d) {
+        stayed = d->isVisible();
+        openWhileStaying = m_form->port().isOpen();
+        d->cancelButton()->click();
+    });
+    m_form->configurePort();
+    verifyAnswered();
+
+    QVERIFY2(error.text.startsWith(QStringLiteral("The port bindings could not be saved in ") +
+                                   config.bindingsFile()),
+             qPrintable(error.text));
+    QCOMPARE(error.caption, kApplicationTitle);
+    QVERIFY(stayed);
+    QVERIFY(!openWhileStaying);
+    QVERIFY(ReadPortBindings().isEmpty());
+    QCOMPARE(m_form->port().portName(), QStringLiteral("COM3"));
+    QCOMPARE(m_form->port().device(), m_pty->device());
+    QVERIFY(m_form->port().isOpen());
+    QCOMPARE(m_form->statusText(1), QStringLiteral("COM3"));
 }
 
 void TestLifecycle::about()

@@ -2,8 +2,10 @@
 // simulated controller on a pseudo-terminal: the worker thread, the progress window and the
 // closing pause.
 
+#include "configfolder.h"
 #include "layout.h"
 #include "mainwindow.h"
+#include "pseudoterminal.h"
 #include "ptysimulator.h"
 #include "simulatedcontroller.h"
 #include "testsupport.h"
@@ -14,6 +16,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QPointer>
+#include <QProcess>
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -418,6 +421,71 @@ private slots:
         checkAfter(rig, watch, TransferKind::Read);
         QCOMPARE(watch.m_statuses, QStringList{"red: Com port not found"});
         QCOMPARE(rig.form.statusText(1), QStringLiteral("NC"));
+    }
+
+    // gsmprog-cli ports bind puts a device behind COM2, and the window programs through it;
+    // GSMPROG_COM2 still wins over the binding; a bound device that is gone is a missing port.
+    void programOverBinding_data()
+    {
+        QTest::addColumn<QString>("bound");       // SIM, DEAF (a terminal nobody answers) or GONE
+        QTest::addColumn<bool>("environment");    // GSMPROG_COM2 names the simulator
+        QTest::addColumn<QStringList>("outcome"); // the progress window's texts
+        const QStringList success{"normal: Identification...", "normal: Programming...",
+                                  "normal: Reading configuration...",
+                                  "blue: Programming completed successfully"};
+        QTest::newRow("bound with gsmprog-cli") << "SIM" << false << success;
+        QTest::newRow("environment over the binding") << "DEAF" << true << success;
+        QTest::newRow("bound adapter pulled out")
+            << "GONE" << false << QStringList{"red: Com port not found"};
+    }
+    void programOverBinding()
+    {
+        QFETCH(QString, bound);
+        QFETCH(bool, environment);
+        QFETCH(QStringList, outcome);
+        ConfigFolder config;
+        QVERIFY(config.isValid());
+        qunsetenv("GSMPROG_COM2");
+        sim::PtySimulator simulator({}, ImageBuffer());
+        std::string error;
+        QVERIFY2(simulator.open(error), error.c_str());
+        simulator.start();
+        auto stop = qScopeGuard([&] { simulator.stop(); });
+        const QString simPath = QString::fromStdString(simulator.path());
+        PseudoTerminal deaf;
+        // The adapter's by-id name, which goes when it is pulled out.
+        const QString byId = m_dir.filePath(QStringLiteral("usb-Bench_0042-if00-port0"));
+        QFile::remove(byId);
+        QVERIFY(QFile::link(simPath, byId));
+        const QString device = bound == QLatin1String("DEAF") ? deaf.device() : byId;
+
+        QProcess cli;
+        cli.start(QStringLiteral(GSMPROG_CLI), {"ports", "bind", "COM2", device});
+        QVERIFY(cli.waitForFinished(30000));
+        QCOMPARE(cli.exitCode(), 0);
+        QVERIFY(QString::fromLocal8Bit(cli.readAllStandardOutput())
+                    .startsWith(QStringLiteral("COM2 -> %1").arg(device)));
+        if (bound == QLatin1String("GONE"))
+            QVERIFY(QFile::remove(byId));
+        if (environment)
+            qputenv("GSMPROG_COM2", simPath.toLocal8Bit());
+        auto unset = qScopeGuard([] { qunsetenv("GSMPROG_COM2"); });
+
+        MainWindow form;
+        form.buildAllAreas();
+        form.port().setPortName(QStringLiteral("COM2"));
+        QCOMPARE(form.port().open(), bound != QLatin1String("GONE"));
+        const EditorState state = editedState();
+        form.showState(state);
+        Watch watch(form, TransferKind::Program);
+        form.action(actionOf(TransferKind::Program))->trigger();
+
+        QCOMPARE(watch.m_statuses, outcome);
+        if (bound != QLatin1String("GONE"))
+            QCOMPARE(simulator.image(), imageOf(state));
+        else
+            QVERIFY(simulator.received().empty());
+        form.port().close();
     }
 
     // Something other than the closing pause ends the modal showing while the transfer runs

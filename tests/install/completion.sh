@@ -27,6 +27,9 @@ complete_line()
 }
 
 ttys=$(printf '%s,' /dev/tty*)
+shopt -s nullglob
+byid=$(printf '%s,' /dev/serial/by-id/*)
+shopt -u nullglob
 coms=COM1,COM2,COM3,COM4,COM5,COM6,COM7,COM8
 
 # command line | every completion, comma-separated ("" for none)
@@ -40,13 +43,19 @@ cases=(
     "gsmprog-cli import b.json |B.CNT,a.cnt,sub,with space.cnt"
     "gsmprog-cli diff a.cnt |B.CNT,a.cnt,sub,with space.cnt"
     "gsmprog-cli diff a.cnt a.cnt |"
-    "gsmprog-cli ports |"
+    "gsmprog-cli ports |bind,unbind"
+    "gsmprog-cli ports bind |$coms"
+    "gsmprog-cli ports unbind CO|$coms"
+    "gsmprog-cli ports unbind COM2 |"
+    "gsmprog-cli ports bind COM2 |$byid${ttys%,}"
+    "gsmprog-cli ports bind COM2 /dev/tty|${ttys%,}"
+    "gsmprog-cli ports list |"
     "gsmprog-cli new --|--help"
     "gsmprog-cli read --|--help,--port,--record,--trace"
     "gsmprog-cli program --|--help,--port,--record,--set,--trace,--units"
     "gsmprog-cli program a.cnt --units |sub,units.csv"
     "gsmprog-cli program --set Phone1=1 --record log.csv |B.CNT,a.cnt,sub,with space.cnt"
-    "gsmprog-cli program a.cnt --port |$coms,${ttys%,}"
+    "gsmprog-cli program a.cnt --port |$coms,$byid${ttys%,}"
     "gsmprog-cli compare -p CO|$coms"
     "gsmprog-cli compare --port /dev/tty|${ttys%,}"
     "gsmprog-cli program --port COM2 |B.CNT,a.cnt,sub,with space.cnt"

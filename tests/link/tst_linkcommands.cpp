@@ -1,4 +1,4 @@
-// gsmprog-cli program, read, compare and ports, run in-process against the simulated
+// gsmprog-cli program, read and compare, run in-process against the simulated
 // controller on a pseudo-terminal.
 
 #include "capturedrun.h"
@@ -337,18 +337,6 @@ private slots:
         ::close(watch);
         SerialPort next(c.path());
         QVERIFY2(next.open(), qPrintable(next.errorString()));
-    }
-
-    void portsListsEveryComName()
-    {
-        qputenv("GSMPROG_COM3", "/dev/ttyUSB5");
-        const Run r = runCli({"ports"});
-        qunsetenv("GSMPROG_COM3");
-        QCOMPARE(r.code, 0);
-        QVERIFY(r.out.contains("COM1 -> /dev/ttyS0"));
-        QVERIFY(r.out.contains("COM3 -> /dev/ttyUSB5"));
-        QVERIFY(r.out.contains("(from GSMPROG_COM3)"));
-        QVERIFY(r.out.contains("COM8 -> /dev/ttyS7"));
     }
 
 private:

@@ -1,5 +1,6 @@
 // The serial port over pseudo-terminals: naming, opening failures, reads, writes, clearing.
 
+#include "pseudoterminal.h"
 #include "serialport.h"
 #include "testsupport.h"
 
@@ -19,44 +20,8 @@ using namespace gsm;
 
 namespace {
 
-// A bare pseudo-terminal: the test plays the controller on the master side.
-struct Pty
-{
-    Pty()
-    {
-        master = posix_openpt(O_RDWR | O_NOCTTY);
-        if (master >= 0 && grantpt(master) == 0 && unlockpt(master) == 0)
-            path = QString::fromLocal8Bit(ptsname(master));
-    }
-    ~Pty()
-    {
-        if (master >= 0)
-            ::close(master);
-    }
-    QByteArray readAll(int expected, int timeoutMs = 5000)
-    {
-        QByteArray got;
-        QElapsedTimer t;
-        t.start();
-        char buffer[512];
-        while (got.size() < expected && t.elapsed() < timeoutMs) {
-            pollfd p{master, POLLIN, 0};
-            if (::poll(&p, 1, 50) > 0) {
-                const ssize_t r = ::read(master, buffer, sizeof buffer);
-                if (r > 0)
-                    got.append(buffer, int(r));
-            }
-        }
-        return got;
-    }
-    void send(const QByteArray &bytes)
-    {
-        QCOMPARE(::write(master, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
-    }
-
-    int master = -1;
-    QString path;
-};
+// The test plays the controller on the master side.
+using Pty = PseudoTerminal;
 
 } // namespace
 
@@ -96,59 +61,102 @@ private slots:
     void openFailureText_data()
     {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("source"); // PortSource
         QTest::addColumn<int>("error");
         QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("holder");
         QTest::addColumn<QString>("expected");
+        const int standard = int(PortSource::Standard);
+        const int path = int(PortSource::Path);
         QTest::newRow("missing COM device")
-            << "COM2" << ENOENT << ""
+            << "COM2" << standard << ENOENT << ""
+            << ""
             << "Unable to open com port COM2: there is no device /dev/ttyS1. Check that the "
-               "adapter is plugged in, or name its device with GSMPROG_COM2=/dev/ttyUSB0.";
+               "adapter is plugged in, or bind COM2 to its device (Device... in the port "
+               "dialog, or gsmprog-cli ports bind COM2 DEVICE).";
+        QTest::newRow("missing bound device")
+            << "COM2" << int(PortSource::Binding) << ENOENT << ""
+            << ""
+            << "Unable to open com port COM2: there is no device /dev/ttyS1. Check that the "
+               "adapter is plugged in, or bind COM2 to another device (Device... in the port "
+               "dialog, or gsmprog-cli ports bind COM2 DEVICE).";
+        QTest::newRow("missing device named by the environment")
+            << "COM2" << int(PortSource::Environment) << ENOENT << ""
+            << ""
+            << "Unable to open com port COM2: there is no device /dev/ttyS1. Check that the "
+               "adapter is plugged in, or correct GSMPROG_COM2, which names this device.";
         QTest::newRow("missing device path")
-            << "/dev/ttyUSB7" << ENOENT << ""
+            << "/dev/ttyUSB7" << path << ENOENT << ""
+            << ""
             << "Unable to open com port /dev/ttyUSB7: there is no device /dev/ttyUSB7. Check "
                "that the adapter is plugged in.";
         QTest::newRow("no hardware behind the device")
-            << "COM1" << EIO << ""
+            << "COM1" << standard << EIO << ""
+            << ""
             << "Unable to open com port COM1: there is no serial port behind /dev/ttyS0. Check "
-               "that the adapter is plugged in, or name its device with "
-               "GSMPROG_COM1=/dev/ttyUSB0.";
+               "that the adapter is plugged in, or bind COM1 to its device (Device... in the "
+               "port dialog, or gsmprog-cli ports bind COM1 DEVICE).";
         QTest::newRow("permission denied")
-            << "COM1" << EACCES << "dialout"
+            << "COM1" << standard << EACCES << "dialout"
+            << ""
             << "Unable to open com port COM1: permission denied on /dev/ttyS0, which belongs to "
                "the group dialout. Add yourself to it with \"sudo usermod -aG dialout $USER\", "
                "then log in again.";
         QTest::newRow("permission denied, other group")
-            << "/dev/ttyACM0" << EACCES << "uucp"
+            << "/dev/ttyACM0" << path << EACCES << "uucp"
+            << ""
             << "Unable to open com port /dev/ttyACM0: permission denied on /dev/ttyACM0, which "
                "belongs to the group uucp. Add yourself to it with \"sudo usermod -aG uucp "
                "$USER\", then log in again.";
-        QTest::newRow("busy")
-            << "COM1" << EBUSY << ""
+        QTest::newRow("permission denied, device of root")
+            << "/dev/ttyACM0" << path << EACCES << "root"
+            << ""
+            << "Unable to open com port /dev/ttyACM0: permission denied on /dev/ttyACM0, which "
+               "belongs to root. Joining a group does not help here: a udev rule or the "
+               "administrator must grant you access to it.";
+        QTest::newRow("busy, holder unknown")
+            << "COM1" << standard << EBUSY << ""
+            << ""
             << "Unable to open com port COM1: COM1 (/dev/ttyS0) is busy, held by another "
                "program. Close that program and try again.";
+        QTest::newRow("busy, holder known")
+            << "COM1" << standard << EBUSY << ""
+            << "minicom (process 812)"
+            << "Unable to open com port COM1: COM1 (/dev/ttyS0) is busy, held by minicom "
+               "(process 812). Close that program and try again.";
         QTest::newRow("not a terminal")
-            << "/tmp/file" << ENOTTY << ""
+            << "/tmp/file" << path << ENOTTY << ""
+            << ""
             << "Unable to open com port /tmp/file: /tmp/file is not a serial port. Name the "
                "device of the serial adapter, such as /dev/ttyUSB0.";
         QTest::newRow("COM name on something else")
-            << "COM3" << ENOTTY << ""
-            << "Unable to open com port COM3: COM3 (/dev/ttyS2) is not a serial port. Name the "
-               "device of the serial adapter, such as /dev/ttyUSB0, with "
-               "GSMPROG_COM3=/dev/ttyUSB0.";
+            << "COM3" << standard << ENOTTY << ""
+            << ""
+            << "Unable to open com port COM3: COM3 (/dev/ttyS2) is not a serial port. Bind COM3 "
+               "to the serial adapter's device (Device... in the port dialog, or gsmprog-cli "
+               "ports bind COM3 DEVICE).";
+        QTest::newRow("COM name on something else, by the environment")
+            << "COM3" << int(PortSource::Environment) << ENOTTY << ""
+            << ""
+            << "Unable to open com port COM3: COM3 (/dev/ttyS2) is not a serial port. Correct "
+               "GSMPROG_COM3, which names this device.";
         QTest::newRow("a folder")
-            << "/tmp" << EISDIR << ""
+            << "/tmp" << path << EISDIR << ""
+            << ""
             << "Unable to open com port /tmp: /tmp is not a serial port. Name the device of the "
                "serial adapter, such as /dev/ttyUSB0.";
     }
     void openFailureText()
     {
         QFETCH(QString, name);
+        QFETCH(int, source);
         QFETCH(int, error);
         QFETCH(QString, group);
+        QFETCH(QString, holder);
         QFETCH(QString, expected);
-        qunsetenv("GSMPROG_COM1");
-        qunsetenv("GSMPROG_COM2");
-        QCOMPARE(OpenFailureText(name, DeviceForPort(name), error, group), expected);
+        const QString device = ComNumber(name) ? StandardDevice(ComNumber(name)) : name;
+        QCOMPARE(OpenFailureText({name, device, PortSource(source), error, group, holder}),
+                 expected);
     }
 
     void openMissingDevice()
@@ -194,7 +202,7 @@ private slots:
     void closeRestoresTheDevice()
     {
         Pty pty;
-        const int watch = ::open(pty.path.toLocal8Bit().constData(), O_RDWR | O_NOCTTY);
+        const int watch = ::open(pty.device().toLocal8Bit().constData(), O_RDWR | O_NOCTTY);
         QVERIFY(watch >= 0);
         termios before{};
         QCOMPARE(::tcgetattr(watch, &before), 0);
@@ -204,7 +212,7 @@ private slots:
         };
         QCOMPARE(exclusive(), 0);
         {
-            SerialPort port(pty.path);
+            SerialPort port(pty.device());
             QVERIFY2(port.open(), qPrintable(port.errorString()));
             QCOMPARE(exclusive(), 1);
             termios during{};
@@ -225,20 +233,59 @@ private slots:
     void openBusyPort()
     {
         Pty pty;
-        QVERIFY(!pty.path.isEmpty());
-        SerialPort first(pty.path), second(pty.path);
+        QVERIFY(!pty.device().isEmpty());
+        SerialPort first(pty.device()), second(pty.device());
         QVERIFY(first.open());
         QVERIFY(!second.open());
-        QVERIFY2(second.errorString().contains(QStringLiteral("is busy, held by another program")),
-                 qPrintable(second.errorString()));
+        // The holder is this very test, as /proc tells.
+        const QString holder =
+            QStringLiteral("is busy, held by %1 (process %2)")
+                .arg(QFileInfo(QCoreApplication::applicationFilePath()).fileName().left(15))
+                .arg(QCoreApplication::applicationPid());
+        QVERIFY2(second.errorString().contains(holder), qPrintable(second.errorString()));
         first.close();
         QVERIFY2(second.open(), qPrintable(second.errorString())); // free again once closed
+    }
+
+    // One program has the device open without keeping it (the simulator holds its own end
+    // so), another keeps it locked: the message names the one that keeps it.
+    void busyPortNamesTheProgramThatKeepsIt()
+    {
+        Pty pty;
+        QProcess bystander;
+        bystander.setStandardInputFile(pty.device());
+        bystander.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+        QVERIFY(bystander.waitForStarted());
+        QProcess keeper;
+        keeper.setStandardInputFile(pty.device());
+        // flock(1) locks the device and runs sleep while it holds it.
+        keeper.start(QStringLiteral("flock"),
+                     {pty.device(), QStringLiteral("sleep"), QStringLiteral("60")});
+        if (!keeper.waitForStarted())
+            QSKIP("no flock command here");
+        auto end = qScopeGuard([&] {
+            for (QProcess *p : {&bystander, &keeper}) {
+                p->kill();
+                p->waitForFinished();
+            }
+        });
+        SerialPort port(pty.device());
+        // Until flock has taken its lock the port opens; close it again and wait.
+        auto refused = [&port] {
+            if (port.open())
+                port.close();
+            return !port.errorString().isEmpty();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(refused(), 30000);
+        const QString expected =
+            QStringLiteral("is busy, held by flock (process %1)").arg(keeper.processId());
+        QVERIFY2(port.errorString().contains(expected), qPrintable(port.errorString()));
     }
 
     void openedUnderItsComName()
     {
         Pty pty;
-        qputenv("GSMPROG_COM4", pty.path.toLocal8Bit());
+        qputenv("GSMPROG_COM4", pty.device().toLocal8Bit());
         SerialPort port(QStringLiteral("COM4"));
         QVERIFY2(port.open(), qPrintable(port.errorString()));
         QCOMPARE(port.portName(), QStringLiteral("COM4"));
@@ -254,7 +301,7 @@ private slots:
     void clearKeepsWhatWasWritten()
     {
         Pty pty;
-        SerialPort port(pty.path);
+        SerialPort port(pty.device());
         QVERIFY(port.open());
         const QByteArray text = QByteArray("PROG\r") + QByteArray(300, 'A');
         QVERIFY(port.write(text.constData(), int(text.size())));
@@ -266,16 +313,16 @@ private slots:
     {
         Pty pty;
         // A second reader of the same terminal shows when the stale reply has arrived.
-        const int watch = ::open(pty.path.toLocal8Bit().constData(), O_RDONLY | O_NOCTTY);
+        const int watch = ::open(pty.device().toLocal8Bit().constData(), O_RDONLY | O_NOCTTY);
         QVERIFY(watch >= 0);
-        SerialPort port(pty.path);
+        SerialPort port(pty.device());
         QVERIFY(port.open());
-        pty.send("stale reply\r");
+        QVERIFY(pty.send("stale reply\r"));
         pollfd p{watch, POLLIN, 0};
         QCOMPARE(::poll(&p, 1, 10000), 1);
         ::close(watch);
         QVERIFY(port.clear());
-        pty.send("fresh");
+        QVERIFY(pty.send("fresh"));
         char buffer[16];
         QCOMPARE(port.read(buffer, 5), 5);
         QCOMPARE(QByteArray(buffer, 5), QByteArray("fresh"));
@@ -284,9 +331,9 @@ private slots:
     void readReturnsAsSoonAsComplete()
     {
         Pty pty;
-        SerialPort port(pty.path);
+        SerialPort port(pty.device());
         QVERIFY(port.open());
-        pty.send("2030312E3034F5\r");
+        QVERIFY(pty.send("2030312E3034F5\r"));
         char buffer[32];
         QCOMPARE(port.read(buffer, 15), 15);
         QVERIFY(!port.failed());
@@ -295,9 +342,9 @@ private slots:
     void readGivesUpAfterItsTimeOut()
     {
         Pty pty;
-        SerialPort port(pty.path);
+        SerialPort port(pty.device());
         QVERIFY(port.open());
-        pty.send("2030");
+        QVERIFY(pty.send("2030"));
         char buffer[32];
         QElapsedTimer clock;
         clock.start();
@@ -310,7 +357,7 @@ private slots:
     void hangUpIsReported()
     {
         auto pty = std::make_unique<Pty>();
-        SerialPort port(pty->path);
+        SerialPort port(pty->device());
         QVERIFY(port.open());
         pty.reset(); // the device goes away
         char buffer[16];

@@ -1,25 +1,37 @@
 #include "portdialog.h"
 
+#include "clicklabel.h"
+#include "devicelistdialog.h"
 #include "messagebox.h"
 #include "serialport.h"
 
 #include <QFrame>
+#include <QGridLayout>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 namespace gsm {
 
 namespace {
 
-constexpr QSize kClientSize{249, 130};
-constexpr QRect kPanel1{8, 8, 233, 81};
-constexpr QPoint kRadioPlaces[kDialogPorts] = {{32, 16}, {32, 52}, {148, 16}, {148, 52}};
-constexpr QRect kButton1{16, 96, 75, 25};
-constexpr QRect kButton2{156, 96, 75, 25};
+constexpr QSize kButtonSize{75, 25};
+// Room for "USB-Serial Controller (ttyUSB0)" and more; longer texts are shortened in the
+// middle, and the tooltip has them whole.
+constexpr int kDeviceLabelWidth = 320;
 
 QString dialogPortName(int index)
 {
-    return QStringLiteral("COM%1").arg(index + 1);
+    return ComName(index + 1);
+}
+
+// The device behind a name, and the environment variable when that is what puts it there.
+QString routeText(const PortRoute &route, int number)
+{
+    QString text = DeviceText(route.device);
+    if (route.source == PortSource::Environment)
+        text += QStringLiteral(", set by %1").arg(PortVariable(number));
+    return text;
 }
 
 } // namespace
@@ -29,56 +41,90 @@ QString LinkText(const SerialPort &port)
     return port.isOpen() ? port.portName() : QStringLiteral("NC");
 }
 
+QString LinkToolTip(const SerialPort &port)
+{
+    PortRoute route = RoutePort(port.portName());
+    if (port.isOpen())
+        route.device = port.device();
+    return QStringLiteral("%1 → %2").arg(port.portName(),
+                                         routeText(route, ComNumber(port.portName())));
+}
+
 PortDialog::PortDialog(SerialPort &port, std::function<void(const QString &)> showLink,
                        QWidget *parent)
-    : QDialog(parent), m_port(port), m_showLink(std::move(showLink))
+    : QDialog(parent), m_port(port), m_showLink(std::move(showLink)), m_startName(port.portName()),
+      m_startOpen(port.isOpen()), m_savedBindings(ReadPortBindings()), m_bindings(m_savedBindings),
+      m_source(SystemDeviceSource()), m_folders(SystemDevices().watchedFolders())
 {
     setObjectName(QStringLiteral("FormCOMPortConfig"));
     setWindowTitle(QStringLiteral("Communication Port Setup..."));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(kClientSize);
 
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSizeConstraint(QLayout::SetFixedSize);
     auto *bevel = new QFrame(this);
     bevel->setObjectName(QStringLiteral("Bevel1"));
     bevel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    bevel->setGeometry(rect());
+    outer->addWidget(bevel);
+    auto *inside = new QVBoxLayout(bevel);
+    inside->setContentsMargins(8, 8, 8, 8);
 
-    auto *panel = new QFrame(this);
+    auto *panel = new QFrame(bevel);
     panel->setObjectName(QStringLiteral("Panel1"));
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setLineWidth(1);
-    panel->setGeometry(kPanel1);
-    auto *inner = new QFrame(panel);
-    inner->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    inner->setGeometry(panel->rect().adjusted(1, 1, -1, -1));
-
+    auto *grid = new QGridLayout(panel);
+    grid->setContentsMargins(16, 8, 16, 8);
+    grid->setHorizontalSpacing(12);
     for (int i = 0; i < kDialogPorts; ++i) {
         auto *radio = new QRadioButton(dialogPortName(i), panel);
         radio->setObjectName(QStringLiteral("RadioButton%1").arg(i + 1));
-        radio->move(kRadioPlaces[i]);
-        radio->adjustSize();
         m_radios[static_cast<std::size_t>(i)] = radio;
+        // The device beside its name is part of the choice: a click on it chooses the name.
+        auto *label = new ClickLabel(QString(), panel);
+        label->setObjectName(QStringLiteral("DeviceLabel%1").arg(i + 1));
+        label->setCursor(Qt::ArrowCursor);
+        label->setFixedWidth(kDeviceLabelWidth);
+        connect(label, &ClickLabel::clicked, radio, [radio] { radio->setChecked(true); });
+        m_deviceLabels[static_cast<std::size_t>(i)] = label;
+        grid->addWidget(radio, i, 0);
+        grid->addWidget(label, i, 1);
+        connect(radio, &QRadioButton::toggled, this,
+                [this] { m_deviceButton->setEnabled(checkedIndex() >= 0); });
     }
+    inside->addWidget(panel);
 
-    // Neither button is the default nor the cancel button: Enter presses neither, and only
-    // the handlers decide what happens.
-    auto makeButton = [this](const char *name, const QString &text, const QRect &place) {
-        auto *b = new QPushButton(text, this);
+    // Neither OK nor Cancel is the default or the cancel button: Enter presses neither, and
+    // only the handlers decide what happens.
+    auto makeButton = [bevel](const char *name, const QString &text) {
+        auto *b = new QPushButton(text, bevel);
         b->setObjectName(QString::fromLatin1(name));
         b->setAutoDefault(false);
         b->setDefault(false);
-        b->setGeometry(place);
+        b->setMinimumSize(kButtonSize);
         return b;
     };
-    m_okButton = makeButton("Button1", QStringLiteral("OK"), kButton1);
-    m_cancelButton = makeButton("Button2", QStringLiteral("Cancel"), kButton2);
+    m_deviceButton = makeButton("DeviceButton", QStringLiteral("Device..."));
+    m_deviceButton->setToolTip(QStringLiteral("Binds the chosen name to a serial device"));
+    m_okButton = makeButton("Button1", QStringLiteral("OK"));
+    m_cancelButton = makeButton("Button2", QStringLiteral("Cancel"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_deviceButton);
+    buttons->addStretch();
+    buttons->addWidget(m_okButton);
+    buttons->addWidget(m_cancelButton);
+    inside->addLayout(buttons);
+
+    connect(m_deviceButton, &QPushButton::clicked, this, [this] { chooseDevice(); });
     connect(m_okButton, &QPushButton::clicked, this, [this] { acceptChoice(); });
     connect(m_cancelButton, &QPushButton::clicked, this, [this] { cancelChoice(); });
     // Every way of closing (OK, Cancel, the title bar, Escape) passes through finished().
     connect(this, &QDialog::finished, this, [this] { m_showLink(LinkText(m_port)); });
 
     checkCurrentPort();
+    m_deviceButton->setEnabled(checkedIndex() >= 0);
+    showDevices();
 }
 
 PortDialog::~PortDialog() = default;
@@ -86,6 +132,26 @@ PortDialog::~PortDialog() = default;
 QRadioButton *PortDialog::radioButton(int index) const
 {
     return index >= 0 && index < kDialogPorts ? m_radios[static_cast<std::size_t>(index)] : nullptr;
+}
+
+QLabel *PortDialog::deviceLabel(int index) const
+{
+    return index >= 0 && index < kDialogPorts ? m_deviceLabels[static_cast<std::size_t>(index)]
+                                              : nullptr;
+}
+
+void PortDialog::setDeviceSource(DeviceSource source, const QStringList &folders)
+{
+    m_source = std::move(source);
+    m_folders = folders;
+}
+
+int PortDialog::checkedIndex() const
+{
+    for (int i = 0; i < kDialogPorts; ++i)
+        if (m_radios[static_cast<std::size_t>(i)]->isChecked())
+            return i;
+    return -1;
 }
 
 void PortDialog::checkCurrentPort()
@@ -99,22 +165,67 @@ void PortDialog::checkCurrentPort()
     }
 }
 
+void PortDialog::showDevices()
+{
+    for (int i = 0; i < kDialogPorts; ++i) {
+        const PortRoute route = RoutePort(dialogPortName(i), m_bindings);
+        const QString text = QStringLiteral("→ ") + routeText(route, i + 1);
+        QLabel *label = m_deviceLabels[static_cast<std::size_t>(i)];
+        label->setText(label->fontMetrics().elidedText(text, Qt::ElideMiddle, kDeviceLabelWidth));
+        label->setToolTip(QStringLiteral("%1 %2\n%3").arg(dialogPortName(i), text, route.device));
+    }
+}
+
+void PortDialog::chooseDevice()
+{
+    const int index = checkedIndex();
+    if (index < 0)
+        return;
+    const int number = index + 1;
+    const QString name = dialogPortName(index);
+    DeviceListDialog list(name, RoutePort(name, m_bindings).device,
+                          !m_bindings.device(number).isEmpty(), m_source, m_folders, this);
+    if (list.exec() != QDialog::Accepted)
+        return;
+    const QString chosen = list.chosenDevice().bindingPath();
+    // Choosing the name's own standard device is the same as having no binding.
+    if (list.choice() == DeviceListDialog::Choice::Unbind || chosen == StandardDevice(number))
+        m_bindings.unbind(number);
+    else if (list.choice() == DeviceListDialog::Choice::Device)
+        m_bindings.bind(number, chosen);
+    showDevices();
+}
+
 void PortDialog::acceptChoice()
 {
     m_port.close();
-    int chosen = -1;
-    for (int i = 0; i < kDialogPorts && chosen < 0; ++i)
-        if (m_radios[static_cast<std::size_t>(i)]->isChecked())
-            chosen = i;
+    const int chosen = checkedIndex();
     if (chosen < 0) {
         m_showLink(QStringLiteral("NC"));
         return;
     }
+    // Only what was changed here goes into the file, over whatever else has changed it since
+    // the dialog opened (gsmprog-cli ports bind, for one).
+    const PortBindings onDisk = ReadPortBindings();
+    PortBindings bindings = onDisk;
+    for (int n = 1; n <= kComNames; ++n)
+        if (m_bindings.device(n) != m_savedBindings.device(n))
+            bindings.bind(n, m_bindings.device(n));
     m_port.setPortName(dialogPortName(chosen));
-    if (!m_port.open()) {
+    if (!m_port.open(bindings)) {
         // The dialog stays, so that another port can be chosen.
         ShowErrorBox(this, m_port.errorString());
         return;
+    }
+    if (bindings != onDisk) {
+        const QString error = WritePortBindings(bindings);
+        if (!error.isEmpty()) {
+            // Nothing half done: the port closes again and the file is as it was, so Cancel
+            // returns to where the dialog started.
+            m_port.close();
+            ShowErrorBox(this, error);
+            return;
+        }
     }
     accept();
 }
@@ -122,6 +233,19 @@ void PortDialog::acceptChoice()
 void PortDialog::cancelChoice()
 {
     reject();
+}
+
+void PortDialog::reject()
+{
+    // A failed OK has closed the port and perhaps renamed it; one mistaken click must not
+    // break a working set-up.
+    if (m_port.portName() != m_startName || m_port.isOpen() != m_startOpen) {
+        m_port.close();
+        m_port.setPortName(m_startName);
+        if (m_startOpen && !m_port.open())
+            ShowErrorBox(this, m_port.errorString());
+    }
+    QDialog::reject();
 }
 
 } // namespace gsm

@@ -1,4 +1,4 @@
-#include "serialdevice.h"
+#include "terminalkind.h"
 
 #include <string>
 #include <sys/stat.h>
@@ -33,25 +33,25 @@ bool isOwnTerminal(dev_t device)
 
 } // namespace
 
-DeviceKind KindOfDevice(int fd)
+TerminalKind KindOfTerminal(int fd)
 {
     struct stat st
     {
     };
     if (::fstat(fd, &st) != 0 || !S_ISCHR(st.st_mode))
-        return DeviceKind::NotSerial;
+        return TerminalKind::NotSerial;
     if (isOwnTerminal(st.st_rdev))
-        return DeviceKind::NotSerial;
+        return TerminalKind::NotSerial;
     const unsigned number = major(st.st_rdev);
     if (number >= kPtySlaveMajorFirst && number <= kPtySlaveMajorLast)
-        return DeviceKind::PseudoTerminal;
+        return TerminalKind::PseudoTerminal;
     // The kernel lists every character device; a terminal with hardware behind it has a
     // "device" there, while the console, the virtual terminals and /dev/tty are virtual.
     const std::string node =
         "/sys/dev/char/" + std::to_string(number) + ':' + std::to_string(minor(st.st_rdev));
     if (!exists(node))
-        return DeviceKind::SerialPort; // no sysfs to ask: take the device at its word
-    return exists(node + "/device") ? DeviceKind::SerialPort : DeviceKind::NotSerial;
+        return TerminalKind::SerialPort; // no sysfs to ask: take the device at its word
+    return exists(node + "/device") ? TerminalKind::SerialPort : TerminalKind::NotSerial;
 }
 
 } // namespace gsm

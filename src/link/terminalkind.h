@@ -6,13 +6,13 @@
 
 namespace gsm {
 
-enum class DeviceKind {
+enum class TerminalKind {
     SerialPort,     // a terminal with serial hardware behind it: ttyS, ttyUSB, ttyACM...
     PseudoTerminal, // the other end belongs to a program, such as gsmprog-sim
     NotSerial,      // a console, a virtual terminal, /dev/tty, or this program's own terminal
 };
 
 // `fd` is an open terminal (isatty() holds).
-DeviceKind KindOfDevice(int fd);
+TerminalKind KindOfTerminal(int fd);
 
 } // namespace gsm

@@ -1,0 +1,204 @@
+// gsmprog-cli ports: where each COM name leads and which serial devices are present; ports
+// bind and ports unbind edit the user's bindings, the same file the window's port dialog
+// edits, so a script sets up exactly what a user would.
+
+#include "command.h"
+#include "portbindings.h"
+#include "serialdevices.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <functional>
+#include <sys/stat.h>
+
+namespace gsm::cli {
+
+namespace {
+
+constexpr char kUsage[] = "Usage: gsmprog-cli ports [bind COMn DEVICE | unbind COMn]\n"
+                          "gsmprog-cli ports --help tells more.\n";
+
+QString canonical(const QString &path)
+{
+    return QFileInfo(path).canonicalFilePath();
+}
+
+// "COM2 -> /dev/serial/by-id/usb-...  (bound; USB-Serial Controller (ttyUSB0))"
+QString routeLine(int number, const PortBindings &bindings, const SystemDevices &system)
+{
+    const PortRoute route = RoutePort(ComName(number), bindings);
+    QStringList notes;
+    if (route.source == PortSource::Environment) {
+        QString note = QStringLiteral("from %1").arg(PortVariable(number));
+        if (!bindings.device(number).isEmpty())
+            note += QStringLiteral(", over the binding to %1").arg(bindings.device(number));
+        notes << note;
+    } else if (route.source == PortSource::Binding) {
+        notes << QStringLiteral("bound");
+    }
+    if (const QString note = DeviceNote(system.find(route.device), route.device); !note.isEmpty())
+        notes << note;
+    QString line = QStringLiteral("  %1 -> %2").arg(ComName(number), route.device);
+    if (!notes.isEmpty())
+        line += QStringLiteral("  (%1)").arg(notes.join(QStringLiteral("; ")));
+    return line;
+}
+
+int showPorts(Streams &io)
+{
+    const SystemDevices system;
+    const QString file = PortBindingsFile();
+    QString problem;
+    const PortBindings bindings = ReadPortBindings(file, &problem);
+    if (!problem.isEmpty())
+        io.err << "gsmprog-cli ports: " << problem << '\n';
+
+    io.out << "Serial devices present:\n";
+    const QList<SerialDevice> devices = system.list();
+    if (devices.isEmpty())
+        io.out << "  none\n";
+    for (const SerialDevice &d : devices) {
+        QStringList about;
+        for (const QString &part : {d.description, d.manufacturer})
+            if (!part.isEmpty())
+                about << part;
+        if (!d.serialNumber.isEmpty())
+            about << QStringLiteral("serial number ") + d.serialNumber;
+        for (int n = 1; n <= kComNames; ++n)
+            if (canonical(RoutePort(ComName(n), bindings).device) == canonical(d.path))
+                about << ComName(n);
+        io.out << "  " << d.path;
+        if (!about.isEmpty())
+            io.out << "  " << about.join(QStringLiteral("; "));
+        io.out << '\n';
+        if (!d.stablePath.isEmpty())
+            io.out << "      " << d.stablePath << '\n';
+    }
+
+    io.out << "\nCOM names (bound in " << file << "; GSMPROG_COMn=DEVICE overrides):\n";
+    for (int n = 1; n <= kComNames; ++n)
+        io.out << routeLine(n, bindings, system) << '\n';
+    return kExitSuccess;
+}
+
+// The number of a COM name given to bind or unbind; 0, with the message, when it is none.
+int portNumber(const QString &name, Streams &io)
+{
+    const int n = ComNumber(name);
+    if (!n)
+        io.err << "gsmprog-cli ports: \"" << name << "\" is no port name; use COM1 to COM8.\n";
+    return n;
+}
+
+// Reads, changes and writes the bindings; false, with the message, when they cannot be saved.
+bool editBindings(Streams &io, const std::function<void(PortBindings &)> &change)
+{
+    const QString file = PortBindingsFile();
+    QString problem;
+    PortBindings bindings = ReadPortBindings(file, &problem);
+    if (!problem.isEmpty())
+        io.err << "gsmprog-cli ports: " << problem << '\n';
+    change(bindings);
+    const QString error = WritePortBindings(file, bindings);
+    if (!error.isEmpty()) {
+        io.err << "gsmprog-cli ports: " << error << '\n';
+        return false;
+    }
+    return true;
+}
+
+void noteOverride(int number, Streams &io)
+{
+    if (RoutePort(ComName(number), PortBindings()).source == PortSource::Environment)
+        io.err << "gsmprog-cli ports: note: " << PortVariable(number)
+               << " is set and is used in place of the binding while it is.\n";
+}
+
+int bind(const QString &name, const QString &given, Streams &io)
+{
+    const int n = portNumber(name, io);
+    if (!n)
+        return kExitFailed;
+    if (ComNumber(given)) {
+        io.err << "gsmprog-cli ports: bind " << name
+               << " to a device such as /dev/ttyUSB0, not to another port name.\n";
+        return kExitFailed;
+    }
+    // "ttyUSB0" is /dev/ttyUSB0, as for --port; a binding is used from any folder.
+    const QString device = QFileInfo(RoutePort(given).device).absoluteFilePath();
+    struct stat st
+    {
+    };
+    if (::stat(QFile::encodeName(device).constData(), &st) != 0) {
+        io.err << "gsmprog-cli ports: there is no device " << device
+               << ". Plug the adapter in; gsmprog-cli ports lists the devices present.\n";
+        return kExitFailed;
+    }
+    if (!S_ISCHR(st.st_mode)) {
+        io.err << "gsmprog-cli ports: " << device << " is not a serial device.\n";
+        return kExitFailed;
+    }
+    const SystemDevices system;
+    // The adapter's by-id name survives plugging it into another socket.
+    const QString binding = system.bindingPathFor(device);
+    if (!editBindings(io, [&](PortBindings &b) { b.bind(n, binding); }))
+        return kExitFailed;
+    io.out << ComName(n) << " -> " << binding;
+    if (const QString note = DeviceNote(system.find(binding), binding); !note.isEmpty())
+        io.out << "  (" << note << ')';
+    io.out << '\n';
+    noteOverride(n, io);
+    return kExitSuccess;
+}
+
+int unbind(const QString &name, Streams &io)
+{
+    const int n = portNumber(name, io);
+    if (!n)
+        return kExitFailed;
+    if (ReadPortBindings().device(n).isEmpty()) {
+        io.out << ComName(n) << " was not bound; it stands for " << StandardDevice(n) << ".\n";
+        return kExitSuccess;
+    }
+    if (!editBindings(io, [n](PortBindings &b) { b.unbind(n); }))
+        return kExitFailed;
+    io.out << ComName(n) << " -> " << StandardDevice(n) << '\n';
+    noteOverride(n, io);
+    return kExitSuccess;
+}
+
+int portsCommand(const QCommandLineParser &parser, Streams &io)
+{
+    const QStringList a = parser.positionalArguments();
+    if (a.isEmpty())
+        return showPorts(io);
+    if (a.at(0) == QLatin1String("bind") && a.size() == 3)
+        return bind(a.at(1), a.at(2), io);
+    if (a.at(0) == QLatin1String("unbind") && a.size() == 2)
+        return unbind(a.at(1), io);
+    io.err << kUsage;
+    return kExitUsage;
+}
+
+} // namespace
+
+QList<Command> PortsCommands()
+{
+    Command ports{
+        "ports",
+        "Shows the device behind each COM name and the serial devices present; \"bind COMn "
+        "DEVICE\" binds a name to a device, \"unbind COMn\" undoes it.",
+        {{"[ACTION]",
+          "None: shows the COM names and the devices. \"bind COMn DEVICE\": COMn (COM1 to "
+          "COM8) stands for DEVICE from now on, in the window as here; an adapter is kept under "
+          "its /dev/serial/by-id name, so the binding survives plugging it into another "
+          "socket. \"unbind COMn\": COMn stands for /dev/ttyS(n-1) again. GSMPROG_COMn=DEVICE "
+          "in the environment overrides a binding."}},
+        {},
+        portsCommand};
+    ports.ownArguments = true;
+    return {ports};
+}
+
+} // namespace gsm::cli
