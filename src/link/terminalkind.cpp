@@ -51,7 +51,14 @@ TerminalKind KindOfTerminal(int fd)
         "/sys/dev/char/" + std::to_string(number) + ':' + std::to_string(minor(st.st_rdev));
     if (!exists(node))
         return TerminalKind::SerialPort; // no sysfs to ask: take the device at its word
-    return exists(node + "/device") ? TerminalKind::SerialPort : TerminalKind::NotSerial;
+    if (exists(node + "/device"))
+        return TerminalKind::SerialPort;
+    // A Bluetooth serial link bound before it connects has no device yet, and is one.
+    char target[512];
+    const ssize_t n = ::readlink(node.c_str(), target, sizeof target - 1);
+    const std::string name = n > 0 ? std::string(target, std::size_t(n)) : std::string();
+    return name.find("/tty/rfcomm") != std::string::npos ? TerminalKind::SerialPort
+                                                         : TerminalKind::NotSerial;
 }
 
 } // namespace gsm

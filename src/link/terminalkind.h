@@ -7,7 +7,7 @@
 namespace gsm {
 
 enum class TerminalKind {
-    SerialPort,     // a terminal with serial hardware behind it: ttyS, ttyUSB, ttyACM...
+    SerialPort,     // a terminal with serial hardware behind it: ttyS, ttyUSB, ttyACM, rfcomm
     PseudoTerminal, // the other end belongs to a program, such as gsmprog-sim
     NotSerial,      // a console, a virtual terminal, /dev/tty, or this program's own terminal
 };
