@@ -1,5 +1,6 @@
 #include "output.h"
 
+#include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -25,6 +26,9 @@ StandardOutput::StandardOutput()
             ::close(opened);
         }
     }
+    // A reader that goes away (| head) must not end a transfer half-way, leaving a controller
+    // half-written: writing then fails with "Broken pipe", which the end reports.
+    std::signal(SIGPIPE, SIG_IGN);
     m_file.open(STDOUT_FILENO, QIODevice::WriteOnly, QFileDevice::DontCloseHandle);
     m_stream.setDevice(&m_file);
 }

@@ -16,7 +16,8 @@ class StandardOutput
 public:
     // Also puts /dev/null behind any of the descriptors 0 to 2 that the program was started
     // without, so that no port or file opened later takes their place and receives what is
-    // printed; writing to standard output then fails as it should.
+    // printed; writing to standard output then fails as it should. A closed pipe fails the
+    // same way instead of ending the program (SIGPIPE is ignored).
     StandardOutput();
     QTextStream &stream() { return m_stream; }
 

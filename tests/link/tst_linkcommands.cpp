@@ -268,24 +268,42 @@ private slots:
             QVERIFY(c.simulator.received().empty()); // refused before a byte went out
     }
 
-    // The step texts go to standard output; when it cannot take them, the transfer still
-    // runs to its end and the command says what was lost.
+    // The step texts go to standard output; when it cannot take them (a full disk, a reader
+    // that went away), the transfer still runs to its end and the command says what was lost.
+    void outputLostButTransferDone_data()
+    {
+        QTest::addColumn<bool>("readerGone"); // else standard output is /dev/full
+        QTest::addColumn<QByteArray>("reason");
+        QTest::newRow("/dev/full") << false << QByteArray("No space left on device");
+        QTest::newRow("reader gone") << true << QByteArray("Broken pipe");
+    }
     void outputLostButTransferDone()
     {
-        Controller c({});
+        QFETCH(bool, readerGone);
+        QFETCH(QByteArray, reason);
+        sim::Options o;
+        o.paced = true; // the reader is gone long before the last line
+        Controller c(o);
         QVERIFY(c.running);
         const QString file = m_dir.filePath("std.cnt");
         ImageBuffer image = StandardImage();
         QVERIFY(WriteConfigFile(file, image) == SaveResult::Ok);
         QProcess cli;
-        cli.setStandardOutputFile(QStringLiteral("/dev/full"));
+        QProcess reader; // reads nothing and ends at once, as "| head -0" would
+        if (readerGone)
+            cli.setStandardOutputProcess(&reader);
+        else
+            cli.setStandardOutputFile(QStringLiteral("/dev/full"));
         cli.start(QStringLiteral(GSMPROG_CLI), {"program", file, "--port", c.path()});
+        if (readerGone) {
+            reader.start(QStringLiteral("true"), {});
+            QVERIFY(reader.waitForFinished(60000));
+        }
         QVERIFY(cli.waitForFinished(60000));
         QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
         QCOMPARE(cli.exitCode(), 1);
         QCOMPARE(cli.readAllStandardError(),
-                 QByteArray("gsmprog-cli: cannot write to standard output: No space left on "
-                            "device\n"));
+                 "gsmprog-cli: cannot write to standard output: " + reason + '\n');
         QCOMPARE(c.simulator.image(), image);
     }
 
