@@ -5,6 +5,7 @@
 #include "command.h"
 #include "configfile.h"
 #include "layout.h"
+#include "pseudoterminal.h"
 #include "ptysimulator.h"
 #include "serialport.h"
 #include "simulatedcontroller.h"
@@ -16,9 +17,7 @@
 
 #include <csignal>
 #include <fcntl.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
-#include <termios.h>
 #include <unistd.h>
 
 using namespace gsm;
@@ -163,9 +162,7 @@ private slots:
         sim::Options o;
         o.silent = silent;
         Controller c(o);
-        const QString file = m_dir.filePath("std.cnt");
-        ImageBuffer image = StandardImage();
-        QVERIFY(WriteConfigFile(file, image) == SaveResult::Ok);
+        const QString file = standardFile();
         for (QString &a : arguments) {
             a.replace("NOFILE", m_dir.filePath("none.cnt"))
                 .replace("FILE", file)
@@ -285,9 +282,7 @@ private slots:
         o.paced = true; // the reader is gone long before the last line
         Controller c(o);
         QVERIFY(c.running);
-        const QString file = m_dir.filePath("std.cnt");
-        ImageBuffer image = StandardImage();
-        QVERIFY(WriteConfigFile(file, image) == SaveResult::Ok);
+        const QString file = standardFile();
         QProcess cli;
         QProcess reader; // reads nothing and ends at once, as "| head -0" would
         if (readerGone)
@@ -304,7 +299,7 @@ private slots:
         QCOMPARE(cli.exitCode(), 1);
         QCOMPARE(cli.readAllStandardError(),
                  "gsmprog-cli: cannot write to standard output: " + reason + '\n');
-        QCOMPARE(c.simulator.image(), image);
+        QCOMPARE(c.simulator.image(), StandardImage());
     }
 
     // A command killed in the middle of a transfer hands the device back: not exclusive, so
@@ -323,13 +318,11 @@ private slots:
         o.paced = true; // a program takes about a second on the line
         Controller c(o);
         QVERIFY(c.running);
-        const QString file = m_dir.filePath("std.cnt");
-        ImageBuffer image = StandardImage();
-        QVERIFY(WriteConfigFile(file, image) == SaveResult::Ok);
+        const QString file = standardFile();
         const int watch = ::open(QFile::encodeName(c.path()).constData(), O_RDWR | O_NOCTTY);
         QVERIFY(watch >= 0);
-        termios before{};
-        QCOMPARE(::tcgetattr(watch, &before), 0);
+        const QString before = TerminalState(watch);
+        QVERIFY2(before.startsWith(QStringLiteral("exclusive 0, ")), qPrintable(before));
 
         QProcess cli;
         // As from an interactive shell: the signals start with their default action.
@@ -344,20 +337,23 @@ private slots:
         QVERIFY(cli.waitForFinished(30000));
         QCOMPARE(cli.exitStatus(), QProcess::CrashExit); // ended by the signal, not finished
 
-        int exclusive = -1;
-        QCOMPARE(::ioctl(watch, TIOCGEXCL, &exclusive), 0);
-        QCOMPARE(exclusive, 0);
-        termios after{};
-        QCOMPARE(::tcgetattr(watch, &after), 0);
-        QCOMPARE(after.c_cflag, before.c_cflag);
-        QCOMPARE(after.c_iflag, before.c_iflag);
-        QCOMPARE(after.c_lflag, before.c_lflag);
+        QCOMPARE(TerminalState(watch), before);
         ::close(watch);
         SerialPort next(c.path());
         QVERIFY2(next.open(), qPrintable(next.errorString()));
     }
 
 private:
+    // The standard configuration as a file of the temporary folder.
+    QString standardFile()
+    {
+        const QString file = m_dir.filePath("std.cnt");
+        ImageBuffer image = StandardImage();
+        if (WriteConfigFile(file, image) != SaveResult::Ok)
+            qFatal("cannot prepare %s", qPrintable(file));
+        return file;
+    }
+
     QTemporaryDir m_dir;
 };
 

@@ -12,8 +12,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <stdlib.h>
-#include <sys/ioctl.h>
-#include <termios.h>
 #include <unistd.h>
 
 using namespace gsm;
@@ -204,29 +202,16 @@ private slots:
         Pty pty;
         const int watch = ::open(pty.device().toLocal8Bit().constData(), O_RDWR | O_NOCTTY);
         QVERIFY(watch >= 0);
-        termios before{};
-        QCOMPARE(::tcgetattr(watch, &before), 0);
-        auto exclusive = [watch] {
-            int flag = -1;
-            return ::ioctl(watch, TIOCGEXCL, &flag) == 0 ? flag : -1;
-        };
-        QCOMPARE(exclusive(), 0);
+        const QString before = TerminalState(watch);
+        QVERIFY2(before.startsWith(QStringLiteral("exclusive 0, ")), qPrintable(before));
         {
             SerialPort port(pty.device());
             QVERIFY2(port.open(), qPrintable(port.errorString()));
-            QCOMPARE(exclusive(), 1);
-            termios during{};
-            QCOMPARE(::tcgetattr(watch, &during), 0);
-            QVERIFY(during.c_lflag != before.c_lflag || during.c_cflag != before.c_cflag);
+            const QString during = TerminalState(watch);
+            QVERIFY2(during.startsWith(QStringLiteral("exclusive 1, ")), qPrintable(during));
+            QVERIFY(during.section(", ", 1) != before.section(", ", 1)); // raw, 19200 baud
         }
-        QCOMPARE(exclusive(), 0);
-        termios after{};
-        QCOMPARE(::tcgetattr(watch, &after), 0);
-        QCOMPARE(after.c_iflag, before.c_iflag);
-        QCOMPARE(after.c_oflag, before.c_oflag);
-        QCOMPARE(after.c_cflag, before.c_cflag);
-        QCOMPARE(after.c_lflag, before.c_lflag);
-        QCOMPARE(::cfgetospeed(&after), ::cfgetospeed(&before));
+        QCOMPARE(TerminalState(watch), before);
         ::close(watch);
     }
 
