@@ -2,6 +2,7 @@
 // window follows it.
 
 #include "mainwindow.h"
+#include "portdialog.h"
 #include "transferdialog.h"
 #include "transferworker.h"
 
@@ -74,6 +75,8 @@ void MainWindow::runTransfer(QAction *own, TransferKind kind)
         lateFinish.exec(QEventLoop::ExcludeUserInputEvents);
     thread.quit();
     thread.wait();
+    // The transfer may have opened a device that had gone away again, or found it still gone.
+    setStatusText(1, LinkText(m_port));
 
     if (kind == TransferKind::Read)
         showImage();

@@ -3,9 +3,11 @@
 #include "batchdisplay.h"
 #include "cancellablelink.h"
 #include "configfile.h"
+#include "configtext.h"
 #include "filecommands.h"
 #include "parameters.h"
 #include "serialport.h"
+#include "tracefile.h"
 #include "tracinglink.h"
 #include "unitrecord.h"
 #include "units.h"
@@ -94,8 +96,9 @@ struct Lane
     QString port;   // as first named
     QString device; // what it stands for
     QString adapterSerial;
-    QList<int> units; // in the order they run
-    std::unique_ptr<QFile> trace;
+    QList<int> units;             // in the order they run
+    QString tracePath;            // empty without --trace
+    std::unique_ptr<QFile> trace; // opened once the lane's port first opens
 };
 
 // The device a port name stands for, so that COM2 and the device behind it count as one port.
@@ -238,11 +241,11 @@ int makePlan(const BatchRequest &request, Plan &plan, Streams &io)
     }
     if (!request.traceFile.isEmpty()) {
         for (Lane &lane : plan.lanes) {
-            const QString path = plan.lanes.size() == 1 ? request.traceFile
-                                                        : perPortPath(request.traceFile, lane.port);
-            lane.trace = std::make_unique<QFile>(path);
-            if (!lane.trace->open(QIODevice::WriteOnly | QIODevice::Truncate))
-                return refuse(path + ": " + kCannotSaveMessage);
+            lane.tracePath = plan.lanes.size() == 1 ? request.traceFile
+                                                    : perPortPath(request.traceFile, lane.port);
+            const QString refusal = TraceRefusal(lane.tracePath);
+            if (!refusal.isEmpty())
+                return refuse(refusal);
         }
     }
     return kExitSuccess;
@@ -549,6 +552,16 @@ void Batch::runUnit(int index, UnitOutcome &outcome)
     }
     if (!port.warning().isEmpty())
         m_queue.post({BatchEvent::Message, unit.lane, index, "warning: " + port.warning(), 0});
+    if (!lane.tracePath.isEmpty() && !lane.trace) {
+        QString error;
+        lane.trace = OpenTrace(lane.tracePath, error);
+        if (!lane.trace) {
+            outcome.result = Result::Failed;
+            outcome.text = error;
+            outcome.reason = QStringLiteral("cannot write the trace");
+            return;
+        }
+    }
 
     CancellableLink cancellable(port, m_stop);
     std::unique_ptr<TracingLink> tracing;
@@ -917,7 +930,7 @@ QString ComparisonListing(const QString &file, const QString &port, const ImageB
                           const ImageBuffer &controller)
 {
     const auto differences = DifferenceRows(mine, controller);
-    QString s = QStringLiteral("< %1\n> the controller on %2\n").arg(file, port) +
+    QString s = QStringLiteral("< %1\n> the controller on %2\n").arg(Brief(file), Brief(port)) +
                 FormatDifferences(differences);
     if (differences.empty()) {
         // Only bits that no control shows differ; name the bytes for support.

@@ -1,4 +1,6 @@
 #include "command.h"
+#include "configtext.h"
+#include "output.h"
 #include "version.h"
 
 namespace gsm::cli {
@@ -53,18 +55,18 @@ int Dispatch(const QList<Command> &commands, const QStringList &arguments, Strea
     const QString &first = rest.first();
     if (first == "--help" || first == "-h" || first == "help") {
         overallHelp(commands, io.out);
-        return kExitSuccess;
+        return CheckedExit(io, kExitSuccess);
     }
     if (first == "--version") {
         io.out << kProgram << ' ' << kProgramVersion << '\n';
-        return kExitSuccess;
+        return CheckedExit(io, kExitSuccess);
     }
     const Command *command = nullptr;
     for (const auto &c : commands)
         if (c.name == first)
             command = &c;
     if (!command) {
-        io.err << kProgram << ": unknown command \"" << first << "\"; " << kProgram
+        io.err << kProgram << ": unknown command \"" << Brief(first) << "\"; " << kProgram
                << " --help lists the commands.\n";
         return kExitUsage;
     }
@@ -78,12 +80,12 @@ int Dispatch(const QList<Command> &commands, const QStringList &arguments, Strea
     if (command->addOptions)
         command->addOptions(parser);
     if (!parser.parse(QStringList{kProgram} + rest.mid(1))) {
-        io.err << kProgram << ' ' << command->name << ": " << parser.errorText() << '\n';
+        io.err << kProgram << ' ' << command->name << ": " << Brief(parser.errorText()) << '\n';
         return kExitUsage;
     }
     if (parser.isSet(help)) {
         io.out << commandHelp(*command, parser);
-        return kExitSuccess;
+        return CheckedExit(io, kExitSuccess);
     }
     if (!command->ownArguments &&
         parser.positionalArguments().size() != command->arguments.size()) {
@@ -94,7 +96,7 @@ int Dispatch(const QList<Command> &commands, const QStringList &arguments, Strea
                << kProgram << ' ' << command->name << " --help tells more.\n";
         return kExitUsage;
     }
-    return command->run(parser, io);
+    return CheckedExit(io, command->run(parser, io), command->outputFailure);
 }
 
 } // namespace gsm::cli

@@ -40,6 +40,8 @@ struct Command
     std::function<void(QCommandLineParser &)> addOptions;
     // Runs with the parsed line; the positional arguments are checked against `arguments`.
     std::function<int(const QCommandLineParser &, Streams &)> run;
+    // The exit code when standard output could not take what the command printed.
+    int outputFailure = kExitFailed;
     // The command takes a varying number of arguments and checks them itself; `arguments`
     // then only shows them in the help.
     bool ownArguments = false;

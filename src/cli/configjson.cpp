@@ -1,9 +1,12 @@
 #include "configjson.h"
 
+#include "configtext.h"
+#include "jsonkeys.h"
 #include "latin1.h"
 #include "parameters.h"
 #include "translate.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -57,6 +60,23 @@ bool toValue(const QJsonValue &json, ParameterValue &value)
     }
 }
 
+// The value as the JSON gives it, and what is wrong with it where that is not plain from the
+// key's domain.
+QString refusedValue(const QJsonValue &json)
+{
+    QByteArray text = QJsonDocument(QJsonArray{json}).toJson(QJsonDocument::Compact);
+    text = text.mid(1, text.size() - 2); // without the brackets of the array
+    QString shown = QStringLiteral(", not ") + Brief(QString::fromUtf8(text));
+    if (!json.isString())
+        return shown;
+    const QString value = json.toString();
+    if (!FitsImageText(value))
+        shown += QStringLiteral(": the controller's texts hold only Latin-1 characters");
+    else if (value.contains(QChar(0)))
+        shown += QStringLiteral(": a text cannot hold the zero character");
+    return shown;
+}
+
 } // namespace
 
 QByteArray ExportJson(const ImageBuffer &image)
@@ -106,6 +126,10 @@ bool ImportJson(const QByteArray &json, ImageBuffer &image, QStringList &errors)
     ImageBuffer built;
     BuildStandardConfiguration(built);
     EditorState state = ImageToEditor(built);
+    for (const QString &key : RepeatedKeys(json))
+        errors << QStringLiteral("Key \"%1\" is given more than once; give it once, since only "
+                                 "one value can count")
+                      .arg(Brief(key));
     const QJsonObject object = doc.object();
     for (auto it = object.begin(); it != object.end(); ++it) {
         const QString error = SetParameter(
@@ -114,7 +138,7 @@ bool ImportJson(const QByteArray &json, ImageBuffer &image, QStringList &errors)
                 ParameterValue value;
                 return toValue(it.value(), value) ? std::optional(value) : std::nullopt;
             },
-            state, built);
+            state, built, refusedValue(it.value()));
         if (!error.isEmpty())
             errors << error;
     }
@@ -129,7 +153,7 @@ QString UnknownKeyMessage(const QString &key)
 {
     QString text = QStringLiteral("Unknown key \"%1\": the keys are the field names that "
                                   "gsmprog-cli export prints")
-                       .arg(key);
+                       .arg(Brief(key));
     // Keys are spelt exactly; a slip of case is the likeliest mistake, so name the key meant.
     for (const Parameter &candidate : parameters())
         if (QString::fromStdString(candidate.key).compare(key, Qt::CaseInsensitive) == 0)
@@ -140,14 +164,15 @@ QString UnknownKeyMessage(const QString &key)
 
 QString SetParameter(const QString &key,
                      const std::function<std::optional<ParameterValue>(const Parameter &)> &convert,
-                     EditorState &state, ImageBuffer &image)
+                     EditorState &state, ImageBuffer &image, const QString &given)
 {
     const Parameter *p = findParameter(key.toStdString());
     if (!p)
         return UnknownKeyMessage(key);
     const std::optional<ParameterValue> value = convert(*p);
     if (!value || !WriteParameter(*p, *value, state, image))
-        return QStringLiteral("Key \"%1\" takes %2").arg(key, FromImageText(DescribeDomain(*p)));
+        return QStringLiteral("Key \"%1\" takes %2%3")
+            .arg(key, FromImageText(DescribeDomain(*p)), given);
     return {};
 }
 

@@ -16,14 +16,18 @@
 
 namespace gsm::cli {
 
+// The most an import reads. A whole configuration takes about 5 KB; anything far larger is
+// the wrong file, and reading it all (a disk image, /dev/zero) would only exhaust memory.
+constexpr qsizetype kMaxJsonBytes = 1024 * 1024;
+
 // The image as the editor shows it (ImageToEditor), every parameter, Spare last.
 QByteArray ExportJson(const ImageBuffer &image);
 
 // Builds the image the editor would store (EditorToImage) from the standard configuration
 // with the given keys set; a key that is missing keeps the standard value. On any fault
-// (not JSON, not an object, unknown key, wrong type, value out of its domain) returns false
-// with one message per fault, each naming the key and what it accepts; the image is then
-// unchanged.
+// (not JSON, not an object, a key given twice, unknown key, wrong type, value out of its
+// domain) returns false with one message per fault, each naming the key and what it accepts;
+// the image is then unchanged.
 bool ImportJson(const QByteArray &json, ImageBuffer &image, QStringList &errors);
 
 // The message for a key that names no parameter; it names the key meant when only the case
@@ -33,9 +37,10 @@ QString UnknownKeyMessage(const QString &key);
 // Sets the parameter named `key` in the state (the spare bytes in the image) with the checks
 // import makes. `convert` gives the value in the parameter's terms, or nothing when it has none
 // of the types the parameter takes. Returns an empty string, or the message that names the
-// key and what it accepts; the state and the image are then unchanged.
+// key and what it accepts, followed by `given` (", not VALUE" and why, where the caller can
+// say); the state and the image are then unchanged.
 QString SetParameter(const QString &key,
                      const std::function<std::optional<ParameterValue>(const Parameter &)> &convert,
-                     EditorState &state, ImageBuffer &image);
+                     EditorState &state, ImageBuffer &image, const QString &given = {});
 
 } // namespace gsm::cli

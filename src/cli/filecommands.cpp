@@ -20,7 +20,7 @@ bool ReadConfigReporting(const QString &file, ImageBuffer &image, Streams &io)
     const ReadResult status = ReadConfigFile(file, image);
     if (status == ReadResult::Ok)
         return true;
-    io.err << file << ": "
+    io.err << Brief(file) << ": "
            << (status == ReadResult::UnknownFormat ? kUnknownFormatMessage : kCannotOpenMessage)
            << '\n';
     return false;
@@ -31,7 +31,7 @@ bool WriteConfigReporting(const QString &file, ImageBuffer &image, Streams &io)
     QString reason;
     if (WriteConfigFile(file, image, SaveMode::Explicit, &reason) == SaveResult::Ok)
         return true;
-    io.err << file << ": " << kCannotSaveMessage << " (" << reason << ")\n";
+    io.err << Brief(file) << ": " << kCannotSaveMessage << " (" << reason << ")\n";
     return false;
 }
 
@@ -90,7 +90,7 @@ int ShowCommand(const QString &file, Streams &io)
     ImageBuffer image;
     if (!ReadConfigReporting(file, image, io))
         return kExitFailed;
-    io.out << FormatSheet(image, file);
+    io.out << FormatSheet(image, Brief(file));
     return kExitSuccess;
 }
 
@@ -106,16 +106,22 @@ int ExportCommand(const QString &file, Streams &io)
 int ImportCommand(const QString &json, const QString &file, Streams &io)
 {
     QFile in(json);
-    if (!in.open(QIODevice::ReadOnly)) {
-        io.err << json << ": " << kCannotOpenMessage << '\n';
+    // One byte past the bound tells a file that is too large, however large it is.
+    const QByteArray bytes =
+        in.open(QIODevice::ReadOnly) ? in.read(kMaxJsonBytes + 1) : QByteArray();
+    if (!in.isOpen() || in.error() != QFileDevice::NoError) {
+        io.err << Brief(json) << ": " << kCannotOpenMessage << '\n';
         return kExitFailed;
     }
     ImageBuffer image;
     QStringList errors;
-    if (!ImportJson(in.readAll(), image, errors)) {
+    if (bytes.size() > kMaxJsonBytes)
+        errors << QStringLiteral("larger than 1 MB, far more than a configuration takes (about "
+                                 "5 KB); is it the right file?");
+    if (!errors.isEmpty() || !ImportJson(bytes, image, errors)) {
         for (const auto &e : errors)
-            io.err << json << ": " << e << '\n';
-        io.err << file << ": not written\n";
+            io.err << Brief(json) << ": " << e << '\n';
+        io.err << Brief(file) << ": not written\n";
         return kExitFailed;
     }
     return WriteConfigReporting(file, image, io) ? kExitSuccess : kExitFailed;
@@ -128,7 +134,8 @@ int DiffCommand(const QString &first, const QString &second, Streams &io)
     if (!ReadConfigReporting(first, a, io) || !ReadConfigReporting(second, b, io))
         return kExitUsage;
     const auto differences = DifferenceRows(a, b);
-    io.out << "< " << first << "\n> " << second << '\n' << FormatDifferences(differences);
+    io.out << "< " << Brief(first) << "\n> " << Brief(second) << '\n'
+           << FormatDifferences(differences);
     if (differences.empty()) {
         io.out << "The configurations are equal.\n";
         return kExitSuccess;
@@ -174,7 +181,8 @@ QList<Command> FileCommands()
          {},
          [](const QCommandLineParser &p, Streams &io) {
              return DiffCommand(positional(p, 0), positional(p, 1), io);
-         }},
+         },
+         kExitUsage},
     };
 }
 

@@ -4,9 +4,11 @@
 
 #include "batch.h"
 #include "command.h"
+#include "configtext.h"
 #include "filecommands.h"
 #include "parameters.h"
 #include "serialport.h"
+#include "tracefile.h"
 #include "tracinglink.h"
 #include "transfer.h"
 #include "translate.h"
@@ -34,7 +36,7 @@ public:
     void setStatus(const QString &text, StatusColour) override
     {
         eraseBar();
-        m_io.out << text << Qt::endl;
+        m_io.out << Printable(text) << Qt::endl;
     }
     void setProgressMaximum(int maximum) override
     {
@@ -51,7 +53,7 @@ public:
         if (text.trimmed().isEmpty())
             return;
         eraseBar();
-        m_io.out << "Firmware " << text << Qt::endl;
+        m_io.out << "Firmware " << Printable(text) << Qt::endl;
     }
 
 private:
@@ -138,22 +140,24 @@ bool runOnPort(const QCommandLineParser &parser, TransferKind kind, ImageBuffer 
                TransferOutcome &outcome, Streams &io)
 {
     SerialPort port(parser.value(kPortOption));
-    std::unique_ptr<QFile> traceFile;
-    if (parser.isSet(kTraceOption)) {
-        traceFile = std::make_unique<QFile>(parser.value(kTraceOption));
-        if (!traceFile->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            io.err << traceFile->fileName() << ": " << kCannotSaveMessage << '\n';
-            return false;
-        }
+    const bool traced = parser.isSet(kTraceOption);
+    const QString traceName = parser.value(kTraceOption);
+    QString refusal = traced ? TraceRefusal(traceName) : QString();
+    if (!refusal.isEmpty()) {
+        io.err << refusal << '\n';
+        return false;
     }
     if (!port.open()) {
-        io.err << port.errorString() << '\n';
-        if (traceFile)
-            traceFile->write(port.errorString().toLocal8Bit() + '\n');
+        io.err << Printable(port.errorString()) << '\n';
         return false;
     }
     if (!port.warning().isEmpty())
-        io.err << "warning: " << port.warning() << '\n';
+        io.err << "warning: " << Printable(port.warning()) << '\n';
+    const std::unique_ptr<QFile> traceFile = traced ? OpenTrace(traceName, refusal) : nullptr;
+    if (traced && !traceFile) {
+        io.err << refusal << '\n';
+        return false;
+    }
 
     std::unique_ptr<TracingLink> tracing;
     SerialLink *link = &port;
@@ -164,7 +168,7 @@ bool runOnPort(const QCommandLineParser &parser, TransferKind kind, ImageBuffer 
     ConsoleSink sink(io, ::isatty(STDERR_FILENO) == 1);
     outcome = RunTransfer(kind, link, main, sink);
     if (port.failed())
-        io.err << port.errorString() << '\n';
+        io.err << Printable(port.errorString()) << '\n';
     return true;
 }
 
@@ -188,8 +192,10 @@ int batchCommand(const QCommandLineParser &parser, TransferKind kind, Streams &i
 int transferFile(const QCommandLineParser &parser, TransferKind kind, ImageBuffer &main,
                  TransferOutcome &outcome, Streams &io)
 {
-    if (!parser.isSet(kPortOption)) {
-        io.err << "gsmprog-cli: --port is required, e.g. --port COM2 or --port /dev/ttyUSB0\n";
+    if (parser.value(kPortOption).isEmpty()) {
+        io.err << "gsmprog-cli: --port "
+               << (parser.isSet(kPortOption) ? "needs a port name" : "is required")
+               << ", e.g. --port COM2 or --port /dev/ttyUSB0\n";
         return kExitUsage;
     }
     if (kind != TransferKind::Read && !loadAsEditor(parser.positionalArguments().at(0), main, io))

@@ -17,6 +17,7 @@ public:
     {
     }
 
+    bool recover() override { return m_inner.recover(); } // sends nothing
     bool clear() override { return !stopped() && m_inner.clear(); }
     bool write(const char *data, int n) override { return !stopped() && m_inner.write(data, n); }
     int read(char *data, int n) override { return stopped() ? 0 : m_inner.read(data, n); }

@@ -13,6 +13,12 @@ class SerialLink
 public:
     virtual ~SerialLink() = default;
 
+    // Called at the start of every transfer, so that one failure of the line (a write that
+    // timed out, an adapter pulled out and plugged in again) does not fail every transfer
+    // after it: forgets the failure and makes the line usable again where it can. False when
+    // there is no usable line; errorString() then says why when there is a reason to give.
+    virtual bool recover() = 0;
+
     // Throws away everything received and not yet read, and everything not yet sent. A write
     // that was handed over before is always on the line first.
     virtual bool clear() = 0;

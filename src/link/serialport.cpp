@@ -1,6 +1,8 @@
 #include "serialport.h"
 
 #include "linklog.h"
+#include "terminalguard.h"
+#include "terminalkind.h"
 #include "tracinglink.h"
 
 #include <QByteArray>
@@ -19,6 +21,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <termios.h>
+#include <thread>
 #include <unistd.h>
 
 namespace gsm {
@@ -28,10 +31,6 @@ Q_LOGGING_CATEGORY(lcLink, "gsmprog.link", QtInfoMsg)
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// Unix98 pseudo-terminal slaves live on these majors.
-constexpr unsigned kPtySlaveMajorFirst = 136;
-constexpr unsigned kPtySlaveMajorLast = 143;
 
 QString groupOf(const QString &device)
 {
@@ -184,12 +183,27 @@ QString OpenFailureText(const OpenFailure &f)
         return QStringLiteral("%1: %2 is busy, held by %3. Close that program and try again.")
             .arg(head, where, f.holder.isEmpty() ? QStringLiteral("another program") : f.holder);
     case ENOTTY:
-        return QStringLiteral("%1: %2 is not a serial port.").arg(head, where);
+    case EISDIR: {
+        QString text = QStringLiteral("%1: %2 is not a serial port. ").arg(head, where);
+        if (com && f.source == PortSource::Environment)
+            return text +
+                   QStringLiteral("Correct %1, which names this device.").arg(PortVariable(com));
+        if (com)
+            return text + QStringLiteral("Bind %1 to the serial adapter's device (Device... in "
+                                         "the port dialog, or gsmprog-cli ports bind %1 DEVICE).")
+                              .arg(f.name);
+        return text + QStringLiteral("Name the device of the serial adapter, such as "
+                                     "/dev/ttyUSB0.");
+    }
     default:
         return QStringLiteral("%1: %2 (%3).")
             .arg(head, QString::fromLocal8Bit(std::strerror(f.error)), f.device);
     }
 }
+
+SerialPort::SerialPort() = default;
+
+SerialPort::SerialPort(const QString &name) : m_name(name) {}
 
 SerialPort::~SerialPort()
 {
@@ -244,15 +258,24 @@ bool SerialPort::openRoute(const PortRoute &route)
     };
     if (!::isatty(fd))
         return refuse(ENOTTY);
+    const TerminalKind kind = KindOfTerminal(fd);
+    if (kind == TerminalKind::NotSerial)
+        return refuse(ENOTTY);
     // The advisory lock catches another instance even when run by root, who is not held back
     // by the exclusive flag of the terminal.
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
         return refuse(errno == EWOULDBLOCK ? EBUSY : errno);
+    auto guard = std::make_unique<TerminalGuard>(fd);
+    if (!guard->ok())
+        return refuse(guard->error());
     ::ioctl(fd, TIOCEXCL);
 
     termios tio{};
-    if (::tcgetattr(fd, &tio) != 0)
-        return refuse(errno);
+    if (::tcgetattr(fd, &tio) != 0) {
+        const int error = errno;
+        guard.reset();
+        return refuse(error);
+    }
     ::cfmakeraw(&tio);
     ::cfsetispeed(&tio, B19200);
     ::cfsetospeed(&tio, B19200);
@@ -265,17 +288,15 @@ bool SerialPort::openRoute(const PortRoute &route)
     tio.c_cc[VTIME] = 0;
     if (::tcsetattr(fd, TCSANOW, &tio) != 0) {
         const int error = errno;
-        ::ioctl(fd, TIOCNXCL);
+        guard.reset();
         return refuse(error);
     }
 
-    struct stat st
-    {
-    };
-    m_pseudoTerminal = ::fstat(fd, &st) == 0 && major(st.st_rdev) >= kPtySlaveMajorFirst &&
-                       major(st.st_rdev) <= kPtySlaveMajorLast;
+    m_pseudoTerminal = kind == TerminalKind::PseudoTerminal;
     m_fd = fd;
     m_device = device;
+    m_guard = std::move(guard);
+    m_keepOpen = true;
     afterOpen();
     return true;
 }
@@ -283,13 +304,47 @@ bool SerialPort::openRoute(const PortRoute &route)
 void SerialPort::close()
 {
     assertHolder();
+    m_keepOpen = false;
+    closeDevice();
+}
+
+void SerialPort::closeDevice()
+{
     if (m_fd < 0)
         return;
     // The exclusive flag belongs to the terminal, not to this descriptor: left set, it would
-    // keep the next opening out while anyone else still holds the device.
-    ::ioctl(m_fd, TIOCNXCL);
+    // keep the next opening out while anyone else still holds the device. The guard clears it
+    // and puts the settings back.
+    m_guard.reset();
     ::close(m_fd);
     m_fd = -1;
+}
+
+bool SerialPort::recover()
+{
+    assertHolder();
+    if (m_fd >= 0 && !m_failed)
+        return true;
+    if (!m_keepOpen)
+        return false;
+    m_failed = false;
+    m_error.clear();
+    if (m_fd >= 0) {
+        pollfd p{m_fd, POLLIN | POLLOUT, 0};
+        const bool gone = ::poll(&p, 1, 0) < 0 || (p.revents & (POLLERR | POLLHUP | POLLNVAL));
+        termios tio{};
+        if (!gone && ::tcgetattr(m_fd, &tio) == 0) {
+            // What the failed transfer left queued either way is of no use to the next.
+            ::tcflush(m_fd, TCIOFLUSH);
+            return true;
+        }
+    }
+    // The name is resolved anew: a replugged adapter may come back behind another device.
+    closeDevice();
+    if (open())
+        return true;
+    m_failed = true; // errorString() says why the device could not be opened again
+    return false;
 }
 
 void SerialPort::afterOpen()
@@ -318,10 +373,13 @@ void SerialPort::fail(const QString &what, int error)
     if (m_failed)
         return;
     m_failed = true;
-    m_error = QStringLiteral("%1 on %2: %3")
-                  .arg(what, m_name,
-                       error ? QString::fromLocal8Bit(std::strerror(error))
-                             : QStringLiteral("the device has gone"));
+    QString reason = error ? QString::fromLocal8Bit(std::strerror(error))
+                           : QStringLiteral("the device has gone");
+    if (error == ETIMEDOUT)
+        reason = QStringLiteral("the line stopped taking data, as when flow control holds it "
+                                "or the adapter is stuck. Check the cable and the adapter, then "
+                                "try again");
+    m_error = QStringLiteral("%1 on %2: %3").arg(what, m_name, reason);
 }
 
 bool SerialPort::clear()
@@ -332,7 +390,19 @@ bool SerialPort::clear()
         return false;
     }
     // Drain first: discarding the transmit side while the wake-up text is still queued would
-    // keep it from ever reaching the controller.
+    // keep it from ever reaching the controller. tcdrain() alone would wait for ever on a
+    // line that takes nothing, so it waits only once the queue has gone out in time.
+    int queued = 0;
+    if (::ioctl(m_fd, TIOCOUTQ, &queued) == 0 && queued > 0) {
+        const auto deadline = Clock::now() + std::chrono::milliseconds(WriteTimeoutMs(queued));
+        while (::ioctl(m_fd, TIOCOUTQ, &queued) == 0 && queued > 0) {
+            if (Clock::now() >= deadline) {
+                fail(QStringLiteral("draining"), ETIMEDOUT);
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
     if (::tcdrain(m_fd) != 0) {
         fail(QStringLiteral("draining"), errno);
         return false;

@@ -5,9 +5,12 @@
 
 #include <QString>
 #include <atomic>
+#include <memory>
 #include <thread>
 
 namespace gsm {
+
+class TerminalGuard;
 
 // The device a port name stands for (see RoutePort): GSMPROG_COMn, else the user's binding,
 // else /dev/ttyS(n-1); a path is taken as it stands, and a bare device name such as "ttyUSB0"
@@ -58,8 +61,8 @@ public:
     };
     bool heldByThisThread() const { return m_holder.load() == std::this_thread::get_id(); }
 
-    SerialPort() = default;
-    explicit SerialPort(const QString &name) : m_name(name) {}
+    SerialPort();
+    explicit SerialPort(const QString &name);
     ~SerialPort() override;
     SerialPort(const SerialPort &) = delete;
     SerialPort &operator=(const SerialPort &) = delete;
@@ -73,15 +76,21 @@ public:
     // Opens the named port with the line settings and then runs afterOpen(). On failure the
     // port stays closed and errorString() begins "Unable to open com port". Opening an open
     // port does nothing. The name is resolved with the bindings of the file, or with those
-    // given (bindings the user has chosen but not yet saved).
+    // given (bindings the user has chosen but not yet saved). Only a serial line is taken: a
+    // console or a plain file is refused.
     bool open();
     bool open(const PortBindings &bindings);
+    // Clears the exclusive flag and puts back the line settings the device had before open().
     void close();
     bool isOpen() const { return m_fd >= 0; }
 
     // Set when the modem lines of a real port could not be raised; the port is usable anyway.
     QString warning() const { return m_warning; }
 
+    // Forgets the failure of an earlier transfer and drops what a stalled line still holds;
+    // a device that went away (unplugged, its simulator ended) is opened again. A port closed
+    // by close(), or never opened, stays closed.
+    bool recover() override;
     bool clear() override;
     bool write(const char *data, int n) override;
     int read(char *data, int n) override;
@@ -98,6 +107,8 @@ protected:
 private:
     bool openRoute(const PortRoute &route);
     void fail(const QString &what, int error);
+    // Closes the descriptor but keeps the port meant to be open, for recover().
+    void closeDevice();
     void assertHolder() const
     {
         Q_ASSERT_X(heldByThisThread(), "SerialPort", "used by a thread that does not hold it");
@@ -108,8 +119,10 @@ private:
     QString m_error;
     QString m_warning;
     int m_fd = -1;
+    std::unique_ptr<TerminalGuard> m_guard;
     bool m_pseudoTerminal = false;
     bool m_failed = false;
+    bool m_keepOpen = false; // opened by open(), not closed since by close()
     std::atomic<std::thread::id> m_holder{std::this_thread::get_id()};
 };
 

@@ -15,6 +15,7 @@ class TracingLink : public SerialLink
 public:
     TracingLink(SerialLink &inner, QIODevice &log);
 
+    bool recover() override { return m_inner.recover(); }
     bool clear() override;
     bool write(const char *data, int n) override;
     int read(char *data, int n) override;

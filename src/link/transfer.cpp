@@ -68,7 +68,7 @@ TransferOutcome RunTransfer(TransferKind kind, SerialLink *port, ImageBuffer &ma
         return finish(success);
     };
 
-    if (!port) {
+    if (!port || !port->recover()) {
         sink.setStatus(QStringLiteral("Com port not found"), StatusColour::Red);
         return finish(false);
     }

@@ -23,7 +23,8 @@ struct TransferOutcome
     ImageBuffer controllerImage;
 };
 
-// Runs the steps of `kind`. `port` is null when the port is closed. `main` is the main
+// Runs the steps of `kind` on the line that port->recover() makes usable; "Com port not found"
+// when there is none. `port` is null when there is no port at all. `main` is the main
 // window's image buffer: written to the controller by Program, compared by Program and
 // Compare, and replaced (all 257 bytes) by a successful Read; a failed Read leaves it alone.
 TransferOutcome RunTransfer(TransferKind kind, SerialLink *port, ImageBuffer &main,

@@ -41,6 +41,10 @@ const char kUsage[] =
     "  --state-flags HEX    set these bits of byte 169 in every image read (e.g. 07)\n"
     "  --junk               send junk characters after every reply\n"
     "  --vanish-after K     the device disappears when the K-th request arrives\n"
+    "  --stall MS           for MS milliseconds from the start the line takes nothing from\n"
+    "                       the programmer, as when flow control holds it or an adapter is\n"
+    "                       stuck: the programmer's writes time out (output stopped with\n"
+    "                       tcflow on the pseudo-terminal, then started again)\n"
     "  --help               show this text\n"
     "  --version            show the program's version\n";
 
@@ -137,6 +141,8 @@ int main(int argc, char **argv)
             options.junk = true;
         } else if (arg == "--vanish-after") {
             options.vanishAfter = number("--vanish-after", value(), 1, 1000000);
+        } else if (arg == "--stall") {
+            options.stallMs = number("--stall", value(), 1, 3600000);
         } else {
             usageError("unknown option " + arg);
         }
@@ -166,11 +172,11 @@ int main(int argc, char **argv)
     }
 
     sim::PtySimulator simulator(options, image);
+    simulator.setLog(log);
     if (!simulator.open(error, link)) {
         std::fprintf(stderr, "gsmprog-sim: %s\n", error.c_str());
         return 1;
     }
-    simulator.setLog(log);
     simulator.setImageFile(imageFile);
     std::printf("%s\n", simulator.path().c_str());
     std::fflush(stdout);

@@ -101,7 +101,34 @@ bool PtySimulator::open(std::string &error, const std::string &linkPath)
         }
         m_link = linkPath;
     }
+    if (m_options.stallMs > 0) {
+        m_stallEnd = Clock::now() + std::chrono::milliseconds(m_options.stallMs);
+        holdOutput(true);
+    }
     return true;
+}
+
+void PtySimulator::holdOutput(bool held)
+{
+    // The programmer's side writes into the slave; stopping the slave's output holds those
+    // writes back until it is restarted, as a line held by flow control would.
+    if (m_slave < 0 || ::tcflow(m_slave, held ? TCOOFF : TCOON) != 0)
+        return;
+    m_outputHeld = held;
+    log("-", held ? "output held" : "output released");
+}
+
+int PtySimulator::pollTimeoutMs()
+{
+    if (m_options.stallMs <= 0 || m_stallEnd == Clock::time_point())
+        return -1;
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(m_stallEnd - Clock::now()).count();
+    if (left > 0)
+        return static_cast<int>(left) + 1;
+    m_stallEnd = Clock::time_point();
+    holdOutput(false);
+    return -1;
 }
 
 void PtySimulator::closeDevice()
@@ -157,13 +184,16 @@ void PtySimulator::run()
     char buffer[1024];
     while (!m_stop.load() && m_master >= 0) {
         pollfd p[2] = {{m_master, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
-        if (::poll(p, 2, -1) < 0) {
+        const int ready = ::poll(p, 2, pollTimeoutMs());
+        if (ready < 0) {
             if (errno == EINTR)
                 continue;
             break;
         }
         if (p[1].revents & POLLIN)
             break;
+        if (ready == 0)
+            continue;
         const ssize_t r = ::read(m_master, buffer, sizeof buffer);
         if (r <= 0) {
             if (r < 0 && (errno == EAGAIN || errno == EINTR))

@@ -35,6 +35,12 @@ public:
     void stop();
     bool vanished() const { return m_vanishedFlag.load(); }
 
+    // Stops or restarts the output of the programmer's side, as flow control or a stuck
+    // adapter does: its writes are held until the output is released. Options::stallMs holds
+    // it from open() for that long.
+    void holdOutput(bool held);
+    bool outputHeld() const { return m_outputHeld.load(); }
+
     // What arrived on the line so far, byte for byte, and what was sent back.
     std::string received() const;
     std::string sent() const;
@@ -42,6 +48,8 @@ public:
 
 private:
     void closeDevice();
+    // How long run() may wait for the line: until the stall ends, or for ever (-1).
+    int pollTimeoutMs();
     void send(const std::string &reply, std::chrono::steady_clock::time_point start);
     void log(const char *direction, const std::string &text);
     void saveImage();
@@ -58,6 +66,8 @@ private:
     std::thread m_thread;
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_vanishedFlag{false};
+    std::atomic<bool> m_outputHeld{false};
+    std::chrono::steady_clock::time_point m_stallEnd; // while the stall of stallMs lasts
     mutable std::mutex m_mutex;
     std::string m_received;
     std::string m_sent;

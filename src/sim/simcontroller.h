@@ -30,6 +30,7 @@ struct Options
     std::uint8_t stateFlags = 0;   // or-ed into byte 169 of every image read
     bool junk = false;             // characters after each reply
     int vanishAfter = -1;          // the device disappears after this many requests
+    int stallMs = 0;               // the line takes nothing from the programmer at first
 };
 
 // Parses a kind list such as "version,read" or "all"; false on an unknown word.

@@ -350,6 +350,51 @@ private slots:
         QVERIFY(rig.form.editorState() == editedState());
     }
 
+    // A write time-out (the line held, as by flow control or a stuck adapter) fails that
+    // transfer only: the next one starts from a usable port, without the port dialog.
+    void stalledLineRecovers()
+    {
+        Rig rig{sim::Options()};
+        QVERIFY(rig.opened);
+        const EditorState state = editedState();
+        rig.form.showState(state);
+        rig.simulator.holdOutput(true);
+        {
+            Watch watch(rig.form, TransferKind::Program);
+            rig.run(TransferKind::Program);
+            checkAfter(rig, watch, TransferKind::Program);
+            QCOMPARE(watch.m_statuses.last(), QStringLiteral("red: ZARIN64 not found on COM2"));
+        }
+        QCOMPARE(rig.form.statusText(1), QStringLiteral("COM2"));
+
+        rig.simulator.holdOutput(false);
+        Watch watch(rig.form, TransferKind::Program);
+        rig.run(TransferKind::Program);
+        checkAfter(rig, watch, TransferKind::Program);
+        QCOMPARE(watch.m_statuses.last(),
+                 QStringLiteral("blue: Programming completed successfully"));
+        QCOMPARE(rig.simulator.image(), imageOf(state));
+        QCOMPARE(rig.form.statusText(1), QStringLiteral("COM2"));
+    }
+
+    // A device that has gone for good: the next transfer finds it gone, and status panel 1
+    // stops naming a port that is no longer open.
+    void vanishedDeviceShowsNotConnected()
+    {
+        sim::Options options;
+        options.vanishAfter = 1;
+        Rig rig(options);
+        QVERIFY(rig.opened);
+        rig.run(TransferKind::Read);
+        QVERIFY(rig.simulator.vanished());
+
+        Watch watch(rig.form, TransferKind::Read);
+        rig.run(TransferKind::Read);
+        checkAfter(rig, watch, TransferKind::Read);
+        QCOMPARE(watch.m_statuses, QStringList{"red: Com port not found"});
+        QCOMPARE(rig.form.statusText(1), QStringLiteral("NC"));
+    }
+
     // gsmprog-cli ports bind puts a device behind COM2, and the window programs through it;
     // GSMPROG_COM2 still wins over the binding; a bound device that is gone is a missing port.
     void programOverBinding_data()

@@ -6,6 +6,7 @@
 #include "parameters.h"
 #include "pdftext.h"
 #include "testsupport.h"
+#include "configtext.h"
 #include "translate.h"
 
 #include <QtTest>
@@ -85,12 +86,19 @@ private slots:
     void importTemplate();
     void importRefused_data();
     void importRefused();
+    void importTooLarge_data();
+    void importTooLarge();
+    void unknownKeyShownShortAndEscaped();
+    void printable_data();
+    void printable();
     void diff_data();
     void diff();
     void usage_data();
     void usage();
     void process_data();
     void process();
+    void outputLost_data();
+    void outputLost();
 };
 
 void TestCli::newWritesStandard()
@@ -286,6 +294,22 @@ void TestCli::importRefused_data()
         << QByteArray(R"({"Spare": "00", "TestTime1": "24:00", "x": 1})")
         << QStringList{"Key \"Spare\" takes a text of 152 hexadecimal digits",
                        "Key \"TestTime1\" takes a time", "Unknown key \"x\""};
+    QTest::newRow("key given twice")
+        << QByteArray(R"({"Password": "FIRST", "TConnect": 5, "Password": "SECOND"})")
+        << QStringList{"Key \"Password\" is given more than once"};
+    QTest::newRow("key given twice, once escaped")
+        << QByteArray(R"({"Sens1": true, "\u0053ens1": false})")
+        << QStringList{"Key \"Sens1\" is given more than once"};
+    QTest::newRow("equal keys in a value are no repeat")
+        << QByteArray(R"({"Password": "A", "Sens1": {"Password": 1, "x": [{"Password": 2}]}})")
+        << QStringList{"Key \"Sens1\" takes true or false, not {\"Password\":1,"};
+    QTest::newRow("zero character in a text")
+        << QByteArray(R"({"Password": "AB\u0000CD"})")
+        << QStringList{"Key \"Password\" takes a text of at most 8 8-bit characters (Latin-1), "
+                       "blanks are dropped, not \"AB\\u0000CD\": a text cannot hold the zero "
+                       "character"};
+    QTest::newRow("zero character in a key") << QByteArray(R"({"Password\u0000": "AB"})")
+                                             << QStringList{"Unknown key \"Password\\x00\""};
     QTest::newRow("not JSON") << QByteArray("{\"Sens1\": tru") << QStringList{"Not JSON"};
     QTest::newRow("not an object") << QByteArray("[1, 2]") << QStringList{"not an object"};
     QTest::newRow("empty") << QByteArray() << QStringList{"Not JSON"};
@@ -312,6 +336,103 @@ void TestCli::importRefused()
     QVERIFY(!ImportJson(json, image, errors));
     QCOMPARE(errors.size(), messages.size());
     QVERIFY(image == before && image[kCheckSlot] == before[kCheckSlot]);
+}
+
+void TestCli::importTooLarge_data()
+{
+    QTest::addColumn<QString>("source"); // PADDED: a sound template padded to `size` bytes
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("1 MB exactly") << "PADDED" << int(kMaxJsonBytes) << true;
+    QTest::newRow("a byte more") << "PADDED" << int(kMaxJsonBytes) + 1 << false;
+    QTest::newRow("8 MB") << "PADDED" << 8 * int(kMaxJsonBytes) << false;
+    QTest::newRow("endless input") << "/dev/zero" << 0 << false;
+}
+
+// However large the input, the import reads no more than its bound and refuses the rest
+// with a message; it never runs out of memory.
+void TestCli::importTooLarge()
+{
+    QFETCH(QString, source);
+    QFETCH(int, size);
+    QFETCH(bool, accepted);
+    QTemporaryDir dir;
+    if (source == "PADDED") {
+        QByteArray json = R"({"TConnect": 7})";
+        json += QByteArray(size - json.size(), ' ');
+        source = put(dir, "big.json", json);
+    }
+    const QString out = put(dir, "out.cnt", "keep me");
+    const Run r = capture([&](Streams &io) { return ImportCommand(source, out, io); });
+    if (accepted) {
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.code, 0);
+        return;
+    }
+    QCOMPARE(r.code, 1);
+    QCOMPARE(r.err, source +
+                        ": larger than 1 MB, far more than a configuration takes (about "
+                        "5 KB); is it the right file?\n" +
+                        out + ": not written\n");
+    QCOMPARE(contentOf(out), QByteArray("keep me"));
+}
+
+// An unknown key of half a megabyte full of terminal escapes costs one short line that
+// shows the escapes instead of obeying them.
+void TestCli::unknownKeyShownShortAndEscaped()
+{
+    const QByteArray key = "\x1b[2J\x1b]0;owned\x07" + QByteArray(500000, 'K') + "\xe2\x80\xae";
+    QByteArray json = "{\"";
+    for (const char c : key)
+        json +=
+            static_cast<unsigned char>(c) < 0x20
+                ? "\\u00" +
+                      QByteArray::number(static_cast<unsigned char>(c), 16).rightJustified(2, '0')
+                : QByteArray(1, c);
+    json += "\": 1}";
+    QTemporaryDir dir;
+    const QString in = put(dir, "in.json", json);
+    const Run r =
+        capture([&](Streams &io) { return ImportCommand(in, dir.filePath("o.cnt"), io); });
+    QCOMPARE(r.code, 1);
+    const QStringList lines = r.err.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines[0].startsWith(in + ": Unknown key \"\\x1B[2J\\x1B]0;owned\\x07KKK"),
+             qPrintable(lines[0].left(200)));
+    QVERIFY2(lines[0].contains("KKK...KKK"), qPrintable(lines[0]));
+    QVERIFY2(lines[0].contains("KKK\\u202E\": the keys are"), qPrintable(lines[0]));
+    QVERIFY2(lines[0].size() < 400, qPrintable(lines[0]));
+    QVERIFY(!r.err.contains(QChar(0x1B)) && !r.err.contains(QChar(0x202E)));
+}
+
+void TestCli::printable_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("plain") << "alarm.cnt"
+                           << "alarm.cnt";
+    QTest::newRow("Latin-1 letters and the soft hyphen")
+        << QString::fromUtf8("\xC3\x84\xC3\xBF\xC2\xAD")
+        << QString::fromUtf8("\xC3\x84\xC3\xBF\xC2\xAD");
+    QTest::newRow("escape sequence") << "a\x1B[31mb"
+                                     << "a\\x1B[31mb";
+    QTest::newRow("line breaks and zero") << QString("a\nb\rc") + QChar(0) << "a\\x0Ab\\x0Dc\\x00";
+    QTest::newRow("C1 control introducing a sequence") << QString(QChar(0x9B)) + "2J"
+                                                       << "\\x9B2J";
+    QTest::newRow("right-to-left override") << QString("cnt.") + QChar(0x202E) + "exe"
+                                            << "cnt.\\u202Eexe";
+    QTest::newRow("line separator") << QString("a") + QChar(0x2028) + "b"
+                                    << "a\\u2028b";
+    QTest::newRow("other scripts stay")
+        << QString::fromUtf8("\xD0\x96\xE4\xB8\xAD") << QString::fromUtf8("\xD0\x96\xE4\xB8\xAD");
+}
+
+void TestCli::printable()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(Printable(text), shown);
+    QCOMPARE(Brief(text), shown); // short texts are not cut
 }
 
 void TestCli::diff_data()
@@ -480,6 +601,43 @@ void TestCli::process()
         // The standard configuration's password, only when asked for.
         QCOMPARE(pdf.text.contains(QLatin1String("QUINTELA")), letter);
     }
+}
+
+// Every command that prints fails when standard output cannot take it, with the reason, and
+// exit code 1 (diff: 2, its code for any error, since 1 means "different").
+void TestCli::outputLost_data()
+{
+    QTest::addColumn<QStringList>("args"); // %1 stands for the temporary folder
+    QTest::addColumn<int>("code");
+    QTest::newRow("show") << QStringList{"show", "%1/s.cnt"} << 1;
+    QTest::newRow("export") << QStringList{"export", "%1/s.cnt"} << 1;
+    QTest::newRow("diff, equal") << QStringList{"diff", "%1/s.cnt", "%1/s.cnt"} << 2;
+    QTest::newRow("diff, different") << QStringList{"diff", "%1/s.cnt", "%1/a.cnt"} << 2;
+    QTest::newRow("help") << QStringList{"--help"} << 1;
+    QTest::newRow("command help") << QStringList{"show", "--help"} << 1;
+    QTest::newRow("version") << QStringList{"--version"} << 1;
+}
+
+void TestCli::outputLost()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, code);
+    QTemporaryDir dir;
+    put(dir, "s.cnt", configFile(StandardImage()));
+    ImageBuffer image = StandardImage();
+    StoreName(image.data() + layout::kPassword, "OTHER");
+    put(dir, "a.cnt", configFile(image));
+    for (auto &a : args)
+        a = a.arg(dir.path());
+    QProcess p;
+    p.setStandardOutputFile(QStringLiteral("/dev/full"));
+    p.start(GSMPROG_CLI, args);
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), code);
+    QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
+             QStringLiteral("gsmprog-cli: cannot write to standard output: No space left on "
+                            "device\n"));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -2,6 +2,7 @@
 
 #include "pseudoterminal.h"
 #include "serialport.h"
+#include "testsupport.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -124,7 +125,24 @@ private slots:
         QTest::newRow("not a terminal")
             << "/tmp/file" << path << ENOTTY << ""
             << ""
-            << "Unable to open com port /tmp/file: /tmp/file is not a serial port.";
+            << "Unable to open com port /tmp/file: /tmp/file is not a serial port. Name the "
+               "device of the serial adapter, such as /dev/ttyUSB0.";
+        QTest::newRow("COM name on something else")
+            << "COM3" << standard << ENOTTY << ""
+            << ""
+            << "Unable to open com port COM3: COM3 (/dev/ttyS2) is not a serial port. Bind COM3 "
+               "to the serial adapter's device (Device... in the port dialog, or gsmprog-cli "
+               "ports bind COM3 DEVICE).";
+        QTest::newRow("COM name on something else, by the environment")
+            << "COM3" << int(PortSource::Environment) << ENOTTY << ""
+            << ""
+            << "Unable to open com port COM3: COM3 (/dev/ttyS2) is not a serial port. Correct "
+               "GSMPROG_COM3, which names this device.";
+        QTest::newRow("a folder")
+            << "/tmp" << path << EISDIR << ""
+            << ""
+            << "Unable to open com port /tmp: /tmp is not a serial port. Name the device of the "
+               "serial adapter, such as /dev/ttyUSB0.";
     }
     void openFailureText()
     {
@@ -148,15 +166,53 @@ private slots:
             "Unable to open com port /dev/ttyGSMPROGNONE: there is no device"));
     }
 
+    // Only a serial line is taken: the controller's frames must not land on a screen or in a
+    // file.
+    void openSomethingElse_data()
+    {
+        QTest::addColumn<QString>("device"); // PLAIN stands for a file in a temporary folder
+        QTest::newRow("plain file") << "PLAIN";
+        QTest::newRow("folder") << "/tmp";
+        QTest::newRow("not a terminal") << "/dev/null";
+        QTest::newRow("the console, a terminal without a line") << "/dev/console";
+    }
     void openSomethingElse()
     {
+        QFETCH(QString, device);
         QTemporaryDir dir;
-        QFile file(dir.filePath(QStringLiteral("plain")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.close();
-        SerialPort port(file.fileName());
+        if (device == QLatin1String("PLAIN")) {
+            device = dir.filePath(QStringLiteral("plain"));
+            test::WriteFileBytes(device, "[GSMControllerConfiguration]");
+        } else if (device == QLatin1String("/dev/console") &&
+                   (!QFileInfo::exists(device) || !QFile(device).open(QIODevice::ReadWrite))) {
+            QSKIP("no console to open here");
+        }
+        SerialPort port(device);
         QVERIFY(!port.open());
-        QVERIFY(port.errorString().endsWith(QStringLiteral("is not a serial port.")));
+        QVERIFY(!port.isOpen());
+        QVERIFY2(port.errorString().contains(device + QStringLiteral(" is not a serial port. ")),
+                 qPrintable(port.errorString()));
+        if (device.endsWith(QLatin1String("plain")))
+            QCOMPARE(test::ReadFileBytes(device), QByteArray("[GSMControllerConfiguration]"));
+    }
+
+    // Closing hands the device back as it was found: not exclusive, with its own settings.
+    void closeRestoresTheDevice()
+    {
+        Pty pty;
+        const int watch = ::open(pty.device().toLocal8Bit().constData(), O_RDWR | O_NOCTTY);
+        QVERIFY(watch >= 0);
+        const QString before = TerminalState(watch);
+        QVERIFY2(before.startsWith(QStringLiteral("exclusive 0, ")), qPrintable(before));
+        {
+            SerialPort port(pty.device());
+            QVERIFY2(port.open(), qPrintable(port.errorString()));
+            const QString during = TerminalState(watch);
+            QVERIFY2(during.startsWith(QStringLiteral("exclusive 1, ")), qPrintable(during));
+            QVERIFY(during.section(", ", 1) != before.section(", ", 1)); // raw, 19200 baud
+        }
+        QCOMPARE(TerminalState(watch), before);
+        ::close(watch);
     }
 
     void openBusyPort()

@@ -61,6 +61,37 @@ private slots:
         QCOMPARE(logged.count("< 11"), 18);
     }
 
+    // --stall holds the line from the start: the programmer's first transfer times out while
+    // writing, and once the line is released the same port serves the next one.
+    void stallHoldsTheLineAtFirst()
+    {
+        QTemporaryDir dir;
+        const QString link = dir.filePath("zarin64");
+        const QString log = dir.filePath("frames.log");
+        QProcess sim;
+        sim.start(QStringLiteral(GSMPROG_SIM), {"--link", link, "--stall", "5000", "--log", log});
+        QVERIFY(sim.waitForReadyRead(10000));
+        SerialPort port(link);
+        QVERIFY2(port.open(), qPrintable(port.errorString()));
+        ImageBuffer image = test::StandardImage();
+        RecordingSink stalled;
+        QCOMPARE(RunTransfer(TransferKind::Program, &port, image, stalled).text,
+                 QStringLiteral("ZARIN64 not found on ") + link);
+        QVERIFY2(port.errorString().contains(QStringLiteral("the line stopped taking data")),
+                 qPrintable(port.errorString()));
+
+        QTRY_VERIFY_WITH_TIMEOUT(test::ReadFileBytes(log).contains("output released"), 60000);
+        RecordingSink sink;
+        QCOMPARE(RunTransfer(TransferKind::Program, &port, image, sink).text,
+                 QStringLiteral("Programming completed successfully"));
+        port.close();
+        sim.terminate();
+        QVERIFY(sim.waitForFinished(10000));
+        const QByteArray logged = test::ReadFileBytes(log);
+        QVERIFY(logged.indexOf("output held") < logged.indexOf("output released"));
+        QVERIFY(logged.indexOf("output released") < logged.indexOf("< PROG\\r"));
+    }
+
     void refusesBadOptions_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -69,6 +100,7 @@ private slots:
         QTest::newRow("block out of range") << QStringList{"--block-status", "18"};
         QTest::newRow("firmware too long") << QStringList{"--firmware", "01.04.1"};
         QTest::newRow("missing value") << QStringList{"--ignore-first"};
+        QTest::newRow("stall of no time") << QStringList{"--stall", "0"};
     }
     void refusesBadOptions()
     {
@@ -90,7 +122,7 @@ private slots:
         for (const char *option :
              {"--silent", "--short", "--bad-end", "--wrong-check", "--wrong-command",
               "--block-status", "--echo-error", "--ignore-first", "--state-flags", "--junk",
-              "--vanish-after", "--paced"})
+              "--vanish-after", "--stall", "--paced"})
             QVERIFY2(help.contains(option), option);
     }
 };

@@ -391,12 +391,66 @@ private slots:
         QCOMPARE(outcome.text, text);
         QVERIFY(b.port.failed());
         QVERIFY(!b.port.errorString().isEmpty());
-        // The next transfer on the dead port fails the same way, without waiting for replies.
+        // The next transfer tries to open the device again, finds it gone and says so without
+        // waiting for replies.
         RecordingSink again;
         QCOMPARE(RunTransfer(TransferKind::Read, &b.port, main, again).text,
-                 QStringLiteral("ZARIN64 not found on COM2"));
+                 QStringLiteral("Com port not found"));
+        QVERIFY(!b.port.isOpen());
+        QVERIFY2(b.port.errorString().startsWith(QStringLiteral("Unable to open com port COM2")),
+                 qPrintable(b.port.errorString()));
         QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(b.simulator.vanished());
+    }
+
+    // A device that went away and came back (an adapter plugged in again) serves the next
+    // transfer on the same port, without the port dialog.
+    void vanishedDeviceIsOpenedAgain()
+    {
+        sim::Options o;
+        o.vanishAfter = 1;
+        Bench b(o);
+        QVERIFY(b.opened);
+        ImageBuffer main = countingImage();
+        QVERIFY(!RunTransfer(TransferKind::Program, &b.port, main, b.sink).success);
+        QVERIFY(b.simulator.vanished());
+
+        sim::PtySimulator back(options(), ImageBuffer());
+        QVERIFY(StartSimulatorAsCom2(back));
+        RecordingSink sink;
+        const TransferOutcome outcome = RunTransfer(TransferKind::Program, &b.port, main, sink);
+        QCOMPARE(outcome.text, QStringLiteral("Programming completed successfully"));
+        QVERIFY(b.port.isOpen());
+        QCOMPARE(back.image(), main);
+        b.port.close();
+        back.stop();
+    }
+
+    // The line takes nothing for a while, as flow control or a stuck adapter does: that
+    // transfer fails with a time-out that says so, and the next one on the same port object
+    // succeeds once the line moves again.
+    void stalledLineRecovers()
+    {
+        Bench b(options());
+        QVERIFY(b.opened);
+        b.simulator.holdOutput(true);
+        ImageBuffer main = countingImage();
+        const TransferOutcome stalled = RunTransfer(TransferKind::Program, &b.port, main, b.sink);
+        QCOMPARE(stalled.text, QStringLiteral("ZARIN64 not found on COM2"));
+        QVERIFY(b.port.failed());
+        QVERIFY2(b.port.errorString().startsWith(
+                     QStringLiteral("writing on COM2: the line stopped taking data")),
+                 qPrintable(b.port.errorString()));
+        QVERIFY(b.simulator.received().empty());
+
+        b.simulator.holdOutput(false);
+        RecordingSink sink;
+        const TransferOutcome again = RunTransfer(TransferKind::Program, &b.port, main, sink);
+        QCOMPARE(again.text, QStringLiteral("Programming completed successfully"));
+        QVERIFY(!b.port.failed());
+        QCOMPARE(b.simulator.image(), main);
+        // Nothing of the stalled attempt reached the controller ahead of the new wake-up.
+        QVERIFY(QByteArray::fromStdString(b.simulator.received()).startsWith(kWake));
     }
 
     void portClosed()

@@ -7,7 +7,27 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <stdlib.h>
+#include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
+
+// What a program leaves on a terminal for the next: its exclusive flag and its line settings,
+// as one text for comparison ("exclusive 0, iflag 500, oflag 5, cflag bf, lflag 8a3b, speed
+// 15"), or why they could not be read. `fd` is any descriptor open on the terminal.
+inline QString TerminalState(int fd)
+{
+    int exclusive = -1;
+    termios t{};
+    if (::ioctl(fd, TIOCGEXCL, &exclusive) != 0 || ::tcgetattr(fd, &t) != 0)
+        return QStringLiteral("unreadable");
+    return QStringLiteral("exclusive %1, iflag %2, oflag %3, cflag %4, lflag %5, speed %6")
+        .arg(exclusive)
+        .arg(t.c_iflag, 0, 16)
+        .arg(t.c_oflag, 0, 16)
+        .arg(t.c_cflag, 0, 16)
+        .arg(t.c_lflag, 0, 16)
+        .arg(::cfgetospeed(&t));
+}
 
 // A pseudo-terminal standing in for a serial adapter: the slave's path is the device, and it
 // disappears from /dev/pts when the object goes, as an adapter pulled out.

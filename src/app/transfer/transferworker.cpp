@@ -42,7 +42,7 @@ void TransferWorker::run()
         // Every port operation checks that its thread holds the port: two threads on one
         // line would garble both exchanges without an error to show for it.
         const SerialPort::Hold hold(*m_port);
-        outcome = RunTransfer(m_kind, m_port->isOpen() ? m_port : nullptr, m_image, sink);
+        outcome = RunTransfer(m_kind, m_port, m_image, sink);
     } else {
         outcome = RunTransfer(m_kind, nullptr, m_image, sink);
     }
