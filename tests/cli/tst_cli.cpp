@@ -1,12 +1,12 @@
 #include "capturedrun.h"
 #include "configfile.h"
 #include "configjson.h"
+#include "configtext.h"
 #include "filecommands.h"
 #include "layout.h"
 #include "parameters.h"
 #include "pdftext.h"
 #include "testsupport.h"
-#include "configtext.h"
 #include "translate.h"
 
 #include <QtTest>
