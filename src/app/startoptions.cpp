@@ -66,7 +66,7 @@ QString VersionText()
 QString UserFilesFolder(QString *reason)
 {
     QString base = qEnvironmentVariable("XDG_DATA_HOME");
-    // The base directory specification ignores a relative path there.
+    // A relative path there does not count (as the desktop folder rules say).
     if (base.isEmpty() || QDir::isRelativePath(base))
         base = QDir::homePath() + QStringLiteral("/.local/share");
     const QString folder = base + QStringLiteral("/gsmprog");

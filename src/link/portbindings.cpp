@@ -89,7 +89,7 @@ QString PortVariable(int number)
 
 QString PortBindingsFile()
 {
-    // The base directory specification accepts only an absolute path here.
+    // Only an absolute path counts here (as the desktop folder rules say).
     QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
     if (base.isEmpty() || !QDir::isAbsolutePath(base))
         base = QDir::homePath() + QStringLiteral("/.config");

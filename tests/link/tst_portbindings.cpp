@@ -79,7 +79,7 @@ private slots:
         QTest::newRow("absolute") << QByteArray("/srv/conf") << "/srv/conf/gsmprog/ports.ini";
         QTest::newRow("unset") << QByteArray("-") << "HOME/.config/gsmprog/ports.ini";
         QTest::newRow("empty") << QByteArray("") << "HOME/.config/gsmprog/ports.ini";
-        QTest::newRow("relative, which the specification of the folders refuses")
+        QTest::newRow("relative, which the desktop folder rules refuse")
             << QByteArray("conf") << "HOME/.config/gsmprog/ports.ini";
     }
     void fileFollowsXdgConfigHome()
