@@ -69,12 +69,14 @@ int main(int argc, char *argv[])
             window.useFilesFolder(
                 folder, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
         }
-        window.restoreSession();
         // From here on the system's request to end is a close like the user's: both files
-        // are written.
+        // are written, also while the start still shows a port's error.
         gsm::TerminationSignals terminationSignals;
         QObject::connect(&terminationSignals, &gsm::TerminationSignals::received, &window,
                          [&window] { window.closeOnSignal(); });
+        window.restoreSession();
+        if (window.closingOnSignal())
+            return 0;
         window.show();
         if (!options.file.isEmpty())
             window.openConfiguration(QDir::current().absoluteFilePath(options.file));

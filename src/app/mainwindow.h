@@ -55,6 +55,7 @@ public:
     void openConfiguration(const QString &name);
     // A close asked by the system (SIGTERM, SIGHUP): the ordinary close, without questions.
     void closeOnSignal();
+    bool closingOnSignal() const { return m_closingOnSignal; }
     // The two file dialogs, reused by every Open and Save so that each keeps its last folder.
     QFileDialog *openDialog();
     QFileDialog *saveDialog();

@@ -1463,8 +1463,10 @@ void TestLifecycle::endProgram(QProcess &program, int signalNumber)
 void TestLifecycle::signalClosesAsTheUserWould_data()
 {
     QTest::addColumn<int>("signalNumber");
-    QTest::newRow("SIGTERM") << int(SIGTERM);
-    QTest::newRow("SIGHUP") << int(SIGHUP);
+    QTest::addColumn<bool>("portOpens"); // otherwise the start is still showing its error
+    QTest::newRow("SIGTERM") << int(SIGTERM) << true;
+    QTest::newRow("SIGHUP") << int(SIGHUP) << true;
+    QTest::newRow("SIGTERM while the port's error is shown") << int(SIGTERM) << false;
 }
 
 // Logout, shutdown or a closed terminal: the program closes as if the user had closed it,
@@ -1472,15 +1474,18 @@ void TestLifecycle::signalClosesAsTheUserWould_data()
 void TestLifecycle::signalClosesAsTheUserWould()
 {
     QFETCH(int, signalNumber);
+    QFETCH(bool, portOpens);
     if (!x11Available())
         QSKIP("needs an X11 display of its own (the test command runs the tests under Xvfb)");
     test::WriteFileBytes(m_dir->filePath(QStringLiteral("GSMProg.cfg")), settingsBytes(3));
     test::WriteFileBytes(m_dir->filePath(QStringLiteral("default.cnt")),
                          configBytes(customImage()));
     QProcessEnvironment env;
-    env.insert(QStringLiteral("GSMPROG_COM3"), m_pty->device());
+    env.insert(QStringLiteral("GSMPROG_COM3"),
+               portOpens ? m_pty->device() : m_dir->filePath(QStringLiteral("no-such-device")));
     QProcess program;
     auto guard = qScopeGuard([&program] { stopProgram(program); });
+    // The error box bears the program's title as its window does.
     QVERIFY(startProgram(program, {}, env));
     // The window is up, so the start is over and the signal is the program's to handle.
     QFile::remove(m_dir->filePath(QStringLiteral("GSMProg.cfg")));
