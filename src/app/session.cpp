@@ -162,7 +162,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
     const int answer = box.exec();
-    if (answer == QMessageBox::Discard || (answer == QMessageBox::Save && saveAs()))
+    const bool saved = !m_closingOnSignal && answer == QMessageBox::Save && saveAs();
+    // A signal while the question or the Save dialog was open declined it: the system is
+    // ending the session.
+    if (m_closingOnSignal || answer == QMessageBox::Discard || saved)
         event->accept();
     else
         event->ignore();

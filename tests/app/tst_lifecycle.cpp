@@ -405,6 +405,8 @@ private slots:
     void closeWritesBothFiles();
     void closeThatCannotSave_data();
     void closeThatCannotSave();
+    void signalWhileTheCloseAsks_data();
+    void signalWhileTheCloseAsks();
     void damagedDefaultIsKept();
 
     void fileDialogs();
@@ -724,6 +726,36 @@ void TestLifecycle::closeThatCannotSave()
                  configBytes(customImage()));
     if (cause == QLatin1String("default.cnt is a FIFO"))
         QVERIFY(!QFileInfo(m_dir->filePath(QStringLiteral("default.cnt"))).isFile());
+}
+
+// Logout while the close asks: the question is declined and the window closes all the same,
+// whether the question or the Save dialog after it was open.
+void TestLifecycle::signalWhileTheCloseAsks_data()
+{
+    QTest::addColumn<bool>("inSaveDialog");
+    QTest::newRow("during the question") << false;
+    QTest::newRow("during the Save dialog") << true;
+}
+
+void TestLifecycle::signalWhileTheCloseAsks()
+{
+    QFETCH(bool, inSaveDialog);
+    mapPort(QStringLiteral("COM2"), m_pty->device());
+    QVERIFY(QDir().mkdir(QStringLiteral("default.cnt"))); // cannot be written
+    start();
+    verifyAnswered();
+    MainWindow *window = m_form.get();
+    if (inSaveDialog) {
+        BoxSeen question;
+        m_answerer->box(&question, QMessageBox::Save);
+        m_answerer->then<QFileDialog>([window](QFileDialog *) { window->closeOnSignal(); });
+    } else {
+        m_answerer->then<QMessageBox>([window](QMessageBox *) { window->closeOnSignal(); });
+    }
+    m_form->close();
+    verifyAnswered();
+    QVERIFY(!m_form->isVisible());
+    QVERIFY(QFileInfo(QStringLiteral("GSMProg.cfg")).isFile());
 }
 
 // A default.cnt that did not read back as valid is kept as default.cnt.bad before the close
