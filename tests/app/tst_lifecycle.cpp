@@ -301,13 +301,14 @@ public:
 
     bool ok() const { return m_ok; }
 
-    // Mapped windows titled exactly `title`, at the top level or just inside a frame.
-    QList<xcb_window_t> windowsTitled(const QString &title)
+    // Windows titled exactly `title`, at the top level or just inside a frame; only the mapped
+    // ones unless `evenUnmapped`.
+    QList<xcb_window_t> windowsTitled(const QString &title, bool evenUnmapped = false)
     {
         QList<xcb_window_t> found;
         for (xcb_window_t top : children(m_root)) {
             for (xcb_window_t w : QList<xcb_window_t>{top} + children(top))
-                if (mapped(w) && titleOf(w) == title)
+                if ((evenUnmapped || mapped(w)) && titleOf(w) == title)
                     found << w;
         }
         return found;
@@ -1477,11 +1478,13 @@ bool TestLifecycle::startProgram(QProcess &program, const QStringList &arguments
     program.start(QStringLiteral(GSMPROG_BINARY), arguments);
     if (!program.waitForStarted(kPatienceMs))
         return false;
+    // A window of the program's title exists only once the program handles the signals; on a
+    // loaded machine the server may still be mapping it, which is no matter here.
     X11Desktop desktop;
     QDeadlineTimer deadline(kPatienceMs);
-    while (desktop.windowsTitled(kApplicationTitle).isEmpty() && !deadline.hasExpired())
+    while (desktop.windowsTitled(kApplicationTitle, true).isEmpty() && !deadline.hasExpired())
         QTest::qWait(20);
-    return !desktop.windowsTitled(kApplicationTitle).isEmpty();
+    return !desktop.windowsTitled(kApplicationTitle, true).isEmpty();
 }
 
 void TestLifecycle::endProgram(QProcess &program, int signalNumber)
