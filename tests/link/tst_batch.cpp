@@ -313,7 +313,11 @@ private slots:
     {
         if (!QFile::exists("/dev/full"))
             QSKIP("needs /dev/full");
-        Controller a({}), b({});
+        // A answers at the line's pace, so B's unit ends first, however loaded the machine,
+        // while A's first unit is under way: that one finishes, A's second never starts.
+        sim::Options paced;
+        paced.paced = true;
+        Controller a(paced), b({});
         BatchRequest request;
         request.target = m_file;
         request.image = m_image;
