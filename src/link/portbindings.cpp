@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace gsm {
 
@@ -217,10 +219,21 @@ QString WritePortBindings(const QString &file, const PortBindings &bindings)
         if (settings.status() != QSettings::NoError)
             return cannotSave(file, QStringLiteral("the folder %1 cannot be written").arg(folder));
     }
+    // On the disk before the rename, and the rename itself after it.
+    const auto sync = [](const QString &path, int flags) {
+        const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
+        const bool synced = fd >= 0 && ::fsync(fd) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        return synced;
+    };
+    if (!sync(temp.fileName(), O_RDONLY))
+        return cannotSave(file, QString::fromLocal8Bit(std::strerror(errno)));
     if (std::rename(QFile::encodeName(temp.fileName()).constData(),
                     QFile::encodeName(file).constData()) != 0)
         return cannotSave(file, QString::fromLocal8Bit(std::strerror(errno)));
     temp.setAutoRemove(false);
+    sync(folder, O_RDONLY | O_DIRECTORY);
     return {};
 }
 
