@@ -5,6 +5,7 @@
 # environment, override the package's defaults (packaging/CMakeLists.txt), as -D options do.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/deps.sh
 dir=build-package
 
 settings=()
