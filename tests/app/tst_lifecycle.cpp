@@ -746,8 +746,8 @@ void TestLifecycle::signalWhileTheCloseAsks()
     start();
     verifyAnswered();
     MainWindow *window = m_form.get();
+    BoxSeen question; // outlives the answers that record into it
     if (inSaveDialog) {
-        BoxSeen question;
         m_answerer->box(&question, QMessageBox::Save);
         m_answerer->then<QFileDialog>([window](QFileDialog *) { window->closeOnSignal(); });
     } else {
