@@ -41,7 +41,7 @@ void MainWindow::runTransfer(QAction *own, TransferKind kind)
     TransferDialog dialog;
     QThread thread;
     thread.setObjectName(QStringLiteral("transfer"));
-    auto worker = std::make_unique<TransferWorker>(kind, &m_port, m_image);
+    auto worker = std::make_unique<TransferWorker>(kind, m_port, m_image);
     worker->moveToThread(&thread);
 
     connect(&thread, &QThread::started, worker.get(), &TransferWorker::run);
@@ -76,7 +76,7 @@ void MainWindow::runTransfer(QAction *own, TransferKind kind)
     thread.quit();
     thread.wait();
     // The transfer may have opened a device that had gone away again, or found it still gone.
-    setStatusText(1, LinkText(m_port));
+    showLink(LinkText(m_port));
 
     if (kind == TransferKind::Read)
         showImage();

@@ -26,7 +26,7 @@ private:
 
 } // namespace
 
-TransferWorker::TransferWorker(TransferKind kind, SerialPort *port, const ImageBuffer &image)
+TransferWorker::TransferWorker(TransferKind kind, SerialPort &port, const ImageBuffer &image)
     : m_kind(kind), m_port(port), m_image(image)
 {
     qRegisterMetaType<gsm::StatusColour>();
@@ -38,13 +38,11 @@ void TransferWorker::run()
 {
     SignalSink sink(*this);
     TransferOutcome outcome;
-    if (m_port) {
+    {
         // Every port operation checks that its thread holds the port: two threads on one
         // line would garble both exchanges without an error to show for it.
-        const SerialPort::Hold hold(*m_port);
-        outcome = RunTransfer(m_kind, m_port, m_image, sink);
-    } else {
-        outcome = RunTransfer(m_kind, nullptr, m_image, sink);
+        const SerialPort::Hold hold(m_port);
+        outcome = RunTransfer(m_kind, &m_port, m_image, sink);
     }
     emit finished(outcome, m_image);
 }

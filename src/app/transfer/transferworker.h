@@ -19,9 +19,9 @@ class TransferWorker : public QObject
 {
     Q_OBJECT
 public:
-    // `port` is null when the port is closed; the caller keeps the port's owner off it until
-    // finished() arrives.
-    TransferWorker(TransferKind kind, SerialPort *port, const ImageBuffer &image);
+    // The transfer makes the port usable first or reports it missing; the caller keeps the
+    // port's owner off it until finished() arrives.
+    TransferWorker(TransferKind kind, SerialPort &port, const ImageBuffer &image);
 
     TransferKind kind() const { return m_kind; }
 
@@ -40,7 +40,7 @@ signals:
 
 private:
     const TransferKind m_kind;
-    SerialPort *m_port = nullptr;
+    SerialPort &m_port;
     ImageBuffer m_image;
 };
 
