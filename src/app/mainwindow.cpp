@@ -13,8 +13,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -38,6 +41,10 @@ constexpr int kTreeWidth = 209;
 constexpr int kSplitterWidth = 3;
 constexpr int kTreeIndent = 19;
 constexpr int kToolButtonHeight = 25;
+constexpr int kLayoutFontHeight = 14; // the line height of the font the layout was drawn for
+// Room for the desktop's title bar and borders before the window manager has said how much it
+// takes: a generous guess, so that a window fitted with it is never taller than the screen.
+constexpr QMargins kFrameGuess{6, 40, 6, 6};
 constexpr int kPanelWidths[kStatusPanels] = {320, 60, 70, 50};
 constexpr Qt::Alignment kPanelAlign[kStatusPanels] = {Qt::AlignLeft, Qt::AlignHCenter,
                                                       Qt::AlignHCenter, Qt::AlignLeft};
@@ -82,6 +89,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
+    m_areaSize = QSize(ScaledWidth(kAreaWidth, font()), kAreaHeight);
     buildActions();
     buildMenu();
     setCentralWidget(buildCentre());
@@ -89,6 +97,11 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     m_binding.setChangeHandler([this] { editorChanged(); });
 
+    // A desktop font larger than the one the layout was drawn for: every area is measured now,
+    // so that the window opens at the size that shows them all, rather than growing as the
+    // user goes through the tree.
+    if (TextScale(font()) > 1.0 || fontMetrics().height() > kLayoutFontHeight)
+        buildAllAreas();
     selectNode(0);
     m_tree->setFocus();
 }
@@ -219,7 +232,7 @@ QToolBar *MainWindow::buildToolBar(QWidget *parent)
         tb->setAutoRaise(true);
         tb->setToolButtonStyle(b.text ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
         tb->setMinimumSize(b.width, kToolButtonHeight);
-        tb->setMaximumHeight(kToolButtonHeight);
+        tb->setMaximumHeight(std::max(kToolButtonHeight, tb->sizeHint().height()));
     }
     return bar;
 }
@@ -229,12 +242,12 @@ void MainWindow::buildStatusBar()
     auto *bar = new QStatusBar(this);
     bar->setObjectName(QStringLiteral("StatusBar1"));
     bar->setSizeGripEnabled(false);
-    bar->setFixedHeight(kStatusBarHeight);
+    bar->setFixedHeight(std::max(kStatusBarHeight, fontMetrics().height() + 5));
     for (int i = 0; i < kStatusPanels; ++i) {
         auto *label = new QLabel(bar);
         label->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        label->setFixedWidth(kPanelWidths[i]);
+        label->setFixedWidth(ScaledWidth(kPanelWidths[i], label->font()));
         label->setAlignment(kPanelAlign[i] | Qt::AlignVCenter);
         label->setIndent(2);
         bar->addWidget(label);
@@ -253,13 +266,16 @@ QWidget *MainWindow::buildCentre()
     v->setSpacing(0);
     // A line above and below the toolbar, which keeps the height of its own buttons.
     auto *toolArea = new QWidget(centre);
-    toolArea->setFixedHeight(kToolBarHeight);
     auto *tv = new QVBoxLayout(toolArea);
     tv->setContentsMargins(0, 0, 0, 0);
     tv->setSpacing(0);
     for (int part = 0; part < 3; ++part) {
         if (part == 1) {
-            tv->addWidget(buildToolBar(toolArea), 1);
+            QToolBar *bar = buildToolBar(toolArea);
+            tv->addWidget(bar, 1);
+            // The lines and the bar's margins around buttons that grow with the font.
+            const int button = bar->widgetForAction(action("Programm"))->maximumHeight();
+            toolArea->setFixedHeight(kToolBarHeight - kToolButtonHeight + button);
             continue;
         }
         auto *line = new QFrame(toolArea);
@@ -278,7 +294,6 @@ QWidget *MainWindow::buildCentre()
     m_tree->setColumnCount(1);
     m_tree->setIndentation(kTreeIndent);
     m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_tree->setFixedWidth(kTreeWidth);
     // The selection stays as visible as while the tree has the focus.
     QPalette pal = m_tree->palette();
     for (auto role : {QPalette::Highlight, QPalette::HighlightedText})
@@ -294,6 +309,17 @@ QWidget *MainWindow::buildCentre()
         m_nodes[static_cast<std::size_t>(i)] = item;
     }
     m_tree->expandAll();
+    // As wide as its longest node needs in the desktop's font.
+    int widest = 0;
+    for (int i = 0; i < kNodeCount; ++i) {
+        int depth = 1; // the root's decoration too
+        for (int p = SectionInfoOf(i).parent; p >= 0; p = SectionInfoOf(p).parent)
+            ++depth;
+        widest =
+            std::max(widest, depth * kTreeIndent + m_tree->fontMetrics().horizontalAdvance(
+                                                       QString::fromLatin1(SectionInfoOf(i).name)));
+    }
+    m_tree->setFixedWidth(std::max(kTreeWidth, widest + 2 * m_tree->frameWidth() + 12));
     connect(m_tree, &QTreeWidget::currentItemChanged, this, [this] { showSelectedSection(); });
     // Below the tree, whose nodes need only the upper half, the outcome of the last transfer
     // finds room when there is one.
@@ -311,9 +337,15 @@ QWidget *MainWindow::buildCentre()
     splitter->setCursor(Qt::SplitHCursor);
     h->addWidget(splitter);
 
-    m_stack = new QStackedWidget(centre);
-    m_stack->setFixedSize(kAreaWidth, kAreaHeight);
-    h->addWidget(m_stack);
+    // The content area scrolls only when the window would not fit on the screen otherwise.
+    m_scroll = new QScrollArea(centre);
+    m_scroll->setObjectName(QStringLiteral("ContentScroll"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_stack = new QStackedWidget(m_scroll);
+    m_stack->setFixedSize(m_areaSize);
+    m_scroll->setWidget(m_stack);
+    m_scroll->setFixedSize(m_areaSize);
+    h->addWidget(m_scroll);
     return centre;
 }
 
@@ -322,7 +354,7 @@ QWidget *MainWindow::area(Area a)
     QWidget *&slot = m_areas[static_cast<std::size_t>(a)];
     if (slot)
         return slot;
-    slot = BuildArea(a, m_stack);
+    slot = BuildArea(a, m_areaSize.width(), m_stack);
     m_stack->addWidget(slot);
     if (auto *tabs = qobject_cast<QTabWidget *>(slot))
         connect(tabs, &QTabWidget::currentChanged, this,
@@ -332,7 +364,49 @@ QWidget *MainWindow::area(Area a)
     if (a == Area::PageControlRele)
         for (int r = 0; r < kRelays; ++r)
             m_rules.applyPulseTime(r);
+    growContentFor(slot);
     return slot;
+}
+
+void MainWindow::growContentFor(const QWidget *area)
+{
+    const QSize need = m_areaSize.expandedTo(area->minimumSizeHint());
+    if (need == m_areaSize)
+        return;
+    m_areaSize = need;
+    m_stack->setFixedSize(m_areaSize);
+    fitInto(m_available);
+}
+
+void MainWindow::fitInto(const QRect &available)
+{
+    m_available = available;
+    m_scroll->setFixedSize(m_areaSize);
+    if (available.isEmpty())
+        return;
+    layout()->activate();
+    // What the frame takes around the content area, and so the room left for it.
+    const QRect outer = frameGeometry(), inner = geometry();
+    const QMargins frame =
+        outer == inner ? kFrameGuess
+                       : QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                                  outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    const QSize around =
+        sizeHint() - m_areaSize + QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const QSize room = available.size() - around;
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroll);
+    bool vertical = m_areaSize.height() > room.height();
+    bool horizontal = m_areaSize.width() > room.width();
+    // Each scroll bar takes room from the other direction.
+    for (int pass = 0; pass < 2; ++pass) {
+        horizontal = horizontal || m_areaSize.width() + (vertical ? bar : 0) > room.width();
+        vertical = vertical || m_areaSize.height() + (horizontal ? bar : 0) > room.height();
+    }
+    if (!vertical && !horizontal)
+        return;
+    m_scroll->setFixedSize(std::min(room.width(), m_areaSize.width() + (vertical ? bar : 0)),
+                           std::min(room.height(), m_areaSize.height() + (horizontal ? bar : 0)));
+    layout()->activate();
 }
 
 void MainWindow::buildAllAreas()
@@ -428,8 +502,15 @@ void MainWindow::showEvent(QShowEvent *event)
     if (!m_placed) {
         m_placed = true;
         if (const QScreen *s = screen()) {
+            const QRect available = s->availableGeometry();
+            fitInto(available);
             QRect frame = frameGeometry();
-            frame.moveCenter(s->availableGeometry().center());
+            if (frame == geometry())
+                frame = frame.marginsAdded(kFrameGuess);
+            frame.moveCenter(available.center());
+            // Never with its title bar above the screen, where it could not be taken.
+            frame.moveTop(std::max(frame.top(), available.top()));
+            frame.moveLeft(std::max(frame.left(), available.left()));
             move(frame.topLeft());
         }
     }

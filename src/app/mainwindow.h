@@ -22,6 +22,7 @@
 class QAction;
 class QFileDialog;
 class QLabel;
+class QScrollArea;
 class QStackedWidget;
 class QTabWidget;
 class QToolBar;
@@ -103,6 +104,10 @@ public:
     // at start, so that opening it costs little more than an empty window.
     QWidget *area(Area area);
     void buildAllAreas();
+    // Sizes the window to show every area whole when it fits within `available` (a screen's
+    // available area), else to fill it, with the content area scrolling.
+    void fitInto(const QRect &available);
+    QScrollArea *contentScroll() const { return m_scroll; }
     QWidget *frontArea() const;
     const EditorBinding &binding() const { return m_binding; }
     // Absolute index of the selected tree node, -1 when none is.
@@ -152,12 +157,16 @@ private:
     QToolBar *buildToolBar(QWidget *parent);
     void buildStatusBar();
     QWidget *buildCentre();
+    void growContentFor(const QWidget *area);
 
     ImageBuffer m_image;
     SerialPort m_port;
     QTreeWidget *m_tree = nullptr;
     std::array<QTreeWidgetItem *, kNodeCount> m_nodes{};
     QStackedWidget *m_stack = nullptr;
+    QScrollArea *m_scroll = nullptr;
+    QSize m_areaSize;  // what every content area fills
+    QRect m_available; // the screen area the window was fitted into, empty before it is shown
     std::array<QWidget *, kAreaCount> m_areas{};
     std::array<QLabel *, kStatusPanels> m_panels{};
     bool m_settingPage = false;

@@ -25,6 +25,7 @@
 #include <QValidator>
 
 #include <algorithm>
+#include <cmath>
 
 namespace gsm {
 
@@ -34,7 +35,13 @@ constexpr int kMargin = 6;
 constexpr int kSpacing = 3;
 constexpr int kNameBoxWidth = 104;
 constexpr int kNumberEditWidth = 36;
-constexpr int kPageWidth = 354; // inside the frame of a page control
+constexpr int kPageFrame = 8; // a page control's frame around its pages
+
+// Fields are as wide as their longest text needs in the widget's own font.
+int fieldWidth(const QWidget *w, int pixels)
+{
+    return ScaledWidth(pixels, w->font());
+}
 
 // The image stores texts byte for byte, one character a byte: a typed character beyond
 // Latin-1 would be stored as "?", so it is refused while typing.
@@ -152,7 +159,7 @@ QComboBox *combo(const std::string &name, QWidget *parent, int width = kNameBoxW
         box->addItem(FromImageText(item));
     box->lineEdit()->setMaxLength(m.maxLength);
     box->setValidator(latin1Only(box));
-    box->setFixedWidth(width);
+    box->setFixedWidth(fieldWidth(box, width));
     return box;
 }
 
@@ -162,7 +169,7 @@ QLineEdit *masked(const std::string &name, const QString &mask, int width, QWidg
     edit->setObjectName(FromImageText(name));
     edit->setInputMask(mask);
     edit->setValidator(latin1Only(edit));
-    edit->setFixedWidth(width);
+    edit->setFixedWidth(fieldWidth(edit, width));
     return edit;
 }
 
@@ -176,7 +183,7 @@ QWidget *spin(const std::string &name, QWidget *parent, bool readOnly = false)
     auto *edit = new QLineEdit(box);
     edit->setObjectName(FromImageText("Edit" + name.substr(6)));
     edit->setReadOnly(readOnly);
-    edit->setFixedWidth(kNumberEditWidth);
+    edit->setFixedWidth(fieldWidth(edit, kNumberEditWidth));
     auto *upDown = new UpDown(edit, m.minimum, m.maximum, m.step, box);
     upDown->setObjectName(FromImageText(name));
     layout->addWidget(edit);
@@ -240,7 +247,7 @@ QWidget *panel(const char *name, const char *caption, QWidget *parent, QVBoxLayo
     return p;
 }
 
-QWidget *buildPanel1(QWidget *parent)
+QWidget *buildPanel1(QWidget *parent, int areaWidth)
 {
     QVBoxLayout *v = nullptr;
     QWidget *p = panel("Panel1", "Main system parameters", parent, v);
@@ -274,7 +281,7 @@ QWidget *buildPanel1(QWidget *parent)
     grid->setColumnStretch(4, 1);
     pv->addLayout(grid);
     pv->addSpacing(kSpacing);
-    spinRow(pv, "UpDownTConnect", phones, kAreaWidth - 4 * kMargin - 4);
+    spinRow(pv, "UpDownTConnect", phones, areaWidth - 4 * kMargin - 4);
     v->addWidget(phones);
     v->addStretch(1);
     return p;
@@ -325,7 +332,7 @@ QWidget *buildPanel3(QWidget *parent)
     return p;
 }
 
-QWidget *buildPanel4(QWidget *parent)
+QWidget *buildPanel4(QWidget *parent, int areaWidth)
 {
     QVBoxLayout *v = nullptr;
     QWidget *p = panel("Panel4", "Input [ARM]", parent, v);
@@ -352,7 +359,7 @@ QWidget *buildPanel4(QWidget *parent)
     lh22->addStretch(1);
     mv->addLayout(lh22);
     mv->addSpacing(kSpacing);
-    const int inGroup = kAreaWidth - 4 * kMargin - 4;
+    const int inGroup = areaWidth - 4 * kMargin - 4;
     spinRow(mv, "UpDownButAverageTime", mode, inGroup, true);
     spinRow(mv, "UpDownDelayARM", mode, inGroup);
     v->addWidget(mode);
@@ -363,14 +370,15 @@ QWidget *buildPanel4(QWidget *parent)
     return p;
 }
 
-QWidget *buildInputPage(int input, QWidget *parent)
+QWidget *buildInputPage(int input, QWidget *parent, int areaWidth)
 {
     const std::string n = std::to_string(input);
     auto *page = new QWidget(parent);
     page->setObjectName(QStringLiteral("TabInput%1").arg(input));
     constexpr int margin = 2;
-    const int width = kPageWidth - 2 * margin;
+    const int width = areaWidth - kPageFrame - 2 * margin;
     auto *v = tight(new QVBoxLayout(page), margin);
+    v->setContentsMargins(margin, margin - 1, margin, margin - 1); // the densest page
     v->setSpacing(0);
     auto addCheck = [&](const std::string &name) {
         QCheckBox *box = check(name, page);
@@ -424,7 +432,7 @@ QWidget *buildInputPage(int input, QWidget *parent)
     return page;
 }
 
-QWidget *buildRelayPage(int relay, QWidget *parent)
+QWidget *buildRelayPage(int relay, QWidget *parent, int areaWidth)
 {
     const std::string n = std::to_string(relay);
     const std::string suffix = relay == 1 ? "" : "2";
@@ -433,7 +441,7 @@ QWidget *buildRelayPage(int relay, QWidget *parent)
     auto *v = tight(new QVBoxLayout(page));
     v->addWidget(check("CheckBoxRele" + n, page));
     row(v, QStringLiteral("Relay name"), combo("ComboBoxReleName" + n, page), page,
-        kPageWidth - 2 * kMargin);
+        areaWidth - kPageFrame - 2 * kMargin);
 
     auto *cm = group(QStringLiteral(" Commutation type of relay "), page);
     auto *ch = tight(new QHBoxLayout(cm));
@@ -468,27 +476,43 @@ QWidget *pageControl(const char *name, QWidget *parent)
 
 } // namespace
 
-QWidget *BuildArea(Area area, QWidget *parent)
+double TextScale(const QFont &font)
+{
+    // A caption of the densest page, and its advance in the layout's own font.
+    static const QString sample =
+        QStringLiteral("Recovery time of scanning sensor after activating, Min");
+    constexpr double referenceAdvance = 328.0;
+    QFont regular = font;
+    regular.setBold(false);
+    return std::max(1.0, QFontMetricsF(regular).horizontalAdvance(sample) / referenceAdvance);
+}
+
+int ScaledWidth(int pixels, const QFont &font)
+{
+    return static_cast<int>(std::ceil(pixels * TextScale(font)));
+}
+
+QWidget *BuildArea(Area area, int width, QWidget *parent)
 {
     switch (area) {
     case Area::Panel1:
-        return buildPanel1(parent);
+        return buildPanel1(parent, width);
     case Area::Panel2:
         return buildPanel2(parent);
     case Area::Panel3:
         return buildPanel3(parent);
     case Area::Panel4:
-        return buildPanel4(parent);
+        return buildPanel4(parent, width);
     case Area::PageControlInput: {
         auto *tabs = static_cast<QTabWidget *>(pageControl("PageControlInput", parent));
         for (int i = 1; i <= kInputs; ++i)
-            tabs->addTab(buildInputPage(i, tabs), QStringLiteral("Input %1").arg(i));
+            tabs->addTab(buildInputPage(i, tabs, width), QStringLiteral("Input %1").arg(i));
         return tabs;
     }
     case Area::PageControlRele: {
         auto *tabs = static_cast<QTabWidget *>(pageControl("PageControlRele", parent));
         for (int i = 1; i <= kRelays; ++i)
-            tabs->addTab(buildRelayPage(i, tabs), QStringLiteral("Relay %1").arg(i));
+            tabs->addTab(buildRelayPage(i, tabs, width), QStringLiteral("Relay %1").arg(i));
         return tabs;
     }
     }
