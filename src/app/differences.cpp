@@ -65,6 +65,7 @@ void MainWindow::keepTransferOutcome(TransferKind kind, const TransferOutcome &o
     if (!m_outcome) {
         m_outcome = new QLabel(m_tree->parentWidget());
         m_outcome->setObjectName(QStringLiteral("TransferOutcome"));
+        m_outcome->setAccessibleName(QStringLiteral("Last transfer"));
         m_outcome->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         m_outcome->setWordWrap(true);
         m_outcome->setMargin(2);

@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyle>
@@ -46,36 +47,50 @@ constexpr int kLayoutFontHeight = 14; // the line height of the font the layout 
 // takes: a generous guess, so that a window fitted with it is never taller than the screen.
 constexpr QMargins kFrameGuess{6, 40, 6, 6};
 constexpr int kPanelWidths[kStatusPanels] = {320, 60, 70, 50};
+// What each panel holds, for assistive tools that read the status bar.
+const char *const kPanelNames[kStatusPanels] = {"Configuration file", "Serial port",
+                                                "Controller firmware", "Status"};
 constexpr Qt::Alignment kPanelAlign[kStatusPanels] = {Qt::AlignLeft, Qt::AlignHCenter,
                                                       Qt::AlignHCenter, Qt::AlignLeft};
 
 struct ActionRow
 {
     const char *name;
-    const char *text;     // the menu's caption
+    const char *text;     // the menu's caption, with its mnemonic
     const char *iconText; // the toolbar's caption, empty for a picture alone
     const char *hint;
     const char *icon;
+    // The desktop's own keys for what the command means, then keys of ours for the commands
+    // that have no standard meaning (none of them clashes with a standard key).
+    QKeySequence::StandardKey standard = QKeySequence::UnknownKey;
+    QKeySequence::StandardKey alsoStandard = QKeySequence::UnknownKey;
+    Qt::Key own = Qt::Key_unknown;
 };
 
 const ActionRow kActions[] = {
-    {"FileNew1", "Set Standart Configuration", "", "Set Standart configuration", "new"},
-    {"FileOpen1", "Open Configuration File...", "", "Open configuration file", "open"},
-    {"FileSave1", "Save Current Configuration To File...", "", "Save current configuration to file",
-     "save"},
-    {"CompareFile", "Compare with file...", "", "Compare current configuration with a file",
+    {"FileNew1", "Set S&tandart Configuration", "", "Set Standart configuration", "new",
+     QKeySequence::New},
+    {"FileOpen1", "&Open Configuration File...", "", "Open configuration file", "open",
+     QKeySequence::Open},
+    // Every save asks for the name: it answers to both keys.
+    {"FileSave1", "&Save Current Configuration To File...", "",
+     "Save current configuration to file", "save", QKeySequence::Save, QKeySequence::SaveAs},
+    {"CompareFile", "Co&mpare with file...", "", "Compare current configuration with a file",
      "compare"},
-    {"Print", "Print configuration...", "", "Print configuration", "print"},
-    {"ExportPdf", "Export PDF...", "", "Save the configuration sheet as PDF", nullptr},
-    {"Programm", "Program configuration", "Program", "Send configuration to controller", "program"},
-    {"ReadConf", "Read configuration", "Read", "Read configuration from controller", "read"},
-    {"CompareConf", "Compare configuration", "Compare",
-     "Compare current configuration with configuration of controller", "compare"},
-    {"Differences", "Differences...", "", "Show the parameters in which the controller differs",
+    {"Print", "&Print configuration...", "", "Print configuration", "print", QKeySequence::Print},
+    {"ExportPdf", "&Export PDF...", "", "Save the configuration sheet as PDF", nullptr},
+    {"Programm", "&Program configuration", "Program", "Send configuration to controller", "program",
+     QKeySequence::UnknownKey, QKeySequence::UnknownKey, Qt::Key_F7},
+    {"ReadConf", "&Read configuration", "Read", "Read configuration from controller", "read",
+     QKeySequence::UnknownKey, QKeySequence::UnknownKey, Qt::Key_F8},
+    {"CompareConf", "&Compare configuration", "Compare",
+     "Compare current configuration with configuration of controller", "compare",
+     QKeySequence::UnknownKey, QKeySequence::UnknownKey, Qt::Key_F9},
+    {"Differences", "&Differences...", "", "Show the parameters in which the controller differs",
      nullptr},
-    {"ComPortConfig", "Communication Port Setup...", "Communication Port Setup",
+    {"ComPortConfig", "&Communication Port Setup...", "Communication Port Setup",
      "Communication Port Setup", "port"},
-    {"Abaut", "About...", "About", "", nullptr},
+    {"Abaut", "&About...", "About", "", nullptr},
 };
 
 } // namespace
@@ -115,7 +130,18 @@ void MainWindow::buildActions()
         a->setObjectName(QString::fromLatin1(row.name));
         if (*row.iconText)
             a->setIconText(QString::fromLatin1(row.iconText));
-        a->setToolTip(QString::fromLatin1(row.hint));
+        QList<QKeySequence> keys;
+        for (const auto standard : {row.standard, row.alsoStandard})
+            if (standard != QKeySequence::UnknownKey)
+                keys << QKeySequence::keyBindings(standard);
+        if (row.own != Qt::Key_unknown)
+            keys << QKeySequence(row.own);
+        a->setShortcuts(keys);
+        // The hint names the key, as the menu does beside the caption.
+        QString hint = QString::fromLatin1(row.hint);
+        if (!keys.isEmpty() && !hint.isEmpty())
+            hint += QStringLiteral(" (%1)").arg(keys.first().toString(QKeySequence::NativeText));
+        a->setToolTip(hint);
         a->setStatusTip(QString());
         if (row.icon)
             a->setIcon(QIcon(QStringLiteral(":/icons/%1.png").arg(QLatin1String(row.icon))));
@@ -156,7 +182,7 @@ void MainWindow::buildMenu()
         m->setObjectName(QString::fromLatin1(name));
         return m;
     };
-    QMenu *file = menu("N1", QStringLiteral("File"));
+    QMenu *file = menu("N1", QStringLiteral("&File"));
     file->addAction(action("FileNew1"));
     file->addAction(action("FileOpen1"));
     file->addAction(action("FileSave1"));
@@ -167,23 +193,32 @@ void MainWindow::buildMenu()
     file->addSeparator();
     // The text after the tab sits in the shortcut column; it binds no key; Alt+F4 reaches
     // the window through the desktop and ends the same way.
-    QAction *exit = file->addAction(QStringLiteral("Exit\tAlt+F4"));
+    QAction *exit = file->addAction(QStringLiteral("E&xit\tAlt+F4"));
     exit->setObjectName(QStringLiteral("N7"));
+    // The desktop's own quit key too, where it has one besides Alt+F4.
+    exit->setShortcuts(QKeySequence::Quit);
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
-    menu("N8", QStringLiteral("Setup"))->addAction(action("ComPortConfig"));
-    QMenu *system = menu("N9", QStringLiteral("System"));
+    // Setup is chosen once, System for every unit: System has the S.
+    menu("N8", QStringLiteral("Se&tup"))->addAction(action("ComPortConfig"));
+    QMenu *system = menu("N9", QStringLiteral("&System"));
     system->addAction(action("Programm"));
     system->addAction(action("ReadConf"));
     system->addAction(action("CompareConf"));
     system->addAction(action("Differences"));
-    menu("N14", QStringLiteral("?"))->addAction(action("Abaut"));
+    menu("N14", QStringLiteral("&Help"))->addAction(action("Abaut"));
+    // F10 opens the menu bar from the keyboard, as on the usual desktops.
+    auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    menuKey->setObjectName(QStringLiteral("MenuBarKey"));
+    connect(menuKey, &QShortcut::activated, this,
+            [bar] { bar->setActiveAction(bar->actions().constFirst()); });
 }
 
 QToolBar *MainWindow::buildToolBar(QWidget *parent)
 {
     auto *bar = new QToolBar(parent);
     bar->setObjectName(QStringLiteral("ToolBar1"));
+    bar->setAccessibleName(QStringLiteral("Tool bar"));
     bar->setMovable(false);
     bar->setFloatable(false);
     bar->setIconSize(QSize(16, 16));
@@ -241,13 +276,17 @@ void MainWindow::buildStatusBar()
 {
     auto *bar = new QStatusBar(this);
     bar->setObjectName(QStringLiteral("StatusBar1"));
+    bar->setAccessibleName(QStringLiteral("Status bar"));
     bar->setSizeGripEnabled(false);
     bar->setFixedHeight(std::max(kStatusBarHeight, fontMetrics().height() + 5));
     for (int i = 0; i < kStatusPanels; ++i) {
         auto *label = new QLabel(bar);
         label->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        label->setAccessibleName(QString::fromLatin1(kPanelNames[i]));
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setFixedWidth(ScaledWidth(kPanelWidths[i], label->font()));
+        if (i == 0) // the file's name gives way on a narrow screen
+            label->setMinimumWidth(kPanelWidths[1]);
         label->setAlignment(kPanelAlign[i] | Qt::AlignVCenter);
         label->setIndent(2);
         bar->addWidget(label);
@@ -290,6 +329,7 @@ QWidget *MainWindow::buildCentre()
 
     m_tree = new QTreeWidget(centre);
     m_tree->setObjectName(QStringLiteral("TreeView1"));
+    m_tree->setAccessibleName(QStringLiteral("Sections"));
     m_tree->setHeaderHidden(true);
     m_tree->setColumnCount(1);
     m_tree->setIndentation(kTreeIndent);
@@ -319,7 +359,9 @@ QWidget *MainWindow::buildCentre()
             std::max(widest, depth * kTreeIndent + m_tree->fontMetrics().horizontalAdvance(
                                                        QString::fromLatin1(SectionInfoOf(i).name)));
     }
-    m_tree->setFixedWidth(std::max(kTreeWidth, widest + 2 * m_tree->frameWidth() + 12));
+    // with room for a scroll bar, which a screen too low for the whole tree brings
+    const int bar = m_tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_tree);
+    m_tree->setFixedWidth(std::max(kTreeWidth, widest + 2 * m_tree->frameWidth() + 5 + bar));
     connect(m_tree, &QTreeWidget::currentItemChanged, this, [this] { showSelectedSection(); });
     // Below the tree, whose nodes need only the upper half, the outcome of the last transfer
     // finds room when there is one.
@@ -340,6 +382,7 @@ QWidget *MainWindow::buildCentre()
     // The content area scrolls only when the window would not fit on the screen otherwise.
     m_scroll = new QScrollArea(centre);
     m_scroll->setObjectName(QStringLiteral("ContentScroll"));
+    m_scroll->setAccessibleName(QStringLiteral("Parameters"));
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_stack = new QStackedWidget(m_scroll);
     m_stack->setFixedSize(m_areaSize);
@@ -384,7 +427,7 @@ void MainWindow::fitInto(const QRect &available)
     m_scroll->setFixedSize(m_areaSize);
     if (available.isEmpty())
         return;
-    layout()->activate();
+    relayout();
     // What the frame takes around the content area, and so the room left for it.
     const QRect outer = frameGeometry(), inner = geometry();
     const QMargins frame =
@@ -406,6 +449,13 @@ void MainWindow::fitInto(const QRect &available)
         return;
     m_scroll->setFixedSize(std::min(room.width(), m_areaSize.width() + (vertical ? bar : 0)),
                            std::min(room.height(), m_areaSize.height() + (horizontal ? bar : 0)));
+    relayout();
+}
+
+void MainWindow::relayout()
+{
+    // The central widget's own layout first: the window's takes its size from it.
+    centralWidget()->layout()->activate();
     layout()->activate();
 }
 

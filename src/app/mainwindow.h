@@ -158,6 +158,7 @@ private:
     void buildStatusBar();
     QWidget *buildCentre();
     void growContentFor(const QWidget *area);
+    void relayout();
 
     ImageBuffer m_image;
     SerialPort m_port;

@@ -585,8 +585,8 @@ void TestApp::actionsAreSharedByMenuAndToolBar()
     auto *button = w<QToolButton>("SpeedButton6");
     QCOMPARE(button->defaultAction(), program);
     QCOMPARE(button->text(), QStringLiteral("Program"));
-    QCOMPARE(program->text(), QStringLiteral("Program configuration"));
-    QCOMPARE(program->toolTip(), QStringLiteral("Send configuration to controller"));
+    QCOMPARE(program->text(), QStringLiteral("&Program configuration"));
+    QCOMPARE(program->toolTip(), QStringLiteral("Send configuration to controller (F7)"));
     QVERIFY(w<QMenu>("N9")->actions().contains(program));
     program->setEnabled(false);
     QVERIFY(!button->isEnabled());
@@ -598,7 +598,7 @@ void TestApp::actionsAreSharedByMenuAndToolBar()
     QAction *print = m_form->action("Print");
     QVERIFY(print->isEnabled());
     QVERIFY(print->isVisible());
-    QCOMPARE(print->text(), QStringLiteral("Print configuration..."));
+    QCOMPARE(print->text(), QStringLiteral("&Print configuration..."));
     auto *printButton = w<QToolButton>("SpeedButton5");
     QCOMPARE(printButton->defaultAction(), print);
     QVERIFY(!printButton->isVisible());
@@ -618,13 +618,11 @@ void TestApp::actionsAreSharedByMenuAndToolBar()
                           "ExportPdf", "-", "N7"}));
     QCOMPARE(names(w<QMenu>("N9")),
              (QStringList{"Programm", "ReadConf", "CompareConf", "Differences"}));
-    QCOMPARE(m_form->action("CompareFile")->text(), QStringLiteral("Compare with file..."));
-    QCOMPARE(m_form->action("ExportPdf")->text(), QStringLiteral("Export PDF..."));
-    QCOMPARE(m_form->action("Differences")->text(), QStringLiteral("Differences..."));
+    QCOMPARE(m_form->action("CompareFile")->text(), QStringLiteral("Co&mpare with file..."));
+    QCOMPARE(m_form->action("ExportPdf")->text(), QStringLiteral("&Export PDF..."));
+    QCOMPARE(m_form->action("Differences")->text(), QStringLiteral("&Differences..."));
     // Nothing has read the controller in this run yet.
     QVERIFY(!m_form->action("Differences")->isEnabled());
-    for (QAction *a : m_form->findChildren<QAction *>())
-        QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->objectName()));
 }
 
 void TestApp::frameGeometry()

@@ -166,6 +166,40 @@ private slots:
         QVERIFY(QDir::setCurrent(m_dir.path()));
     }
 
+    // The longest status, in bold and red, stands whole inside the window above the bar, at
+    // the layout's own font and at larger ones.
+    void statusShownWhole_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::newRow("default") << 0;
+        QTest::newRow("12 pt") << 12;
+        QTest::newRow("16 pt") << 16;
+    }
+
+    void statusShownWhole()
+    {
+        QFETCH(int, points);
+        TransferDialog window;
+        if (points) {
+            QFont f = window.font();
+            f.setPointSize(points);
+            window.setFont(f);
+        }
+        window.setStatus(
+            QStringLiteral("ZARIN64 configuration are not conform current configuration"),
+            StatusColour::Red);
+        const QLabel *label = window.actionName();
+        QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
+        QVERIFY(label->height() >= label->fontMetrics().height());
+        const QRect inside = window.rect().marginsRemoved(QMargins(8, 8, 8, 8));
+        QVERIFY2(
+            inside.contains(label->geometry()),
+            qPrintable(QStringLiteral("%1x%2 window").arg(window.width()).arg(window.height())));
+        QVERIFY(inside.contains(window.progressBar()->geometry()));
+        QVERIFY(window.progressBar()->y() > label->geometry().bottom());
+        QCOMPARE(window.minimumSize(), window.maximumSize()); // still not resizable
+    }
+
     void progressWindow()
     {
         TransferDialog window;

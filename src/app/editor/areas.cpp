@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -34,8 +35,11 @@ namespace {
 constexpr int kMargin = 6;
 constexpr int kSpacing = 3;
 constexpr int kNameBoxWidth = 104;
+constexpr int kNameEditWidth = 81; // the text's room in a name box kNameBoxWidth wide
 constexpr int kNumberEditWidth = 36;
-constexpr int kPageFrame = 8; // a page control's frame around its pages
+constexpr int kPageFrame = 8;
+constexpr int kFieldPadding = 12; // a line edit's frame and margins around its text // a page
+                                  // control's frame around its pages
 
 // Fields are as wide as their longest text needs in the widget's own font.
 int fieldWidth(const QWidget *w, int pixels)
@@ -55,6 +59,34 @@ public:
             if (c.unicode() > 0xFF)
                 return Invalid;
         return Acceptable;
+    }
+};
+
+// The test times are blue on the field's own colour, and stay readable when the desktop's
+// palette is dark or changes while the window is open: only the text colour is ours, so the
+// field's background follows the palette as every other field's does.
+class TimeColour : public QObject
+{
+public:
+    using QObject::QObject;
+    static void apply(QWidget *edit)
+    {
+        const bool darkField = qGray(edit->palette().color(QPalette::Base).rgb()) < 128;
+        const QColor blue = darkField ? QColor(0x80, 0xb4, 0xff) : QColor(0, 0, 255);
+        if (edit->palette().color(QPalette::Text) == blue)
+            return;
+        // A palette that sets the text colour alone: every other colour stays the desktop's.
+        QPalette own;
+        own.setColor(QPalette::Text, blue);
+        edit->setPalette(own);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::PaletteChange)
+            apply(static_cast<QWidget *>(watched));
+        return false;
     }
 };
 
@@ -124,9 +156,11 @@ QLabel *title(const QString &text, QWidget *parent)
 
 QCheckBox *check(const std::string &name, QWidget *parent, const QString &caption = {})
 {
-    auto *box =
-        new QCheckBox(caption.isEmpty() ? FromImageText(memberOf(name).caption) : caption, parent);
+    const QString full = FromImageText(memberOf(name).caption);
+    auto *box = new QCheckBox(caption.isEmpty() ? full : caption, parent);
     box->setObjectName(FromImageText(name));
+    // A short caption under a group's title ("when transit into ARM mode") is read with it.
+    box->setAccessibleName(full);
     return box;
 }
 
@@ -145,11 +179,13 @@ QComboBox *combo(const std::string &name, QWidget *parent, int width = kNameBoxW
     const EditorMember &m = memberOf(name);
     auto *box = new QComboBox(parent);
     box->setObjectName(FromImageText(name));
+    box->setAccessibleName(FromImageText(m.caption));
     // Editable through a line edit of our own rather than setEditable(), which builds the list's
     // pop-up at once and a completer over the items only to have it dropped below; the pop-up
     // is built, the same, when first opened. A line edit that already has a completer is given
     // none by the box.
     auto *edit = new QLineEdit(box);
+    edit->setAccessibleName(box->accessibleName());
     edit->setCompleter(placeholderCompleter());
     edit->setPalette(box->palette());
     box->setLineEdit(edit);
@@ -159,7 +195,11 @@ QComboBox *combo(const std::string &name, QWidget *parent, int width = kNameBoxW
         box->addItem(FromImageText(item));
     box->lineEdit()->setMaxLength(m.maxLength);
     box->setValidator(latin1Only(box));
-    box->setFixedWidth(fieldWidth(box, width));
+    // Room for its longest text of the widest letters beside the arrow.
+    const int arrow = kNameBoxWidth - kNameEditWidth;
+    box->setFixedWidth(std::max(fieldWidth(box, width),
+                                box->fontMetrics().horizontalAdvance(QString(m.maxLength, u'W')) +
+                                    kFieldPadding + arrow));
     return box;
 }
 
@@ -167,6 +207,7 @@ QLineEdit *masked(const std::string &name, const QString &mask, int width, QWidg
 {
     auto *edit = new QLineEdit(parent);
     edit->setObjectName(FromImageText(name));
+    edit->setAccessibleName(FromImageText(memberOf(name).caption));
     edit->setInputMask(mask);
     edit->setValidator(latin1Only(edit));
     edit->setFixedWidth(fieldWidth(edit, width));
@@ -182,6 +223,7 @@ QWidget *spin(const std::string &name, QWidget *parent, bool readOnly = false)
     layout->setSpacing(0);
     auto *edit = new QLineEdit(box);
     edit->setObjectName(FromImageText("Edit" + name.substr(6)));
+    edit->setAccessibleName(FromImageText(m.caption));
     edit->setReadOnly(readOnly);
     edit->setFixedWidth(fieldWidth(edit, kNumberEditWidth));
     auto *upDown = new UpDown(edit, m.minimum, m.maximum, m.step, box);
@@ -203,12 +245,19 @@ std::vector<QRadioButton *> radios(const std::string &groupName, QWidget *parent
     return out;
 }
 
+// The widget that takes the focus for a control: a spin's edit, else the control itself.
+QWidget *fieldOf(QWidget *control)
+{
+    auto *edit = control->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
+    return edit && !qobject_cast<QComboBox *>(control) ? edit : control;
+}
+
 // Label on the left, control at the right edge; width is what the row has in all.
 void row(QVBoxLayout *layout, const QString &label, QWidget *control, QWidget *parent, int width)
 {
     auto *line = new QHBoxLayout;
     line->setSpacing(kSpacing);
-    auto *text = new QLabel(parent);
+    auto *text = new CaptionLabel(QString(), fieldOf(control), parent);
     const int room = width - control->sizeHint().width() - kSpacing;
     text->setText(fitText(label, text->fontMetrics(), room));
     line->addWidget(text, 1);
@@ -254,8 +303,13 @@ QWidget *buildPanel1(QWidget *parent, int areaWidth)
 
     auto *passwordBox = group(QString(), p);
     auto *ph = tight(new QHBoxLayout(passwordBox));
-    ph->addWidget(new QLabel(QStringLiteral("Password"), passwordBox));
-    ph->addWidget(masked("MaskEditPassword", QStringLiteral("nnnnnnnn; "), 90, passwordBox));
+    QLineEdit *password = masked("MaskEditPassword", QStringLiteral("nnnnnnnn; "), 90, passwordBox);
+    ph->addWidget(new CaptionLabel(QStringLiteral("Password"), password, passwordBox));
+    // Eight of the widest letters, whatever the font.
+    password->setFixedWidth(
+        std::max(password->minimumWidth(),
+                 password->fontMetrics().horizontalAdvance(QString(8, u'W')) + kFieldPadding));
+    ph->addWidget(password);
     ph->addStretch(1);
     v->addWidget(passwordBox);
 
@@ -271,10 +325,11 @@ QWidget *buildPanel1(QWidget *parent, int areaWidth)
     grid->addWidget(new QLabel(QStringLiteral("SMS"), phones), 1, 3, Qt::AlignHCenter);
     for (int n = 1; n <= kPhones; ++n) {
         const std::string s = std::to_string(n);
-        grid->addWidget(new QLabel(QStringLiteral("Phone %1").arg(n), phones), n + 1, 0);
-        grid->addWidget(
-            masked("MaskEditPhone" + s, QStringLiteral("#000000000000000; "), 150, phones), n + 1,
-            1);
+        QLineEdit *phone =
+            masked("MaskEditPhone" + s, QStringLiteral("#000000000000000; "), 150, phones);
+        grid->addWidget(new CaptionLabel(QStringLiteral("Phone %1").arg(n), phone, phones), n + 1,
+                        0);
+        grid->addWidget(phone, n + 1, 1);
         grid->addWidget(combo("ComboBoxNDial" + s, phones, 48), n + 1, 2);
         grid->addWidget(combo("ComboBoxNSMS" + s, phones, 48), n + 1, 3);
     }
@@ -299,18 +354,15 @@ QWidget *buildPanel2(QWidget *parent)
     auto *times =
         group(QStringLiteral(" Point of time of getting a test message,  HH:\u041C\u041C "), p);
     auto *th = tight(new QHBoxLayout(times));
+    auto *timeColour = new TimeColour(times);
     for (int t = 1; t <= kTestTimes; ++t) {
         QLineEdit *edit =
             masked("MaskEditTestTime" + std::to_string(t), QStringLiteral("00:00;-"), 58, times);
         QFont f = edit->font();
         f.setBold(true);
         edit->setFont(f);
-        QPalette pal = edit->palette();
-        // Blue stays readable on a dark palette on the palette's own light text colour.
-        if (qGray(pal.color(QPalette::Base).rgb()) < 128)
-            pal.setColor(QPalette::Base, pal.color(QPalette::Text));
-        pal.setColor(QPalette::Text, QColor(0, 0, 255));
-        edit->setPalette(pal);
+        edit->installEventFilter(timeColour);
+        TimeColour::apply(edit);
         edit->setAlignment(Qt::AlignHCenter);
         th->addWidget(edit);
     }
@@ -415,8 +467,9 @@ QWidget *buildInputPage(int input, QWidget *parent, int areaWidth)
         auto *g = group(QString::fromLatin1(caption), reaction);
         auto *grid = tight(new QGridLayout(g), 2);
         for (int relay = 1; relay <= kRelays; ++relay) {
-            grid->addWidget(new QLabel(QStringLiteral("Relay %1").arg(relay), g), relay - 1, 0);
             QComboBox *reactionBox = combo(box + condition + "ToRele" + std::to_string(relay), g);
+            grid->addWidget(new CaptionLabel(QStringLiteral("Relay %1").arg(relay), reactionBox, g),
+                            relay - 1, 0);
             // Wide enough for the longest item beside the arrow and the frame.
             int longest = 0;
             for (int i = 0; i < reactionBox->count(); ++i)
@@ -448,8 +501,9 @@ QWidget *buildRelayPage(int relay, QWidget *parent, int areaWidth)
     for (QRadioButton *r : radios("RadioGroupCM" + n, cm))
         ch->addWidget(r);
     ch->addSpacing(8);
-    ch->addWidget(spin("UpDownPulseTime" + suffix, cm));
-    ch->addWidget(new QLabel(QStringLiteral("Sec."), cm));
+    QWidget *pulse = spin("UpDownPulseTime" + suffix, cm);
+    ch->addWidget(pulse);
+    ch->addWidget(new CaptionLabel(QStringLiteral("Sec."), fieldOf(pulse), cm));
     ch->addStretch(1);
     v->addWidget(cm);
 
@@ -466,10 +520,11 @@ QWidget *buildRelayPage(int relay, QWidget *parent, int areaWidth)
     return page;
 }
 
-QWidget *pageControl(const char *name, QWidget *parent)
+QWidget *pageControl(const char *name, const char *accessibleName, QWidget *parent)
 {
     auto *tabs = new QTabWidget(parent);
     tabs->setObjectName(QString::fromLatin1(name));
+    tabs->setAccessibleName(QString::fromLatin1(accessibleName));
     tabs->setDocumentMode(false);
     return tabs;
 }
@@ -504,13 +559,13 @@ QWidget *BuildArea(Area area, int width, QWidget *parent)
     case Area::Panel4:
         return buildPanel4(parent, width);
     case Area::PageControlInput: {
-        auto *tabs = static_cast<QTabWidget *>(pageControl("PageControlInput", parent));
+        auto *tabs = static_cast<QTabWidget *>(pageControl("PageControlInput", "Inputs", parent));
         for (int i = 1; i <= kInputs; ++i)
             tabs->addTab(buildInputPage(i, tabs, width), QStringLiteral("Input %1").arg(i));
         return tabs;
     }
     case Area::PageControlRele: {
-        auto *tabs = static_cast<QTabWidget *>(pageControl("PageControlRele", parent));
+        auto *tabs = static_cast<QTabWidget *>(pageControl("PageControlRele", "Relays", parent));
         for (int i = 1; i <= kRelays; ++i)
             tabs->addTab(buildRelayPage(i, tabs, width), QStringLiteral("Relay %1").arg(i));
         return tabs;

@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace gsm {
 
 namespace {
@@ -27,10 +29,10 @@ TransferDialog::TransferDialog(QWidget *parent)
     setFixedSize(kClientWidth, kClientHeight);
     setCursor(Qt::WaitCursor);
 
-    auto *bevel = new QFrame(this);
-    bevel->setObjectName(QStringLiteral("Bevel1"));
-    bevel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    bevel->setGeometry(0, 0, kClientWidth, kClientHeight);
+    m_bevel = new QFrame(this);
+    m_bevel->setObjectName(QStringLiteral("Bevel1"));
+    m_bevel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    m_bevel->setGeometry(0, 0, kClientWidth, kClientHeight);
 
     m_actionName = new QLabel(this);
     m_actionName->setObjectName(QStringLiteral("ActionName"));
@@ -46,6 +48,30 @@ TransferDialog::TransferDialog(QWidget *parent)
     m_progressBar->setRange(0, kBarMaximum);
     m_progressBar->setValue(0);
     m_progressBar->setTextVisible(false);
+    fitStatus();
+}
+
+void TransferDialog::fitStatus()
+{
+    // The status's longest texts ("... are not conform current configuration"), a port name or
+    // a larger desktop font need more than the window's own width: it grows to show them whole.
+    m_actionName->adjustSize();
+    const int width = std::max(kClientWidth, kLabelAt.x() + m_actionName->width() + kLabelAt.x());
+    const int barTop = std::max(kBarRect.top(), m_actionName->geometry().bottom() + 12);
+    const int barHeight = std::max(kBarRect.height(), m_progressBar->minimumSizeHint().height());
+    const int height = barTop + barHeight + (kClientHeight - kBarRect.bottom() - 1);
+    if (size() == QSize(width, height) && m_progressBar->y() == barTop)
+        return;
+    const QPoint centre = geometry().center();
+    setFixedSize(width, height);
+    m_bevel->setGeometry(0, 0, width, height);
+    m_progressBar->setGeometry(kBarRect.left(), barTop, width - (kClientWidth - kBarRect.width()),
+                               barHeight);
+    if (isVisible()) {
+        QRect g = geometry();
+        g.moveCenter(centre);
+        move(g.topLeft());
+    }
 }
 
 void TransferDialog::setStatus(const QString &text, StatusColour colour)
@@ -57,7 +83,7 @@ void TransferDialog::setStatus(const QString &text, StatusColour colour)
         m_actionName->setPalette(palette);
     }
     m_actionName->setText(text);
-    m_actionName->adjustSize(); // the label grows with its text
+    fitStatus();
     emit statusShown(text, statusColour());
 }
 

@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QDialog>
 
+class QFrame;
 class QLabel;
 class QProgressBar;
 
@@ -48,6 +49,10 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The window as wide and tall as its status needs, never smaller than its own size.
+    void fitStatus();
+
+    QFrame *m_bevel = nullptr;
     QLabel *m_actionName = nullptr;
     QProgressBar *m_progressBar = nullptr;
     bool m_finished = false;

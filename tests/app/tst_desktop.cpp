@@ -1,0 +1,675 @@
+// The window on other desktops than the one it was drawn for: larger fonts, a small or scaled
+// screen, a dark palette, the keyboard alone and assistive tools.
+
+#include "clicklabel.h"
+#include "mainwindow.h"
+#include "members.h"
+#include "updown.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMetaEnum>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QStyleFactory>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <set>
+
+using namespace gsm;
+
+namespace {
+
+// The page that shows a node: the panel, or the current page of a page control.
+QWidget *pageOf(MainWindow &window, int node)
+{
+    window.selectNode(node);
+    QWidget *area = window.frontArea();
+    if (auto *tabs = qobject_cast<QTabWidget *>(area))
+        return tabs->currentWidget();
+    return area;
+}
+
+bool isLeaf(const QWidget *w)
+{
+    if (qobject_cast<const QLineEdit *>(w))
+        return !qobject_cast<const QComboBox *>(w->parentWidget()); // a box's edit is the box
+    return qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QComboBox *>(w) ||
+           qobject_cast<const QLabel *>(w) || qobject_cast<const UpDown *>(w);
+}
+
+// What a user sees on a page: labels, buttons, fields, each whole.
+QList<QWidget *> visibleLeaves(QWidget *page)
+{
+    QList<QWidget *> out;
+    for (QWidget *w : page->findChildren<QWidget *>())
+        if (w->isVisible() && isLeaf(w) && !qobject_cast<const QAbstractButton *>(w->parent()) &&
+            !qobject_cast<const UpDown *>(w->parentWidget()))
+            out << w;
+    return out;
+}
+
+QString describe(const QWidget *w)
+{
+    QString text;
+    if (auto *label = qobject_cast<const QLabel *>(w))
+        text = label->text();
+    else if (auto *button = qobject_cast<const QAbstractButton *>(w))
+        text = button->text();
+    return QStringLiteral("%1 %2 \"%3\"")
+        .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(), text);
+}
+
+// Why a control does not show its text whole, or an empty string when it does.
+QString cutText(const QWidget *w)
+{
+    const QFontMetrics fm(w->font());
+    auto widest = [&fm](const QStringList &lines) {
+        int most = 0;
+        for (const QString &line : lines)
+            most = std::max(most, fm.horizontalAdvance(line));
+        return most;
+    };
+    if (auto *label = qobject_cast<const QLabel *>(w)) {
+        if (label->text().isEmpty())
+            return {};
+        const QStringList lines = label->text().split(QLatin1Char('\n'));
+        const QRect room = label->contentsRect();
+        // The last line's letters above the baseline, at least, must show.
+        const auto tall = static_cast<int>(lines.size() - 1) * fm.lineSpacing() + fm.ascent();
+        if (room.width() < widest(lines) || room.height() < tall)
+            return QStringLiteral("label needs %1x%2, has %3x%4")
+                .arg(widest(lines))
+                .arg(tall)
+                .arg(room.width())
+                .arg(room.height());
+    } else if (auto *button = qobject_cast<const QAbstractButton *>(w)) {
+        if (button->width() < button->sizeHint().width() || button->height() < fm.height())
+            return QStringLiteral("button needs %1 wide, has %2")
+                .arg(button->sizeHint().width())
+                .arg(button->width());
+    } else if (auto *box = qobject_cast<const QComboBox *>(w)) {
+        QStringList items{box->currentText()};
+        for (int i = 0; i < box->count(); ++i)
+            items << box->itemText(i);
+        const QLineEdit *edit = box->lineEdit();
+        if (edit->width() < widest(items) + 4)
+            return QStringLiteral("box's text needs %1, has %2")
+                .arg(widest(items) + 4)
+                .arg(edit->width());
+    } else if (auto *edit = qobject_cast<const QLineEdit *>(w)) {
+        if (edit->width() < fm.horizontalAdvance(edit->displayText()) + 6 ||
+            edit->height() < fm.height())
+            return QStringLiteral("field's text needs %1, has %2")
+                .arg(fm.horizontalAdvance(edit->displayText()) + 6)
+                .arg(edit->width());
+    }
+    return {};
+}
+
+// The widest texts every field can hold.
+EditorState widestState()
+{
+    EditorState s;
+    s.password = "WWWWWWWW";
+    for (auto &phone : s.alarmPhones)
+        phone = "+888888888888888";
+    for (auto &t : s.testTimes)
+        t = "20:48";
+    for (auto &in : s.inputs) {
+        in.name = "WWWWWWWW";
+        in.activeName = "WWWWWWWW";
+        in.passiveName = "WWWWWWWW";
+    }
+    for (auto &r : s.relays)
+        r.name = "WWWWWWWW";
+    s.connectTime = 255;
+    return s;
+}
+
+QPalette palette(const QColor &window, const QColor &base, const QColor &text)
+{
+    QPalette p(window);
+    p.setColor(QPalette::Base, base);
+    for (auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        p.setColor(role, text);
+    return p;
+}
+
+QPalette darkPalette()
+{
+    return palette(QColor(53, 53, 53), QColor(35, 35, 35), QColor(220, 220, 220));
+}
+
+QPalette lightPalette()
+{
+    return palette(QColor(239, 239, 239), Qt::white, Qt::black);
+}
+
+int contrast(const QColor &a, const QColor &b)
+{
+    return std::abs(qGray(a.rgb()) - qGray(b.rgb()));
+}
+
+QString accessibleName(QObject *o)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(o);
+    return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+// Closes the modal window a command opens, once it is there.
+void closeModalWhenShown(QString *title)
+{
+    auto *timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, title] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            *title = modal->windowTitle();
+            modal->close();
+            timer->deleteLater();
+        }
+    });
+    timer->start(20);
+}
+
+} // namespace
+
+class TestDesktop : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void layoutAtFontSize_data();
+    void layoutAtFontSize();
+    void defaultFontKeepsTheLayoutsSize();
+    void windowFitsTheScreen_data();
+    void windowFitsTheScreen();
+    void openingFitsTheScreenItIsOn();
+    void timesFollowThePalette();
+
+    void menusHaveMnemonics();
+    void shortcuts_data();
+    void shortcuts();
+    void ownShortcutsClashWithNoStandardKey();
+    void menuBarFromTheKeyboard();
+    void captionsFocusTheirFields();
+    void tabFollowsTheReadingOrder_data();
+    void tabFollowsTheReadingOrder();
+
+    void everyControlHasAnAccessibleName();
+
+private:
+    void useFont(int points);
+    MainWindow *makeWindow();
+
+    QFont m_defaultFont;
+    MainWindow *m_window = nullptr;
+};
+
+void TestDesktop::initTestCase()
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    m_defaultFont = QApplication::font();
+}
+
+void TestDesktop::cleanup()
+{
+    delete m_window;
+    m_window = nullptr;
+    QApplication::setFont(m_defaultFont);
+    QApplication::setPalette(QApplication::style()->standardPalette());
+}
+
+void TestDesktop::useFont(int points)
+{
+    QFont f = m_defaultFont;
+    if (points)
+        f.setPointSize(points);
+    QApplication::setFont(f);
+}
+
+MainWindow *TestDesktop::makeWindow()
+{
+    m_window = new MainWindow;
+    m_window->buildAllAreas();
+    m_window->showState(widestState());
+    m_window->show();
+    if (!QTest::qWaitForWindowExposed(m_window))
+        qFatal("the window is not shown");
+    return m_window;
+}
+
+void TestDesktop::layoutAtFontSize_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::newRow("default") << 0;
+    for (int points : {10, 11, 12, 14, 16})
+        QTest::addRow("%d pt", points) << points;
+}
+
+// Nothing overlaps, nothing is cut, nothing stands outside its page, on every page.
+void TestDesktop::layoutAtFontSize()
+{
+    QFETCH(int, points);
+    useFont(points);
+    MainWindow &window = *makeWindow();
+    for (int node = 0; node < kNodeCount; ++node) {
+        QWidget *page = pageOf(window, node);
+        QApplication::processEvents();
+        const QList<QWidget *> leaves = visibleLeaves(page);
+        QVERIFY(!leaves.isEmpty());
+        for (int i = 0; i < leaves.size(); ++i) {
+            const QWidget *a = leaves.at(i);
+            const QRect ra(a->mapTo(page, QPoint(0, 0)), a->size());
+            QVERIFY2(page->rect().contains(ra),
+                     qPrintable(QStringLiteral("node %1: %2 outside").arg(node).arg(describe(a))));
+            const QString cut = cutText(a);
+            QVERIFY2(cut.isEmpty(),
+                     qPrintable(QStringLiteral("node %1: %2: %3").arg(node).arg(describe(a), cut)));
+            for (int j = i + 1; j < leaves.size(); ++j) {
+                const QWidget *b = leaves.at(j);
+                const QRect rb(b->mapTo(page, QPoint(0, 0)), b->size());
+                QVERIFY2(!ra.intersects(rb), qPrintable(QStringLiteral("node %1: %2 overlaps %3")
+                                                            .arg(node)
+                                                            .arg(describe(a), describe(b))));
+            }
+        }
+        // Group titles are drawn by the box itself.
+        for (const QGroupBox *g : page->findChildren<QGroupBox *>())
+            QVERIFY2(g->width() >= g->fontMetrics().horizontalAdvance(g->title()) + 8,
+                     qPrintable(g->title()));
+    }
+    // The frame: every node and status panel text whole.
+    QTreeWidget *tree = window.tree();
+    for (QTreeWidgetItem *item :
+         tree->findItems(QStringLiteral("*"), Qt::MatchWildcard | Qt::MatchRecursive)) {
+        const QRect r = tree->visualItemRect(item);
+        QVERIFY2(r.left() + tree->fontMetrics().horizontalAdvance(item->text(0)) <=
+                     tree->viewport()->width(),
+                 qPrintable(item->text(0)));
+    }
+    window.setStatusText(2, QStringLiteral("V 01.09"));
+    for (int panel = 0; panel < 3; ++panel) {
+        auto *label =
+            window.statusBar()->findChild<QLabel *>(QStringLiteral("StatusPanel%1").arg(panel));
+        QVERIFY(label);
+        if (panel == 1)
+            label->setText(QStringLiteral("COM12"));
+        QVERIFY2(cutText(label).isEmpty(), qPrintable(cutText(label)));
+    }
+}
+
+void TestDesktop::defaultFontKeepsTheLayoutsSize()
+{
+    MainWindow &window = *makeWindow();
+    window.fitInto(QRect(0, 0, 1280, 1024)); // whatever the screen of the test run
+    QApplication::processEvents();
+    QCOMPARE(window.width(), 574);
+    QCOMPARE(window.height() - window.menuBar()->height(), 510);
+    QCOMPARE(window.frontArea()->size(), QSize(362, 458));
+    QVERIFY(!window.contentScroll()->verticalScrollBar()->isVisible());
+    QVERIFY(!window.contentScroll()->horizontalScrollBar()->isVisible());
+}
+
+void TestDesktop::windowFitsTheScreen_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::addColumn<QSize>("screen");
+    for (int points : {0, 12, 16})
+        for (const QSize &screen :
+             {QSize(1280, 720), QSize(1366, 768), QSize(800, 600), QSize(640, 480)})
+            QTest::addRow("%d pt on %dx%d", points, screen.width(), screen.height())
+                << points << screen;
+}
+
+// The window, with room for a title bar, stays within the available area; what does not fit
+// scrolls, and every field can be scrolled into view.
+void TestDesktop::windowFitsTheScreen()
+{
+    QFETCH(int, points);
+    QFETCH(QSize, screen);
+    useFont(points);
+    MainWindow &window = *makeWindow();
+    const QRect available(QPoint(0, 30), screen); // a panel above
+    window.fitInto(available);
+    QApplication::processEvents();
+    // The frame as the platform reports it, or the window's own guess before it does.
+    const QSize frame = window.frameGeometry() == window.geometry() ? window.size() + QSize(12, 46)
+                                                                    : window.frameGeometry().size();
+    QVERIFY2(frame.width() <= available.width() && frame.height() <= available.height(),
+             qPrintable(QStringLiteral("%1x%2").arg(frame.width()).arg(frame.height())));
+    QScrollArea *scroll = window.contentScroll();
+    const QSize area = window.frontArea()->size();
+    const bool fits = scroll->viewport()->width() >= area.width() &&
+                      scroll->viewport()->height() >= area.height();
+    QCOMPARE(scroll->verticalScrollBar()->isVisible(),
+             scroll->viewport()->height() < area.height());
+    if (!fits) {
+        window.selectNode(9); // the densest page, its last field at the bottom
+        auto *last =
+            window.frontArea()->findChild<QComboBox *>(QStringLiteral("ComboBoxSensor4PSToRele2"));
+        QVERIFY(last);
+        QApplication::processEvents();
+        scroll->ensureWidgetVisible(last);
+        QApplication::processEvents();
+        // Where typing goes, as Tab brings it into view.
+        const QPoint text = last->mapTo(scroll->viewport(), QPoint(4, last->height() / 2));
+        QVERIFY(scroll->viewport()->rect().contains(text));
+    }
+    // Back on a large screen it is whole again.
+    window.fitInto(QRect(0, 0, 4000, 3000));
+    QCOMPARE(scroll->size(), area);
+}
+
+void TestDesktop::openingFitsTheScreenItIsOn()
+{
+    // Whatever the platform's screen and scale (the test runs at a scale of 2 as well).
+    MainWindow &window = *makeWindow();
+    const QRect available = window.screen()->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    QVERIFY2(frame.top() >= available.top() && frame.left() >= available.left(),
+             qPrintable(QStringLiteral("%1,%2").arg(frame.left()).arg(frame.top())));
+    QVERIFY2(window.width() <= available.width() && window.height() <= available.height(),
+             qPrintable(QStringLiteral("%1x%2 on %3x%4 at a scale of %5")
+                            .arg(window.width())
+                            .arg(window.height())
+                            .arg(available.width())
+                            .arg(available.height())
+                            .arg(window.devicePixelRatioF())));
+}
+
+void TestDesktop::timesFollowThePalette()
+{
+    QApplication::setPalette(darkPalette());
+    MainWindow &window = *makeWindow();
+    window.selectNode(2);
+    auto *time = window.frontArea()->findChild<QLineEdit *>(QStringLiteral("MaskEditTestTime1"));
+    QVERIFY(time);
+    auto check = [time](const QPalette &expected) {
+        const QPalette p = time->palette();
+        QCOMPARE(p.color(QPalette::Base), expected.color(QPalette::Base));
+        QVERIFY(contrast(p.color(QPalette::Text), p.color(QPalette::Base)) >= 90);
+        QVERIFY(p.color(QPalette::Text).blue() > p.color(QPalette::Text).red()); // still blue
+    };
+    check(darkPalette());
+    time->setFocus();
+    QTest::keyClicks(time, QStringLiteral("1234"));
+    window.tree()->setFocus();
+    check(darkPalette());
+    // The desktop turns light while the window is open.
+    QApplication::setPalette(lightPalette());
+    QApplication::processEvents(); // the change reaches the widgets as a posted event
+    check(lightPalette());
+    QCOMPARE(time->palette().color(QPalette::Text), QColor(0, 0, 255));
+}
+
+void TestDesktop::menusHaveMnemonics()
+{
+    MainWindow &window = *makeWindow();
+    std::set<QChar> titles;
+    for (QAction *menuAction : window.menuBar()->actions()) {
+        const QString title = menuAction->text();
+        const auto at = title.indexOf(QLatin1Char('&'));
+        QVERIFY2(at >= 0 && at + 1 < title.size(), qPrintable(title));
+        QVERIFY2(titles.insert(title.at(at + 1).toLower()).second, qPrintable(title));
+        std::set<QChar> items;
+        for (QAction *item : menuAction->menu()->actions()) {
+            if (item->isSeparator() || !item->isVisible())
+                continue;
+            const QString text = item->text();
+            const auto mark = text.indexOf(QLatin1Char('&'));
+            QVERIFY2(mark >= 0 && mark + 1 < text.size(), qPrintable(text));
+            QVERIFY2(items.insert(text.at(mark + 1).toLower()).second, qPrintable(text));
+        }
+    }
+    QStringList shown;
+    for (QAction *menuAction : window.menuBar()->actions())
+        shown << menuAction->text();
+    for (const char *title : {"&File", "Se&tup", "&System", "&Help"})
+        QVERIFY2(shown.contains(QLatin1String(title)), title);
+}
+
+void TestDesktop::shortcuts_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QList<QKeySequence>>("keys");
+    QTest::addColumn<QString>("opens"); // the title of the window the key opens
+    const auto standard = [](QKeySequence::StandardKey k) { return QKeySequence::keyBindings(k); };
+    QTest::newRow("new") << "FileNew1" << standard(QKeySequence::New) << QString();
+    QTest::newRow("open") << "FileOpen1" << standard(QKeySequence::Open)
+                          << "Open configuration file";
+    QTest::newRow("save") << "FileSave1"
+                          << standard(QKeySequence::Save) + standard(QKeySequence::SaveAs)
+                          << "Save configuration";
+    QTest::newRow("print") << "Print" << standard(QKeySequence::Print) << QString();
+    QTest::newRow("quit") << "N7" << standard(QKeySequence::Quit) << QString();
+    QTest::newRow("program") << "Programm" << QList<QKeySequence>{QKeySequence(Qt::Key_F7)}
+                             << "Transmit operation";
+    QTest::newRow("read") << "ReadConf" << QList<QKeySequence>{QKeySequence(Qt::Key_F8)}
+                          << "Transmit operation";
+    QTest::newRow("compare") << "CompareConf" << QList<QKeySequence>{QKeySequence(Qt::Key_F9)}
+                             << "Transmit operation";
+}
+
+// Each command answers to its keys, which the menu shows beside it and the tooltip names.
+void TestDesktop::shortcuts()
+{
+    QFETCH(QString, action);
+    QFETCH(QList<QKeySequence>, keys);
+    QFETCH(QString, opens);
+    MainWindow &window = *makeWindow();
+    auto *a = window.findChild<QAction *>(action);
+    QVERIFY(a);
+    QCOMPARE(a->shortcuts(), keys);
+    if (keys.isEmpty())
+        return; // the platform has no such key (Quit on Windows)
+    if (!a->toolTip().isEmpty() && a->toolTip() != a->text())
+        QVERIFY2(a->toolTip().endsWith(keys.first().toString(QKeySequence::NativeText) + u')'),
+                 qPrintable(a->toolTip()));
+    if (opens.isEmpty())
+        return;
+    // The key reaches the command wherever the focus is in the window: here, in the tree.
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.tree()->setFocus();
+    QSignalSpy triggered(a, &QAction::triggered);
+    QString title;
+    closeModalWhenShown(&title);
+    const QKeyCombination key = keys.first()[0];
+    QTest::keyClick(window.tree(), key.key(), key.keyboardModifiers());
+    QCOMPARE(triggered.count(), 1);
+    QCOMPARE(title, opens);
+}
+
+void TestDesktop::ownShortcutsClashWithNoStandardKey()
+{
+    MainWindow &window = *makeWindow();
+    std::set<QString> standardKeys;
+    const QMetaEnum all = QMetaEnum::fromType<QKeySequence::StandardKey>();
+    for (int i = 0; i < all.keyCount(); ++i)
+        for (const QKeySequence &k :
+             QKeySequence::keyBindings(static_cast<QKeySequence::StandardKey>(all.value(i))))
+            standardKeys.insert(k.toString());
+    std::set<QString> used;
+    for (const char *name : {"Programm", "ReadConf", "CompareConf"}) {
+        const QKeySequence k = window.action(name)->shortcut();
+        QVERIFY(!k.isEmpty());
+        QVERIFY2(!standardKeys.count(k.toString()), qPrintable(k.toString()));
+    }
+    // No two commands share a key.
+    for (QAction *a : window.findChildren<QAction *>())
+        for (const QKeySequence &k : a->shortcuts())
+            QVERIFY2(used.insert(k.toString()).second, qPrintable(k.toString()));
+}
+
+void TestDesktop::menuBarFromTheKeyboard()
+{
+    MainWindow &window = *makeWindow();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto *file = window.menuBar()->findChild<QMenu *>(QStringLiteral("N1"));
+    QVERIFY(file);
+    for (const auto &[key, modifiers] :
+         {std::pair{Qt::Key_F10, Qt::NoModifier}, std::pair{Qt::Key_F, Qt::AltModifier}}) {
+        window.tree()->setFocus();
+        QTest::keyClick(window.tree(), key, modifiers);
+        QTRY_COMPARE(QApplication::activePopupWidget(), file);
+        QTest::keyClick(file, Qt::Key_Escape);
+        QTRY_VERIFY(!file->isVisible());
+        QTest::keyClick(window.menuBar(), Qt::Key_Escape);
+    }
+}
+
+// Every field with a caption of its own is the caption's buddy; a click on the caption puts
+// the focus in the field.
+void TestDesktop::captionsFocusTheirFields()
+{
+    MainWindow &window = *makeWindow();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    // Below a column's heading or a group's title rather than beside a caption of their own.
+    const QRegularExpression headed(
+        QStringLiteral("^(ComboBoxN(Dial|SMS)\\d|MaskEditTestTime\\d)$"));
+    int clicked = 0;
+    for (int node = 0; node < kNodeCount; ++node) {
+        QWidget *page = pageOf(window, node);
+        QApplication::processEvents();
+        QList<QWidget *> fields;
+        for (QLineEdit *e : page->findChildren<QLineEdit *>())
+            if (!qobject_cast<QComboBox *>(e->parentWidget()))
+                fields << e;
+        for (QComboBox *b : page->findChildren<QComboBox *>())
+            fields << b;
+        for (QWidget *field : fields) {
+            if (headed.match(field->objectName()).hasMatch())
+                continue;
+            CaptionLabel *caption = nullptr;
+            for (CaptionLabel *l : page->findChildren<CaptionLabel *>())
+                if (l->buddy() == field)
+                    caption = l;
+            QVERIFY2(caption, qPrintable(field->objectName()));
+            if (!field->isEnabled())
+                continue;
+            window.tree()->setFocus();
+            QTest::mouseClick(caption, Qt::LeftButton, {}, caption->rect().center());
+            QVERIFY2(field->hasFocus(), qPrintable(field->objectName()));
+            ++clicked;
+        }
+    }
+    QVERIFY(clicked > 0);
+}
+
+void TestDesktop::tabFollowsTheReadingOrder_data()
+{
+    QTest::addColumn<int>("node");
+    for (int node : {1, 2, 3, 4, 6, 9, 11, 12})
+        QTest::addRow("%s", SectionInfoOf(node).name) << node;
+}
+
+// From the first control of a page, Tab reaches the page's controls in the order they are
+// read, top to bottom and left to right, which is the order of the member table.
+void TestDesktop::tabFollowsTheReadingOrder()
+{
+    QFETCH(int, node);
+    MainWindow &window = *makeWindow();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    pageOf(window, node);
+    const std::string section = SectionInfoOf(node).name;
+    // The member each focusable control belongs to, by the control's name.
+    std::map<QString, QString> memberOf;
+    QStringList expected;
+    for (const EditorMember &m : editorMembers()) {
+        if (m.section != section)
+            continue;
+        const QString name = QString::fromStdString(m.name);
+        expected << name;
+        for (const std::string &button : m.buttons)
+            memberOf[QString::fromStdString(button)] = name;
+        if (m.kind == MemberKind::Position)
+            memberOf[QStringLiteral("Edit") + name.mid(6)] = name;
+        else
+            memberOf[name] = name;
+    }
+    // Disabled fields take no focus: choose "impulse" so that the pulse time does.
+    for (auto *r : window.frontArea()->findChildren<QRadioButton *>())
+        if (r->objectName().startsWith(QLatin1String("RadioButtonCMPulse")))
+            r->setChecked(true);
+    QWidget *first = window.binding().controlsOf(expected.first().toStdString()).first();
+    first->setFocus(Qt::TabFocusReason);
+    QStringList reached;
+    for (int step = 0; step < 60 && reached.size() < expected.size(); ++step) {
+        QWidget *f = QApplication::focusWidget();
+        QVERIFY(f);
+        if (qobject_cast<QComboBox *>(f->parentWidget()))
+            f = f->parentWidget();
+        const auto it = memberOf.find(f->objectName());
+        if (it != memberOf.end() && (reached.isEmpty() || reached.last() != it->second))
+            reached << it->second;
+        QTest::keyClick(f, Qt::Key_Tab);
+    }
+    QCOMPARE(reached, expected);
+}
+
+// Every control that takes the focus, on every page and in the frame, is named for assistive
+// tools; so are the tree and the status panels.
+void TestDesktop::everyControlHasAnAccessibleName()
+{
+    MainWindow &window = *makeWindow();
+    QList<QWidget *> named{window.tree(), window.statusBar()};
+    for (int panel = 0; panel < kStatusPanels; ++panel)
+        named << window.statusBar()->findChild<QLabel *>(
+            QStringLiteral("StatusPanel%1").arg(panel));
+    for (int node = 0; node < kNodeCount; ++node) {
+        QWidget *page = pageOf(window, node);
+        QApplication::processEvents();
+        for (QWidget *w : page->findChildren<QWidget *>())
+            if (w->isVisible() && w->focusPolicy() != Qt::NoFocus)
+                named << w;
+    }
+    for (QWidget *w : window.findChildren<QWidget *>())
+        if (w->isVisible() && w->focusPolicy() != Qt::NoFocus)
+            named << w;
+    for (QWidget *w : window.findChildren<UpDown *>())
+        for (QAbstractButton *arrow : w->findChildren<QAbstractButton *>())
+            named << arrow;
+    for (QWidget *w : named) {
+        QVERIFY(w);
+        QVERIFY2(!accessibleName(w).trimmed().isEmpty(), qPrintable(describe(w)));
+    }
+    // Unlabelled fields say what they hold. (Drop-downs are named by their text on Linux, where
+    // assistive tools take the caption from the box's own accessible name or its label.)
+    QCOMPARE(window.findChild<QComboBox *>(QStringLiteral("ComboBoxNDial2"))->accessibleName(),
+             QStringLiteral("Phone 2 Dial"));
+    const std::pair<const char *, const char *> expected[] = {
+        {"MaskEditPhone2", "Phone 2"},
+        {"MaskEditTestTime3", "Point of time of getting a test message 3"},
+        {"CheckBoxOffArm1", "Relay switch off when transit into ARM mode"},
+        {"EditDelayAlarm1",
+         "Transmitting delay of signal message and control of relay after sensor activating, Sec"},
+    };
+    for (const auto &[name, text] : expected) {
+        auto *w = window.findChild<QWidget *>(QLatin1String(name));
+        QVERIFY2(w, name);
+        QCOMPARE(accessibleName(w), QLatin1String(text));
+    }
+}
+
+QTEST_MAIN(TestDesktop)
+#include "tst_desktop.moc"
