@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "fieldediting.h"
 #include "members.h"
 #include "translate.h"
 
@@ -69,6 +70,7 @@ const ActionRow kActions[] = {
     {"ComPortConfig", "Communication Port Setup...", "Communication Port Setup",
      "Communication Port Setup", "port"},
     {"Abaut", "About...", "About", "", nullptr},
+    {"EditUndo", "&Undo", "", "", nullptr},
 };
 
 } // namespace
@@ -124,9 +126,11 @@ void MainWindow::buildActions()
         {"Differences", [this] { showDifferences(); }},
         {"ComPortConfig", [this] { configurePort(); }},
         {"Abaut", [this] { showAbout(); }},
+        {"EditUndo", [this] { undoReplacement(); }},
     };
     for (const auto &[name, handler] : handlers)
         connect(action(name), &QAction::triggered, this, handler);
+    setUpUndo();
 }
 
 QAction *MainWindow::action(const char *name) const
@@ -158,6 +162,7 @@ void MainWindow::buildMenu()
     exit->setObjectName(QStringLiteral("N7"));
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
+    menu("MenuEdit", QStringLiteral("&Edit"))->addAction(action("EditUndo"));
     menu("N8", QStringLiteral("Setup"))->addAction(action("ComPortConfig"));
     QMenu *system = menu("N9", QStringLiteral("System"));
     system->addAction(action("Programm"));
@@ -329,6 +334,7 @@ QWidget *MainWindow::area(Area a)
                 [this, a](int page) { selectNodeOfPage(a, page); });
     m_rules.attach(a, slot);
     m_binding.attach(a, slot);
+    InstallFieldEditing(slot);
     if (a == Area::PageControlRele)
         for (int r = 0; r < kRelays; ++r)
             m_rules.applyPulseTime(r);
@@ -417,6 +423,7 @@ void MainWindow::encodeEditor()
 
 void MainWindow::newConfiguration()
 {
+    keepForUndo(snapshotEditor("FileNew1"));
     BuildStandardConfiguration(m_image);
     showImage();
     setStatusText(0, QStringLiteral("default.cnt"));

@@ -622,8 +622,12 @@ void TestApp::actionsAreSharedByMenuAndToolBar()
     QCOMPARE(m_form->action("Differences")->text(), QStringLiteral("Differences..."));
     // Nothing has read the controller in this run yet.
     QVERIFY(!m_form->action("Differences")->isEnabled());
+    // Only Edit > Undo has a key, the platform's own.
     for (QAction *a : m_form->findChildren<QAction *>())
-        QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->objectName()));
+        QVERIFY2(a->shortcut() == (a == m_form->action("EditUndo")
+                                       ? QKeySequence(QKeySequence::Undo)
+                                       : QKeySequence()),
+                 qPrintable(a->objectName()));
 }
 
 void TestApp::frameGeometry()
