@@ -89,6 +89,7 @@ private slots:
     void clickBeyondTextTypesAfterIt_data();
     void clickBeyondTextTypesAfterIt();
     void clickBetweenCharactersStays();
+    void focusFromTheProgramTypesAfterText();
     void tabSelectsAll_data();
     void tabSelectsAll();
 
@@ -118,6 +119,7 @@ private:
     {
         edit->setFocus(Qt::OtherFocusReason);
         edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
         QTest::keyClicks(edit, text);
     }
     // Moves the focus to the tree, as a click there would.
@@ -228,6 +230,20 @@ void TestEditing::clickBetweenCharactersStays()
     QCOMPARE(edit->cursorPosition(), 2);
     QTest::keyClicks(edit, QStringLiteral("9"));
     QCOMPARE(edit->text(), QStringLiteral("129456"));
+}
+
+void TestEditing::focusFromTheProgramTypesAfterText()
+{
+    // As when the Differences table brings a parameter's field forward.
+    QLineEdit *edit = field(QStringLiteral("MaskEditPhone3"), 1);
+    QVERIFY(edit);
+    edit->setText(QStringLiteral("+7"));
+    QCOMPARE(edit->cursorPosition(), 16);
+    leave();
+    edit->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(edit->cursorPosition(), 2);
+    QTest::keyClicks(edit, QStringLiteral("1"));
+    QCOMPARE(edit->text(), QStringLiteral("+71"));
 }
 
 void TestEditing::tabSelectsAll_data()
