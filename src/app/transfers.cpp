@@ -34,6 +34,7 @@ void MainWindow::runTransfer(QAction *own, TransferKind kind)
     clearTransferOutcome();
     // The editor shows exactly what the image holds before the image goes anywhere.
     encodeEditor();
+    // Kept for Undo only when a Read replaces the editor.
     EditorSnapshot before = snapshotEditor("ReadConf");
     if (kind != TransferKind::Read)
         showImage();

@@ -474,14 +474,18 @@ void TestEditing::undoFromAFieldAndTheFieldsOwnUndo()
     m_form->action("FileNew1")->trigger();
     auto *box = m_form->findChild<QComboBox *>(QStringLiteral("ComboBoxNSMS2"));
     const QString count = box->currentText();
+    const QString typed = count == QStringLiteral("1") ? QStringLiteral("2") : QStringLiteral("1");
     box->setFocus(Qt::OtherFocusReason);
     box->lineEdit()->selectAll();
-    QTest::keyClicks(box, QStringLiteral("2"));
-    QCOMPARE(box->currentText(), QStringLiteral("2"));
+    QTest::keyClicks(box, typed);
+    QCOMPARE(box->currentText(), typed);
     QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(box->currentText(), count);
     QVERIFY(m_form->action("EditUndo")->isEnabled());
     QCOMPARE(m_form->editorState().connectTime, standardState().connectTime);
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(m_form->editorState().connectTime, 17);
+    QVERIFY(!m_form->action("EditUndo")->isEnabled());
 }
 
 void TestEditing::undoAfterRead_data()

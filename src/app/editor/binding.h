@@ -15,9 +15,9 @@
 #include <vector>
 
 class QCheckBox;
-class QObject;
 class QComboBox;
 class QLineEdit;
+class QObject;
 class QRadioButton;
 class QWidget;
 
