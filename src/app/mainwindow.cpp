@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "fieldediting.h"
 #include "members.h"
 #include "translate.h"
 
@@ -91,6 +92,7 @@ const ActionRow kActions[] = {
     {"ComPortConfig", "&Communication Port Setup...", "Communication Port Setup",
      "Communication Port Setup", "port"},
     {"Abaut", "&About...", "About", "", nullptr},
+    {"EditUndo", "&Undo", "", "", nullptr, QKeySequence::Undo},
 };
 
 } // namespace
@@ -163,9 +165,11 @@ void MainWindow::buildActions()
         {"Differences", [this] { showDifferences(); }},
         {"ComPortConfig", [this] { configurePort(); }},
         {"Abaut", [this] { showAbout(); }},
+        {"EditUndo", [this] { undoReplacement(); }},
     };
     for (const auto &[name, handler] : handlers)
         connect(action(name), &QAction::triggered, this, handler);
+    setUpUndo();
 }
 
 QAction *MainWindow::action(const char *name) const
@@ -199,6 +203,7 @@ void MainWindow::buildMenu()
     exit->setShortcuts(QKeySequence::Quit);
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
+    menu("MenuEdit", QStringLiteral("&Edit"))->addAction(action("EditUndo"));
     // Setup is chosen once, System for every unit: System has the S.
     menu("N8", QStringLiteral("Se&tup"))->addAction(action("ComPortConfig"));
     QMenu *system = menu("N9", QStringLiteral("&System"));
@@ -404,6 +409,7 @@ QWidget *MainWindow::area(Area a)
                 [this, a](int page) { selectNodeOfPage(a, page); });
     m_rules.attach(a, slot);
     m_binding.attach(a, slot);
+    InstallFieldEditing(slot);
     if (a == Area::PageControlRele)
         for (int r = 0; r < kRelays; ++r)
             m_rules.applyPulseTime(r);
@@ -541,6 +547,7 @@ void MainWindow::encodeEditor()
 
 void MainWindow::newConfiguration()
 {
+    keepForUndo(snapshotEditor("FileNew1"));
     BuildStandardConfiguration(m_image);
     showImage();
     setStatusText(0, QStringLiteral("default.cnt"));

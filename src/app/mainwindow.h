@@ -7,6 +7,7 @@
 #include "areas.h"
 #include "binding.h"
 #include "configfileformat.h"
+#include "editorhistory.h"
 #include "editorstate.h"
 #include "eeprom.h"
 #include "fieldwiring.h"
@@ -128,6 +129,8 @@ public slots:
     void showDifferences();
     void configurePort();
     void showAbout();
+    // Edit > Undo: the editor and status panel 0 as before the last replacement.
+    void undoReplacement();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -153,6 +156,11 @@ private:
     void showSelectedSection();
     void selectNodeOfPage(Area area, int page);
     void buildActions();
+    void setUpUndo();
+    void showUndo();
+    // The editor as it stands, to be kept before `command` (an action's name) replaces it.
+    EditorSnapshot snapshotEditor(const char *command) const;
+    void keepForUndo(EditorSnapshot before);
     void buildMenu();
     QToolBar *buildToolBar(QWidget *parent);
     void buildStatusBar();
@@ -188,6 +196,7 @@ private:
     bool m_editorChangePending = false;
     EditorBinding m_binding;
     FieldRules m_rules;
+    EditorHistory m_history;
 };
 
 } // namespace gsm

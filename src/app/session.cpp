@@ -216,12 +216,14 @@ void MainWindow::openFile()
 
 void MainWindow::openConfiguration(const QString &name)
 {
+    EditorSnapshot before = snapshotEditor("FileOpen1");
     if (const ReadResult result = ReadConfigFile(name, m_image); result != ReadResult::Ok) {
         reportRefusedFile(result);
         return;
     }
     showImage();
     setStatusText(0, name);
+    keepForUndo(std::move(before));
 }
 
 void MainWindow::compareWithFile()

@@ -34,6 +34,8 @@ void MainWindow::runTransfer(QAction *own, TransferKind kind)
     clearTransferOutcome();
     // The editor shows exactly what the image holds before the image goes anywhere.
     encodeEditor();
+    // Kept for Undo only when a Read replaces the editor.
+    EditorSnapshot before = snapshotEditor("ReadConf");
     if (kind != TransferKind::Read)
         showImage();
 
@@ -80,6 +82,8 @@ void MainWindow::runTransfer(QAction *own, TransferKind kind)
 
     if (kind == TransferKind::Read)
         showImage();
+    if (kind == TransferKind::Read && outcome.success)
+        keepForUndo(std::move(before));
     keepTransferOutcome(kind, outcome);
     own->setEnabled(true);
 }

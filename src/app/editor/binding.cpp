@@ -1,10 +1,13 @@
 #include "binding.h"
 
+#include "fieldediting.h"
 #include "latin1.h"
+#include "translate.h"
 #include "updown.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QtGlobal>
@@ -28,6 +31,26 @@ template <typename T> T *find(QWidget *root, const std::string &name)
     return w;
 }
 
+// Reports the focus leaving a watched control, unless for a pop-up of the control's own (the
+// list of a drop-down, a context menu), after which the focus comes back.
+class FocusWatch : public QObject
+{
+public:
+    explicit FocusWatch(std::function<void(QObject *)> left) : m_left(std::move(left)) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusOut &&
+            static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
+            m_left(watched);
+        return false;
+    }
+
+private:
+    std::function<void(QObject *)> m_left;
+};
+
 } // namespace
 
 std::string MaskedEditText(const QLineEdit *edit)
@@ -46,9 +69,12 @@ void SetMaskedEditText(QLineEdit *edit, const std::string &text)
     if (blank != QLatin1Char(' '))
         t.replace(QLatin1Char(' '), blank);
     edit->setText(t);
+    // Qt leaves the cursor after the last blank, where typing would enter nothing.
+    edit->setCursorPosition(TypingStart(edit->inputMask(), edit->displayText()));
 }
 
 EditorBinding::EditorBinding()
+    : m_focusWatch(std::make_unique<FocusWatch>([this](QObject *control) { showStored(control); }))
 {
     for (const EditorMember &m : editorMembers()) {
         Bound b;
@@ -58,6 +84,8 @@ EditorBinding::EditorBinding()
         m_bound.push_back(std::move(b));
     }
 }
+
+EditorBinding::~EditorBinding() = default;
 
 void EditorBinding::attach(Area area, QWidget *root)
 {
@@ -102,6 +130,42 @@ void EditorBinding::watch(const Bound &b)
         QObject::connect(b.spin, &UpDown::positionChanged, b.spin, notify);
     for (QRadioButton *r : b.radios)
         QObject::connect(r, &QRadioButton::toggled, r, notify);
+    if (b.masked)
+        b.masked->installEventFilter(m_focusWatch.get());
+    if (b.combo)
+        b.combo->installEventFilter(m_focusWatch.get());
+    if (b.spin)
+        b.spin->edit()->installEventFilter(m_focusWatch.get());
+}
+
+void EditorBinding::showStored(const QObject *control) const
+{
+    for (const Bound &b : m_bound) {
+        if (control == b.masked || control == b.combo || (b.spin && control == b.spin->edit())) {
+            showStored(b);
+            return;
+        }
+    }
+}
+
+void EditorBinding::showStored(const Bound &b) const
+{
+    // The whole editor goes through the image and back, as Program and Save would send it:
+    // the decoding alone knows how each field reads what the encoding made of it.
+    ImageBuffer image;
+    EditorToImage(read(), image);
+    const EditorState stored = ImageToEditor(image);
+    const EditorMember &m = *b.member;
+    if (b.masked) {
+        if (MaskedEditText(b.masked) != m.text(stored))
+            SetMaskedEditText(b.masked, m.text(stored));
+    } else if (b.combo) {
+        if (ToImageText(b.combo->currentText()) != m.text(stored))
+            b.combo->setEditText(FromImageText(m.text(stored)));
+    } else if (b.spin) {
+        // The position is what is stored; the text may still read otherwise ("5x", empty).
+        b.spin->setPosition(m.value(stored));
+    }
 }
 
 void EditorBinding::changed() const

@@ -11,11 +11,13 @@
 
 #include <QList>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QObject;
 class QRadioButton;
 class QWidget;
 
@@ -27,6 +29,9 @@ class EditorBinding
 {
 public:
     EditorBinding();
+    ~EditorBinding();
+    EditorBinding(const EditorBinding &) = delete;
+    EditorBinding &operator=(const EditorBinding &) = delete;
 
     // Binds the members shown by one content area to their controls below root and shows
     // their current values there. A member without its control aborts: a programming error.
@@ -44,6 +49,13 @@ public:
     // for each control that changes.
     void setChangeHandler(std::function<void()> handler) { m_changed = std::move(handler); }
 
+    // A text field that loses the focus shows the value the image stores for what it holds
+    // (a time clamped, blanks taken out, a letter in a count read as 0), so the editor never
+    // shows what the controller would not get. What is stored stays the same. Runs by itself
+    // as the focus leaves a bound edit or drop-down; `control` is the edit, the drop-down or
+    // the number edit of a spin.
+    void showStored(const QObject *control) const;
+
 private:
     struct Bound
     {
@@ -58,10 +70,14 @@ private:
     static void showMember(const Bound &b, const EditorState &state);
     void watch(const Bound &b);
     void changed() const;
+    void showStored(const Bound &b) const;
 
     std::vector<Bound> m_bound;
     EditorState m_pending; // the values of the members whose area is not built yet
     std::function<void()> m_changed;
+    // Watches the text controls for the focus leaving them; going with the binding, it never
+    // calls into a binding that is gone while the controls are destroyed after it.
+    std::unique_ptr<QObject> m_focusWatch;
 };
 
 // Masked edits: the state holds blanks as spaces, the widget may show another blank character.
