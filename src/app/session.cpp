@@ -156,9 +156,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
                         .arg(kDefaultConfig, reason),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     box.setObjectName(QStringLiteral("CloseWithoutDefaultBox"));
-    box.button(QMessageBox::Save)->setText(QStringLiteral("Save As..."));
-    box.button(QMessageBox::Discard)->setText(QStringLiteral("Close without saving"));
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Cancel"));
+    box.button(QMessageBox::Save)->setText(QStringLiteral("&Save As..."));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("Close &without saving"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("&Cancel"));
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
     const int answer = box.exec();

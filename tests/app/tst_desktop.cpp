@@ -1,9 +1,13 @@
 // The window on other desktops than the one it was drawn for: larger fonts, a small or scaled
 // screen, a dark palette, the keyboard alone and assistive tools.
 
+#include "aboutdialog.h"
 #include "clicklabel.h"
+#include "devicelistdialog.h"
+#include "differencesdialog.h"
 #include "mainwindow.h"
 #include "members.h"
+#include "portdialog.h"
 #include "updown.h"
 
 #include <QAbstractButton>
@@ -16,6 +20,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaEnum>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -208,6 +213,7 @@ private slots:
     void shortcuts();
     void ownShortcutsClashWithNoStandardKey();
     void menuBarFromTheKeyboard();
+    void dialogButtonsHaveMnemonics();
     void captionsFocusTheirFields();
     void tabFollowsTheReadingOrder_data();
     void tabFollowsTheReadingOrder();
@@ -533,6 +539,30 @@ void TestDesktop::menuBarFromTheKeyboard()
         QTest::keyClick(file, Qt::Key_Escape);
         QTRY_VERIFY(!file->isVisible());
         QTest::keyClick(window.menuBar(), Qt::Key_Escape);
+    }
+}
+
+// Each button of a dialog has its own Alt+letter.
+void TestDesktop::dialogButtonsHaveMnemonics()
+{
+    MainWindow &window = *makeWindow();
+    AboutDialog about(&window);
+    PortDialog port(
+        window.port(), [](const QString &) {}, &window);
+    DifferencesDialog differences(&window);
+    DeviceListDialog devices(
+        QStringLiteral("COM2"), QString(), true, [] { return QList<SerialDevice>(); }, {}, &window);
+    for (QDialog *dialog :
+         std::initializer_list<QDialog *>{&about, &port, &differences, &devices}) {
+        std::set<QChar> letters;
+        for (const QPushButton *b : dialog->findChildren<QPushButton *>()) {
+            const QString text = b->text();
+            const auto mark = text.indexOf(QLatin1Char('&'));
+            QVERIFY2(mark >= 0 && mark + 1 < text.size(),
+                     qPrintable(dialog->metaObject()->className() + QStringLiteral(": ") + text));
+            QVERIFY2(letters.insert(text.at(mark + 1).toLower()).second, qPrintable(text));
+        }
+        QVERIFY(!letters.empty());
     }
 }
 

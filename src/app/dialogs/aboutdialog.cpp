@@ -104,7 +104,7 @@ AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent)
     connect(m_webLink, &ClickLabel::clicked, this, [this] { openWebAddress(); });
     connect(m_mailLink, &ClickLabel::clicked, this, [this] { openMailAddress(); });
 
-    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton = new QPushButton(QStringLiteral("&OK"), this);
     m_okButton->setObjectName(QStringLiteral("OKButton"));
     m_okButton->setDefault(true);
     m_okButton->setFixedSize(kOkButtonSize);

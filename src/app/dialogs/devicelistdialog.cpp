@@ -57,14 +57,14 @@ DeviceListDialog::DeviceListDialog(const QString &portName, const QString &curre
         b->setAutoDefault(false);
         return b;
     };
-    m_refresh = makeButton("RefreshButton", QStringLiteral("Refresh"));
-    m_unbind = makeButton("UnbindButton", QStringLiteral("Unbind"));
+    m_refresh = makeButton("RefreshButton", QStringLiteral("&Refresh"));
+    m_unbind = makeButton("UnbindButton", QStringLiteral("&Unbind"));
     m_unbind->setEnabled(bound);
     m_unbind->setToolTip(QStringLiteral("%1 stands for its standard device again").arg(portName));
     // Enter takes the selected device: plugging the adapter in selects it.
-    m_ok = makeButton("OkButton", QStringLiteral("OK"));
+    m_ok = makeButton("OkButton", QStringLiteral("&OK"));
     m_ok->setDefault(true);
-    m_cancel = makeButton("CancelButton", QStringLiteral("Cancel"));
+    m_cancel = makeButton("CancelButton", QStringLiteral("&Cancel"));
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_refresh);

@@ -64,11 +64,12 @@ DifferencesDialog::DifferencesDialog(QWidget *parent) : QDialog(parent)
     });
 
     auto *buttons = new QDialogButtonBox(this);
-    m_copy = buttons->addButton(QStringLiteral("Copy"), QDialogButtonBox::ActionRole);
+    m_copy = buttons->addButton(QStringLiteral("&Copy"), QDialogButtonBox::ActionRole);
     m_copy->setObjectName(QStringLiteral("CopyButton"));
-    m_save = buttons->addButton(QStringLiteral("Save..."), QDialogButtonBox::ActionRole);
+    m_save = buttons->addButton(QStringLiteral("&Save..."), QDialogButtonBox::ActionRole);
     m_save->setObjectName(QStringLiteral("SaveButton"));
     QPushButton *close = buttons->addButton(QDialogButtonBox::Close);
+    close->setText(QStringLiteral("C&lose")); // the platform's own text may have no letter
     close->setAutoDefault(false);
     m_copy->setAutoDefault(false);
     m_save->setAutoDefault(false);

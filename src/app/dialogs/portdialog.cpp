@@ -105,10 +105,10 @@ PortDialog::PortDialog(SerialPort &port, std::function<void(const QString &)> sh
         b->setMinimumSize(kButtonSize);
         return b;
     };
-    m_deviceButton = makeButton("DeviceButton", QStringLiteral("Device..."));
+    m_deviceButton = makeButton("DeviceButton", QStringLiteral("&Device..."));
     m_deviceButton->setToolTip(QStringLiteral("Binds the chosen name to a serial device"));
-    m_okButton = makeButton("Button1", QStringLiteral("OK"));
-    m_cancelButton = makeButton("Button2", QStringLiteral("Cancel"));
+    m_okButton = makeButton("Button1", QStringLiteral("&OK"));
+    m_cancelButton = makeButton("Button2", QStringLiteral("&Cancel"));
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_deviceButton);
     buttons->addStretch();
