@@ -290,8 +290,6 @@ void MainWindow::buildStatusBar()
         label->setAccessibleName(QString::fromLatin1(kPanelNames[i]));
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setFixedWidth(ScaledWidth(kPanelWidths[i], label->font()));
-        if (i == 0) // the file's name gives way on a narrow screen
-            label->setMinimumWidth(kPanelWidths[1]);
         label->setAlignment(kPanelAlign[i] | Qt::AlignVCenter);
         label->setIndent(2);
         bar->addWidget(label);
@@ -431,6 +429,9 @@ void MainWindow::fitInto(const QRect &available)
 {
     m_available = available;
     m_scroll->setFixedSize(m_areaSize);
+    QLabel *fileName = m_panels[0];
+    const int fileNameWidth = ScaledWidth(kPanelWidths[0], fileName->font());
+    fileName->setFixedWidth(fileNameWidth);
     if (available.isEmpty())
         return;
     relayout();
@@ -451,17 +452,23 @@ void MainWindow::fitInto(const QRect &available)
         horizontal = horizontal || m_areaSize.width() + (vertical ? bar : 0) > room.width();
         vertical = vertical || m_areaSize.height() + (horizontal ? bar : 0) > room.height();
     }
-    if (!vertical && !horizontal)
-        return;
     m_scroll->setFixedSize(std::min(room.width(), m_areaSize.width() + (vertical ? bar : 0)),
                            std::min(room.height(), m_areaSize.height() + (horizontal ? bar : 0)));
     relayout();
+    // The status bar's panels keep their widths but the file's name, which gives way.
+    const int over = width() + frame.left() + frame.right() - available.width();
+    if (over > 0) {
+        fileName->setFixedWidth(std::max(kPanelWidths[1], fileNameWidth - over));
+        relayout();
+    }
 }
 
 void MainWindow::relayout()
 {
-    // The central widget's own layout first: the window's takes its size from it.
+    // The central widget's and the status bar's own layouts first: the window's takes its
+    // size from them.
     centralWidget()->layout()->activate();
+    statusBar()->layout()->activate();
     layout()->activate();
 }
 
