@@ -7,6 +7,7 @@
 #include "differencesdialog.h"
 #include "mainwindow.h"
 #include "members.h"
+#include "messagebox.h"
 #include "portdialog.h"
 #include "updown.h"
 
@@ -207,6 +208,8 @@ private slots:
     void windowFitsTheScreen();
     void openingFitsTheScreenItIsOn();
     void timesFollowThePalette();
+    void messageTextShownWhole_data();
+    void messageTextShownWhole();
 
     void menusHaveMnemonics();
     void shortcuts_data();
@@ -423,6 +426,59 @@ void TestDesktop::timesFollowThePalette()
     QApplication::processEvents(); // the change reaches the widgets as a posted event
     check(lightPalette());
     QCOMPARE(time->palette().color(QPalette::Text), QColor(0, 0, 255));
+}
+
+void TestDesktop::messageTextShownWhole_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::addColumn<QString>("text");
+    const QString deep = QStringLiteral("/media/installer/") + QString(12, u'x').repeated(12) +
+                         QStringLiteral("/unit-0042.cnt");
+    for (int points : {0, 14}) {
+        QTest::addRow("long path, %d pt", points)
+            << points << QStringLiteral("It is impossible to open a file %1.").arg(deep);
+        QTest::addRow("two lines, %d pt", points)
+            << points
+            << QStringLiteral("Unable to open com port COM2: there is no device /dev/ttyS1.\n"
+                              "Check that the adapter is plugged in, or bind COM2 to its device.");
+    }
+}
+
+// A message box shows every character of its text, a long file name without blanks included.
+void TestDesktop::messageTextShownWhole()
+{
+    QFETCH(int, points);
+    QFETCH(QString, text);
+    useFont(points);
+    MainWindow &window = *makeWindow();
+    QString problem = QStringLiteral("no message box");
+    QTimer::singleShot(0, &window, [&problem] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        box->adjustSize();
+        auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        problem = label ? QString() : QStringLiteral("no label");
+        if (label) {
+            // Where the label's own wrapping puts the text; a word wider than the label
+            // stands out of it.
+            const QRect need = label->fontMetrics().boundingRect(
+                QRect(label->contentsRect().topLeft(), QSize(label->contentsRect().width(), 10000)),
+                Qt::TextWordWrap, label->text());
+            if (!label->contentsRect().contains(need) || !box->rect().contains(label->geometry()))
+                problem = QStringLiteral("text needs %1x%2, label %3x%4")
+                              .arg(need.width())
+                              .arg(need.height())
+                              .arg(label->contentsRect().width())
+                              .arg(label->contentsRect().height());
+            const QRect screen = box->screen()->availableGeometry();
+            if (box->width() > screen.width())
+                problem = QStringLiteral("box wider than the screen");
+        }
+        box->close();
+    });
+    ShowErrorBox(&window, text);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 void TestDesktop::menusHaveMnemonics()
