@@ -51,8 +51,12 @@ QMessageBox::StandardButton ShowMessageBox(QWidget *parent, QMessageBox::Icon ic
 {
     QMessageBox box(icon, caption, QString(), buttons, parent);
     const QScreen *screen = parent ? parent->screen() : box.screen();
-    // A third of the screen: the box is always at least as wide, on a small screen too.
-    const int widest = std::max(200, screen ? screen->availableGeometry().width() / 3 : 400);
+    // How wide the box lets its text grow: the whole screen when it is small, else up to 1000
+    // pixels leaving a margin; the icon and the box's margins take about 160 of them. Only a
+    // word wider than that, which would be cut, is given places to break.
+    const int screenWidth = screen ? screen->availableGeometry().width() : 1024;
+    const int boxLimit = screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000);
+    const int widest = std::max(200, boxLimit - 160);
     box.setText(breakableText(text, box.fontMetrics(), widest));
     // Texts are shown as they are written, never read as markup.
     box.setTextFormat(Qt::PlainText);
