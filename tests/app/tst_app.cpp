@@ -34,20 +34,6 @@ Q_DECLARE_METATYPE(gsm::EditorState)
 
 namespace {
 
-// The first member whose value differs, for a readable failure.
-std::string firstDifference(const EditorState &a, const EditorState &b)
-{
-    for (const EditorMember &m : editorMembers()) {
-        if (m.kind == MemberKind::Text) {
-            if (m.text(a) != m.text(b))
-                return m.name + ": [" + m.text(a) + "] vs [" + m.text(b) + "]";
-        } else if (m.value(a) != m.value(b)) {
-            return m.name + ": " + std::to_string(m.value(a)) + " vs " + std::to_string(m.value(b));
-        }
-    }
-    return {};
-}
-
 // Types text as key presses that carry it, letters beyond ASCII included.
 void typeText(QWidget *widget, const QString &text)
 {
@@ -323,7 +309,7 @@ void TestApp::roundTrip()
     QFETCH(EditorState, state);
     m_form->showState(state);
     const EditorState back = m_form->editorState();
-    QVERIFY2(back == state, firstDifference(back, state).c_str());
+    QVERIFY2(back == state, test::FirstDifference(back, state).c_str());
 
     // Shown while the areas are not built yet, the values reach the controls as they are.
     {
@@ -331,7 +317,7 @@ void TestApp::roundTrip()
         fresh.showState(state);
         fresh.buildAllAreas();
         const EditorState later = fresh.editorState();
-        QVERIFY2(later == state, firstDifference(later, state).c_str());
+        QVERIFY2(later == state, test::FirstDifference(later, state).c_str());
         QCOMPARE(fresh.findChild<UpDown *>(QStringLiteral("UpDownPulseTime"))->isEnabled(),
                  state.relays[0].pulseTimeEnabled());
         fresh.selectNode(12);
@@ -566,7 +552,7 @@ void TestApp::fileNewShowsStandardConfiguration()
     QCOMPARE(m_form->image()[kCheckSlot], std::uint8_t(0xFF));
     const EditorState shown = m_form->editorState();
     QVERIFY2(shown == ImageToEditor(standard),
-             firstDifference(shown, ImageToEditor(standard)).c_str());
+             test::FirstDifference(shown, ImageToEditor(standard)).c_str());
     QCOMPARE(m_form->statusText(0), QStringLiteral("default.cnt"));
     QCOMPARE(w<QLineEdit>("MaskEditTestTime1")->displayText(), QStringLiteral("--:--"));
     QCOMPARE(w<QLineEdit>("MaskEditPhone2")->text(), QStringLiteral("+"));

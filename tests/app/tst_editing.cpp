@@ -28,22 +28,8 @@ using namespace gsm;
 
 namespace {
 
-// The first member whose value differs, for a readable failure.
-std::string firstDifference(const EditorState &a, const EditorState &b)
-{
-    for (const EditorMember &m : editorMembers()) {
-        if (m.kind == MemberKind::Text) {
-            if (m.text(a) != m.text(b))
-                return m.name + ": [" + m.text(a) + "] vs [" + m.text(b) + "]";
-        } else if (m.value(a) != m.value(b)) {
-            return m.name + ": " + std::to_string(m.value(a)) + " vs " + std::to_string(m.value(b));
-        }
-    }
-    return {};
-}
-
 #define COMPARE_STATES(actual, expected)                                                           \
-    QVERIFY2((actual) == (expected), firstDifference((actual), (expected)).c_str())
+    QVERIFY2((actual) == (expected), test::FirstDifference((actual), (expected)).c_str())
 
 // A configuration file holding `state`, as Save would write it.
 void writeConfiguration(const QString &path, const EditorState &state)

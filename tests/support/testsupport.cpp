@@ -1,5 +1,6 @@
 #include "testsupport.h"
 
+#include "members.h"
 #include "translate.h"
 
 #include <QFile>
@@ -24,6 +25,19 @@ void WriteFileBytes(const QString &path, const QByteArray &bytes)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
         qFatal("cannot prepare %s", qPrintable(path));
+}
+
+std::string FirstDifference(const EditorState &a, const EditorState &b)
+{
+    for (const EditorMember &m : editorMembers()) {
+        if (m.kind == MemberKind::Text) {
+            if (m.text(a) != m.text(b))
+                return m.name + ": [" + m.text(a) + "] vs [" + m.text(b) + "]";
+        } else if (m.value(a) != m.value(b)) {
+            return m.name + ": " + std::to_string(m.value(a)) + " vs " + std::to_string(m.value(b));
+        }
+    }
+    return {};
 }
 
 } // namespace gsm::test
