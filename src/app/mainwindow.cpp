@@ -502,6 +502,9 @@ void MainWindow::showSelectedSection()
         return;
     QWidget *w = area(target.area);
     m_stack->setCurrentWidget(w);
+    // A section shown from the tree starts at its top, where a scrolled content area was left.
+    m_scroll->verticalScrollBar()->setValue(0);
+    m_scroll->horizontalScrollBar()->setValue(0);
     if (target.page >= 0) {
         // Turning the page from here is not a page switch by the user.
         m_settingPage = true;

@@ -380,6 +380,9 @@ void TestDesktop::windowFitsTheScreen()
         // Where typing goes, as Tab brings it into view.
         const QPoint text = last->mapTo(scroll->viewport(), QPoint(4, last->height() / 2));
         QVERIFY(scroll->viewport()->rect().contains(text));
+        // Another section from the tree shows from its top.
+        window.selectNode(11);
+        QCOMPARE(scroll->verticalScrollBar()->value(), 0);
     }
     // Back on a large screen it is whole again.
     window.fitInto(QRect(0, 0, 4000, 3000));
