@@ -387,6 +387,8 @@ QWidget *MainWindow::buildCentre()
     m_scroll->setObjectName(QStringLiteral("ContentScroll"));
     m_scroll->setAccessibleName(QStringLiteral("Parameters"));
     m_scroll->setFrameShape(QFrame::NoFrame);
+    // Tab goes from the tree straight to the fields, which the area scrolls into view.
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     m_stack = new QStackedWidget(m_scroll);
     m_stack->setFixedSize(m_areaSize);
     m_scroll->setWidget(m_stack);

@@ -28,6 +28,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyleFactory>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -700,8 +701,10 @@ void TestDesktop::tabFollowsTheReadingOrder()
     for (auto *r : window.frontArea()->findChildren<QRadioButton *>())
         if (r->objectName().startsWith(QLatin1String("RadioButtonCMPulse")))
             r->setChecked(true);
-    QWidget *first = window.binding().controlsOf(expected.first().toStdString()).first();
-    first->setFocus(Qt::TabFocusReason);
+    // From the tree, as a keyboard user comes: past the page control's tabs at most, then the
+    // page's fields, stopping nowhere else.
+    window.tree()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window.tree(), Qt::Key_Tab);
     QStringList reached;
     for (int step = 0; step < 60 && reached.size() < expected.size(); ++step) {
         QWidget *f = QApplication::focusWidget();
@@ -709,8 +712,12 @@ void TestDesktop::tabFollowsTheReadingOrder()
         if (qobject_cast<QComboBox *>(f->parentWidget()))
             f = f->parentWidget();
         const auto it = memberOf.find(f->objectName());
-        if (it != memberOf.end() && (reached.isEmpty() || reached.last() != it->second))
-            reached << it->second;
+        if (it != memberOf.end()) {
+            if (reached.isEmpty() || reached.last() != it->second)
+                reached << it->second;
+        } else {
+            QVERIFY2(qobject_cast<QTabBar *>(f) && reached.isEmpty(), qPrintable(describe(f)));
+        }
         QTest::keyClick(f, Qt::Key_Tab);
     }
     QCOMPARE(reached, expected);
