@@ -545,7 +545,8 @@ void TestDesktop::shortcuts()
     QCOMPARE(a->shortcuts(), keys);
     if (keys.isEmpty())
         return; // the platform has no such key (Quit on Windows)
-    if (!a->toolTip().isEmpty() && a->toolTip() != a->text())
+    // A toolbar button's tooltip names the key.
+    if (window.findChild<QToolBar *>()->widgetForAction(a) && !a->toolTip().isEmpty())
         QVERIFY2(a->toolTip().endsWith(keys.first().toString(QKeySequence::NativeText) + u')'),
                  qPrintable(a->toolTip()));
     if (opens.isEmpty())
