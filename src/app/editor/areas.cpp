@@ -37,14 +37,19 @@ constexpr int kSpacing = 3;
 constexpr int kNameBoxWidth = 104;
 constexpr int kNameEditWidth = 81; // the text's room in a name box kNameBoxWidth wide
 constexpr int kNumberEditWidth = 36;
-constexpr int kPageFrame = 8;
-constexpr int kFieldPadding = 12; // a line edit's frame and margins around its text // a page
-                                  // control's frame around its pages
+constexpr int kPageFrame = 8;     // a page control's frame around its pages
+constexpr int kFieldPadding = 12; // a line edit's frame and margins around its text
 
-// Fields are as wide as their longest text needs in the widget's own font.
+// Fields grow with the desktop's font from their width in the layout's own.
 int fieldWidth(const QWidget *w, int pixels)
 {
     return ScaledWidth(pixels, w->font());
+}
+
+// What a field needs to show `characters` of the widest letter whole, in its own font.
+int roomForLetters(const QWidget *w, int characters)
+{
+    return w->fontMetrics().horizontalAdvance(QString(characters, u'W')) + kFieldPadding;
 }
 
 // The image stores texts byte for byte, one character a byte: a typed character beyond
@@ -197,9 +202,7 @@ QComboBox *combo(const std::string &name, QWidget *parent, int width = kNameBoxW
     box->setValidator(latin1Only(box));
     // Room for its longest text of the widest letters beside the arrow.
     const int arrow = kNameBoxWidth - kNameEditWidth;
-    box->setFixedWidth(std::max(fieldWidth(box, width),
-                                box->fontMetrics().horizontalAdvance(QString(m.maxLength, u'W')) +
-                                    kFieldPadding + arrow));
+    box->setFixedWidth(std::max(fieldWidth(box, width), roomForLetters(box, m.maxLength) + arrow));
     return box;
 }
 
@@ -305,10 +308,9 @@ QWidget *buildPanel1(QWidget *parent, int areaWidth)
     auto *ph = tight(new QHBoxLayout(passwordBox));
     QLineEdit *password = masked("MaskEditPassword", QStringLiteral("nnnnnnnn; "), 90, passwordBox);
     ph->addWidget(new CaptionLabel(QStringLiteral("Password"), password, passwordBox));
-    // Eight of the widest letters, whatever the font.
     password->setFixedWidth(
         std::max(password->minimumWidth(),
-                 password->fontMetrics().horizontalAdvance(QString(8, u'W')) + kFieldPadding));
+                 roomForLetters(password, memberOf("MaskEditPassword").maxLength)));
     ph->addWidget(password);
     ph->addStretch(1);
     v->addWidget(passwordBox);
