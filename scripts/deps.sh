@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev qt6-svg-dev
           libqt6svg6 qt6-qpa-plugins libgl-dev xvfb xauth x11-utils libxcb1-dev
           scdoc desktop-file-utils appstream shared-mime-info man-db file dpkg-dev lintian
-          clang-format git poppler-utils)
+          clang-format git poppler-utils ccache)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
