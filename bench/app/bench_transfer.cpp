@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTimer>
 
 #include <algorithm>
@@ -138,7 +139,7 @@ int main(int argc, char *argv[])
 
     MainWindow form;
     form.port().setPortName(QString::fromStdString(simulator.path()));
-    form.showImage(); // the editor holds the configuration the controller has
+    form.setTransferClosingPause(0);
     form.show();
 
     const Kind kinds[] = {{"Program", TransferKind::Program, "Programm"},
@@ -158,7 +159,7 @@ int main(int argc, char *argv[])
                     std::fprintf(stderr, "%s\n", qPrintable(port.errorString()));
                     return 1;
                 }
-                ImageBuffer main = form.image();
+                ImageBuffer main = form.document().image();
                 OutcomeClock sink;
                 const bool ok = RunTransfer(k.kind, &port, main, sink).success;
                 line.push_back(sink.m_outcomeMs);
@@ -171,7 +172,10 @@ int main(int argc, char *argv[])
             WindowRun run;
             {
                 WindowWatch watch(run);
-                form.action(k.action)->trigger();
+                QEventLoop done;
+                QObject::connect(&form, &MainWindow::transferFinished, &done, &QEventLoop::quit);
+                form.findChild<QAction *>(QString::fromLatin1(k.action))->trigger();
+                done.exec();
             }
             if (run.outcomeMs < 0) {
                 std::fprintf(stderr, "window %s showed no outcome\n", k.name);

@@ -33,13 +33,6 @@ QString readingSource(const MainWindow::ControllerReading &r)
 
 } // namespace
 
-ImageBuffer MainWindow::editorImage() const
-{
-    ImageBuffer image = m_image; // the spare bytes, which no control holds
-    EditorToImage(editorState(), image);
-    return image;
-}
-
 void MainWindow::keepTransferOutcome(TransferKind kind, const TransferOutcome &outcome)
 {
     const QDateTime now = QDateTime::currentDateTime();
@@ -53,7 +46,7 @@ void MainWindow::keepTransferOutcome(TransferKind kind, const TransferOutcome &o
         // controller: the image read before no longer tells what it holds.
         m_reading.reset();
     }
-    action("Differences")->setEnabled(m_reading.has_value());
+    m_actions.differences->setEnabled(m_reading.has_value());
     if (m_controllerDifferences) {
         if (m_reading)
             m_controllerDifferences->setOther(m_reading->image, kController,
@@ -80,7 +73,7 @@ void MainWindow::keepTransferOutcome(TransferKind kind, const TransferOutcome &o
         QStringLiteral("%1 %2: %3")
             .arg(now.toString(QStringLiteral("HH:mm")), m_port.portName(), outcome.text));
     m_outcome->show();
-    m_outcomeEditor = editorImage();
+    m_outcomeEditor = m_document.image();
     followEditor();
 }
 
@@ -90,18 +83,6 @@ void MainWindow::clearTransferOutcome()
         m_outcome->hide();
 }
 
-void MainWindow::editorChanged()
-{
-    // Filling the editor changes every control in turn; one look afterwards is enough.
-    if (m_editorChangePending)
-        return;
-    m_editorChangePending = true;
-    QTimer::singleShot(0, this, [this] {
-        m_editorChangePending = false;
-        followEditor();
-    });
-}
-
 void MainWindow::followEditor()
 {
     const bool outcomeShown = m_outcome && !m_outcome->isHidden();
@@ -109,7 +90,7 @@ void MainWindow::followEditor()
                              (m_fileDifferences && m_fileDifferences->isVisible());
     if (!outcomeShown && !dialogShown)
         return;
-    const ImageBuffer editor = editorImage();
+    const ImageBuffer &editor = m_document.image();
     // The outcome speaks of the editor's values as they were; another value ends it.
     if (outcomeShown && editor != m_outcomeEditor)
         clearTransferOutcome();
@@ -134,7 +115,7 @@ void MainWindow::showDifferences()
         m_controllerDifferences = makeDifferencesDialog();
         m_controllerDifferences->setOther(m_reading->image, kController, readingSource(*m_reading));
     }
-    m_controllerDifferences->setEditorImage(editorImage());
+    m_controllerDifferences->setEditorImage(m_document.image());
     m_controllerDifferences->show();
     m_controllerDifferences->raise();
     m_controllerDifferences->activateWindow();
@@ -149,7 +130,7 @@ void MainWindow::showFileDifferences(const QString &file, const ImageBuffer &ima
     m_fileDifferences->setOther(image, kFile,
                                 QStringLiteral("The file ") + QFileInfo(file).absoluteFilePath() +
                                     QLatin1Char('.'));
-    m_fileDifferences->setEditorImage(editorImage());
+    m_fileDifferences->setEditorImage(m_document.image());
     m_fileDifferences->show();
     m_fileDifferences->raise();
     m_fileDifferences->activateWindow();

@@ -21,6 +21,8 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
+#include <QThread>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -54,8 +56,12 @@ const char *const kPanelNames[kStatusPanels] = {"Configuration file", "Serial po
 constexpr Qt::Alignment kPanelAlign[kStatusPanels] = {Qt::AlignLeft, Qt::AlignHCenter,
                                                       Qt::AlignHCenter, Qt::AlignLeft};
 
+// Every command of the menus and the toolbar, each once: where the window keeps it, what it
+// runs, its name, texts, icon and keys.
 struct ActionRow
 {
+    QAction *MainWindow::Actions::*slot;
+    std::function<void(MainWindow &)> run;
     const char *name;
     const char *text;     // the menu's caption, with its mnemonic
     const char *iconText; // the toolbar's caption, empty for a picture alone
@@ -68,31 +74,38 @@ struct ActionRow
     Qt::Key own = Qt::Key_unknown;
 };
 
+using A = MainWindow::Actions;
+using W = MainWindow;
+
 const ActionRow kActions[] = {
-    {"FileNew1", "Set S&tandart Configuration", "", "Set Standart configuration", "new",
-     QKeySequence::New},
-    {"FileOpen1", "&Open Configuration File...", "", "Open configuration file", "open",
-     QKeySequence::Open},
+    {&A::standard, &W::newConfiguration, "FileNew1", "Set S&tandart Configuration", "",
+     "Set Standart configuration", "new", QKeySequence::New},
+    {&A::open, &W::openFile, "FileOpen1", "&Open Configuration File...", "",
+     "Open configuration file", "open", QKeySequence::Open},
     // Every save asks for the name: it answers to both keys.
-    {"FileSave1", "&Save Current Configuration To File...", "",
+    {&A::save, [](W &w) { w.saveAs(); }, "FileSave1", "&Save Current Configuration To File...", "",
      "Save current configuration to file", "save", QKeySequence::Save, QKeySequence::SaveAs},
-    {"CompareFile", "Co&mpare with file...", "", "Compare current configuration with a file",
-     "compare"},
-    {"Print", "&Print configuration...", "", "Print configuration", "print", QKeySequence::Print},
-    {"ExportPdf", "&Export PDF...", "", "Save the configuration sheet as PDF", nullptr},
-    {"Programm", "&Program configuration", "Program", "Send configuration to controller", "program",
-     QKeySequence::UnknownKey, QKeySequence::UnknownKey, Qt::Key_F7},
-    {"ReadConf", "&Read configuration", "Read", "Read configuration from controller", "read",
-     QKeySequence::UnknownKey, QKeySequence::UnknownKey, Qt::Key_F8},
-    {"CompareConf", "&Compare configuration", "Compare",
+    {&A::compareFile, &W::compareWithFile, "CompareFile", "Co&mpare with file...", "",
+     "Compare current configuration with a file", "compare"},
+    {&A::print, &W::printConfiguration, "Print", "&Print configuration...", "",
+     "Print configuration", "print", QKeySequence::Print},
+    {&A::exportPdf, &W::exportPdf, "ExportPdf", "&Export PDF...", "",
+     "Save the configuration sheet as PDF", nullptr},
+    {&A::program, &W::program, "Programm", "&Program configuration", "Program",
+     "Send configuration to controller", "program", QKeySequence::UnknownKey,
+     QKeySequence::UnknownKey, Qt::Key_F7},
+    {&A::read, &W::readController, "ReadConf", "&Read configuration", "Read",
+     "Read configuration from controller", "read", QKeySequence::UnknownKey,
+     QKeySequence::UnknownKey, Qt::Key_F8},
+    {&A::compare, &W::compareWithController, "CompareConf", "&Compare configuration", "Compare",
      "Compare current configuration with configuration of controller", "compare",
      QKeySequence::UnknownKey, QKeySequence::UnknownKey, Qt::Key_F9},
-    {"Differences", "&Differences...", "", "Show the parameters in which the controller differs",
-     nullptr},
-    {"ComPortConfig", "&Communication Port Setup...", "Communication Port Setup",
-     "Communication Port Setup", "port"},
-    {"Abaut", "&About...", "About", "", nullptr},
-    {"EditUndo", "&Undo", "", "", nullptr, QKeySequence::Undo},
+    {&A::differences, &W::showDifferences, "Differences", "&Differences...", "",
+     "Show the parameters in which the controller differs", nullptr},
+    {&A::portSetup, &W::configurePort, "ComPortConfig", "&Communication Port Setup...",
+     "Communication Port Setup", "Communication Port Setup", "port"},
+    {&A::about, &W::showAbout, "Abaut", "&About...", "About", "", nullptr},
+    {&A::undo, &W::undoReplacement, "EditUndo", "&Undo", "", "", nullptr, QKeySequence::Undo},
 };
 
 } // namespace
@@ -112,7 +125,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     setCentralWidget(buildCentre());
     buildStatusBar();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    m_binding.setChangeHandler([this] { editorChanged(); });
+    connect(&m_document, &ConfigurationDocument::changed, this, [this] { documentChanged(); });
+    documentChanged();
 
     // A desktop font larger than the one the layout was drawn for: every area is measured now,
     // so that the window opens at the size that shows them all, rather than growing as the
@@ -123,7 +137,14 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     m_tree->setFocus();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The worker may still be using the port and must be done with it before it goes.
+    if (m_transfer) {
+        m_transfer->quit();
+        m_transfer->wait();
+    }
+}
 
 void MainWindow::buildActions()
 {
@@ -148,33 +169,20 @@ void MainWindow::buildActions()
         if (row.icon)
             a->setIcon(QIcon(QStringLiteral(":/icons/%1.png").arg(QLatin1String(row.icon))));
         a->setIconVisibleInMenu(true);
+        connect(a, &QAction::triggered, this, [this, run = row.run] { run(*this); });
+        m_actions.*row.slot = a;
     }
     // Until a transfer has read the controller there is nothing to show.
-    action("Differences")->setEnabled(false);
-
-    const std::pair<const char *, std::function<void()>> handlers[] = {
-        {"FileNew1", [this] { newConfiguration(); }},
-        {"FileOpen1", [this] { openFile(); }},
-        {"FileSave1", [this] { saveAs(); }},
-        {"CompareFile", [this] { compareWithFile(); }},
-        {"Print", [this] { printConfiguration(); }},
-        {"ExportPdf", [this] { exportPdf(); }},
-        {"Programm", [this] { program(); }},
-        {"ReadConf", [this] { readController(); }},
-        {"CompareConf", [this] { compareWithController(); }},
-        {"Differences", [this] { showDifferences(); }},
-        {"ComPortConfig", [this] { configurePort(); }},
-        {"Abaut", [this] { showAbout(); }},
-        {"EditUndo", [this] { undoReplacement(); }},
-    };
-    for (const auto &[name, handler] : handlers)
-        connect(action(name), &QAction::triggered, this, handler);
-    setUpUndo();
+    m_actions.differences->setEnabled(false);
 }
 
-QAction *MainWindow::action(const char *name) const
+QString MainWindow::commandName(const QAction *action)
 {
-    return findChild<QAction *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+    // Named as its menu item names it, without the mnemonic and the dots of a dialog.
+    QString name = action->text().remove(QLatin1Char('&'));
+    if (name.endsWith(QStringLiteral("...")))
+        name.chop(3);
+    return name;
 }
 
 void MainWindow::buildMenu()
@@ -187,13 +195,13 @@ void MainWindow::buildMenu()
         return m;
     };
     QMenu *file = menu("N1", QStringLiteral("&File"));
-    file->addAction(action("FileNew1"));
-    file->addAction(action("FileOpen1"));
-    file->addAction(action("FileSave1"));
-    file->addAction(action("CompareFile"));
+    file->addAction(m_actions.standard);
+    file->addAction(m_actions.open);
+    file->addAction(m_actions.save);
+    file->addAction(m_actions.compareFile);
     file->addSeparator();
-    file->addAction(action("Print"));
-    file->addAction(action("ExportPdf"));
+    file->addAction(m_actions.print);
+    file->addAction(m_actions.exportPdf);
     file->addSeparator();
     // The text after the tab sits in the shortcut column; it binds no key; Alt+F4 reaches
     // the window through the desktop and ends the same way.
@@ -203,15 +211,15 @@ void MainWindow::buildMenu()
     exit->setShortcuts(QKeySequence::Quit);
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
-    menu("MenuEdit", QStringLiteral("&Edit"))->addAction(action("EditUndo"));
+    menu("MenuEdit", QStringLiteral("&Edit"))->addAction(m_actions.undo);
     // Setup is chosen once, System for every unit: System has the S.
-    menu("N8", QStringLiteral("Se&tup"))->addAction(action("ComPortConfig"));
+    menu("N8", QStringLiteral("Se&tup"))->addAction(m_actions.portSetup);
     QMenu *system = menu("N9", QStringLiteral("&System"));
-    system->addAction(action("Programm"));
-    system->addAction(action("ReadConf"));
-    system->addAction(action("CompareConf"));
-    system->addAction(action("Differences"));
-    menu("N14", QStringLiteral("&Help"))->addAction(action("Abaut"));
+    system->addAction(m_actions.program);
+    system->addAction(m_actions.read);
+    system->addAction(m_actions.compare);
+    system->addAction(m_actions.differences);
+    menu("N14", QStringLiteral("&Help"))->addAction(m_actions.about);
     // F10 opens the menu bar from the keyboard, as on the usual desktops.
     auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
     menuKey->setObjectName(QStringLiteral("MenuBarKey"));
@@ -234,28 +242,28 @@ QToolBar *MainWindow::buildToolBar(QWidget *parent)
     struct Button
     {
         const char *name;
-        const char *action;
+        QAction *action;
         int width;
         bool text;
         bool hidden; // by the button's own setting, whatever its action's visibility
     };
     const Button buttons[] = {
-        {"SpeedButton7", "FileNew1", 23, false, false},
-        {"SpeedButton2", "FileOpen1", 25, false, false},
-        {"SpeedButton3", "FileSave1", 25, false, false},
+        {"SpeedButton7", m_actions.standard, 23, false, false},
+        {"SpeedButton2", m_actions.open, 25, false, false},
+        {"SpeedButton3", m_actions.save, 25, false, false},
         {nullptr, nullptr, 0, false, false},
-        {"SpeedButton5", "Print", 25, false, true},
+        {"SpeedButton5", m_actions.print, 25, false, true},
         {nullptr, nullptr, 0, false, false},
-        {"SpeedButton6", "Programm", 150, true, false},
-        {"SpeedButton8", "ReadConf", 148, true, false},
-        {"SpeedButton9", "CompareConf", 148, true, false},
+        {"SpeedButton6", m_actions.program, 150, true, false},
+        {"SpeedButton8", m_actions.read, 148, true, false},
+        {"SpeedButton9", m_actions.compare, 148, true, false},
     };
     for (const Button &b : buttons) {
         if (!b.name) {
             bar->addSeparator();
             continue;
         }
-        QAction *a = action(b.action);
+        QAction *a = b.action;
         QToolButton *tb = nullptr;
         if (b.hidden) {
             // The toolbar shows a button of its own whenever the action is visible; this one
@@ -316,7 +324,7 @@ QWidget *MainWindow::buildCentre()
             QToolBar *bar = buildToolBar(toolArea);
             tv->addWidget(bar, 1);
             // The lines and the bar's margins around buttons that grow with the font.
-            const int button = bar->widgetForAction(action("Programm"))->maximumHeight();
+            const int button = bar->widgetForAction(m_actions.program)->maximumHeight();
             toolArea->setFixedHeight(kToolBarHeight - kToolButtonHeight + button);
             continue;
         }
@@ -535,34 +543,41 @@ void MainWindow::setStatusText(int panel, const QString &text)
         m_panels[static_cast<std::size_t>(panel)]->setText(text);
 }
 
-EditorState MainWindow::editorState() const
+void MainWindow::documentChanged()
 {
-    return m_binding.read();
+    // What the editor wrote itself it already shows, typing and all.
+    if (!m_binding.writing())
+        showStored();
+    setStatusText(0, m_document.fileName());
+    m_actions.undo->setEnabled(m_document.canUndo());
+    m_actions.undo->setText(m_document.undoText());
+    // Filling the editor may change the document more than once; one look afterwards.
+    if (m_followPending)
+        return;
+    m_followPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_followPending = false;
+        followEditor();
+    });
 }
 
-void MainWindow::showState(const EditorState &state)
+void MainWindow::showStored()
 {
-    m_binding.show(state);
+    m_binding.showDocument();
     for (int r = 0; r < kRelays; ++r)
         m_rules.applyPulseTime(r);
 }
 
-void MainWindow::showImage()
-{
-    showState(ImageToEditor(m_image));
-}
-
-void MainWindow::encodeEditor()
-{
-    EditorToImage(editorState(), m_image);
-}
-
 void MainWindow::newConfiguration()
 {
-    keepForUndo(snapshotEditor("FileNew1"));
-    BuildStandardConfiguration(m_image);
-    showImage();
-    setStatusText(0, QStringLiteral("default.cnt"));
+    ImageBuffer standard;
+    BuildStandardConfiguration(standard);
+    m_document.replace(standard, QStringLiteral("default.cnt"), commandName(m_actions.standard));
+}
+
+void MainWindow::undoReplacement()
+{
+    m_document.undo();
 }
 
 void MainWindow::showEvent(QShowEvent *event)

@@ -1,22 +1,25 @@
 #pragma once
 
 // The main window: navigation tree, the six content areas with every editor control, the
-// action table shared by menu and toolbar, and the status bar. It owns what the commands work
-// on: the image buffer and the serial port.
+// commands of the menus and the toolbar, and the status bar. It owns what the commands work
+// on: the configuration document, which every part of the window shows, and the serial port.
 
 #include "areas.h"
 #include "binding.h"
 #include "configfileformat.h"
-#include "editorhistory.h"
+#include "configurationdocument.h"
 #include "editorstate.h"
 #include "eeprom.h"
 #include "fieldwiring.h"
 #include "navigation.h"
 #include "serialport.h"
 #include "transfer.h"
+#include "transferdialog.h"
+#include "transferworker.h"
 
 #include <QDateTime>
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <optional>
 
@@ -26,6 +29,7 @@ class QLabel;
 class QScrollArea;
 class QStackedWidget;
 class QTabWidget;
+class QThread;
 class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -63,7 +67,7 @@ public:
     QFileDialog *saveDialog();
 
     // The configuration that is edited, filed and transferred.
-    ImageBuffer &image() { return m_image; }
+    ConfigurationDocument &document() { return m_document; }
     // The serial port to the controller, open from start-up to shutdown.
     SerialPort &port() { return m_port; }
 
@@ -72,15 +76,11 @@ public:
     // Status panel 1: `text` ("COM2" or "NC"), with the device behind the port as its tooltip.
     void showLink(const QString &text);
 
-    // The editor's values as one record, through the single binding layer.
-    EditorState editorState() const;
-    void showState(const EditorState &state);
-    // Decodes the image buffer into the editor / encodes the editor into the image buffer.
-    void showImage();
-    void encodeEditor();
-
-    // The encoded editor as a Save would store it, leaving the image buffer alone.
-    ImageBuffer editorImage() const;
+    // How long the progress window keeps a transfer's outcome on show before it closes.
+    void setTransferClosingPause(int ms) { m_closingPause = ms; }
+    // Whether a transfer is under way, from its command until its progress window has closed;
+    // transferFinished() tells when it is over.
+    bool transferRunning() const { return m_transfer || m_transferDialog; }
 
     // The controller's image as the last transfer that read one in this run received it (the
     // controller's own flags of byte 169 cleared), with the time and the port.
@@ -99,7 +99,24 @@ public:
     // Brings the parameter's section to the front and puts the focus on its control.
     void showParameter(const Parameter &parameter);
 
-    QAction *action(const char *name) const;
+    // Every command, each made once, in the menus and the toolbar.
+    struct Actions
+    {
+        QAction *standard = nullptr;
+        QAction *open = nullptr;
+        QAction *save = nullptr;
+        QAction *compareFile = nullptr;
+        QAction *print = nullptr;
+        QAction *exportPdf = nullptr;
+        QAction *program = nullptr;
+        QAction *read = nullptr;
+        QAction *compare = nullptr;
+        QAction *differences = nullptr;
+        QAction *portSetup = nullptr;
+        QAction *about = nullptr;
+        QAction *undo = nullptr;
+    };
+    const Actions &actions() const { return m_actions; }
     QTreeWidget *tree() const { return m_tree; }
     // A content area, built and bound on first use; the window builds only the area in front
     // at start, so that opening it costs little more than an empty window.
@@ -110,7 +127,9 @@ public:
     void fitInto(const QRect &available);
     QScrollArea *contentScroll() const { return m_scroll; }
     QWidget *frontArea() const;
-    const EditorBinding &binding() const { return m_binding; }
+    // The controls and the document: read() is what the editor holds, show() sets it as the
+    // user would.
+    EditorBinding &binding() { return m_binding; }
     // Absolute index of the selected tree node, -1 when none is.
     int selectedNode() const;
     void selectNode(int node);
@@ -129,8 +148,12 @@ public slots:
     void showDifferences();
     void configurePort();
     void showAbout();
-    // Edit > Undo: the editor and status panel 0 as before the last replacement.
+    // Edit > Undo: the configuration and its file name as before the last replacement.
     void undoReplacement();
+
+signals:
+    // A transfer is over: its progress window is gone and its command can be given again.
+    void transferFinished(gsm::TransferKind kind, bool success);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -145,10 +168,18 @@ private:
     void keepDamagedDefault();
     QString ownFile(const QString &name) const;
     void runTransfer(QAction *own, TransferKind kind);
+    // The worker's outcome: the port is the window's again, a Read's image replaces the
+    // configuration, and the progress window closes after its pause.
+    void takeTransferOutcome(const TransferOutcome &outcome, const ImageBuffer &read);
+    // The progress window has closed: the command can be given again.
+    void endTransfer();
     void keepTransferOutcome(TransferKind kind, const TransferOutcome &outcome);
     void clearTransferOutcome();
-    void editorChanged();
+    void documentChanged();
     void followEditor();
+    // The editor shows what the document stores: a value typed that the image cannot hold
+    // reads as it will be stored.
+    void showStored();
     void reportRefusedFile(ReadResult result);
     QFileDialog *compareDialog();
     DifferencesDialog *makeDifferencesDialog();
@@ -156,11 +187,8 @@ private:
     void showSelectedSection();
     void selectNodeOfPage(Area area, int page);
     void buildActions();
-    void setUpUndo();
-    void showUndo();
-    // The editor as it stands, to be kept before `command` (an action's name) replaces it.
-    EditorSnapshot snapshotEditor(const char *command) const;
-    void keepForUndo(EditorSnapshot before);
+    // The action's menu caption without its mnemonic and dots, as Undo names the command.
+    static QString commandName(const QAction *action);
     void buildMenu();
     QToolBar *buildToolBar(QWidget *parent);
     void buildStatusBar();
@@ -168,8 +196,9 @@ private:
     void growContentFor(const QWidget *area);
     void relayout();
 
-    ImageBuffer m_image;
+    ConfigurationDocument m_document;
     SerialPort m_port;
+    Actions m_actions;
     QTreeWidget *m_tree = nullptr;
     std::array<QTreeWidgetItem *, kNodeCount> m_nodes{};
     QStackedWidget *m_stack = nullptr;
@@ -193,10 +222,16 @@ private:
     std::optional<ControllerReading> m_reading;
     DifferencesDialog *m_controllerDifferences = nullptr;
     DifferencesDialog *m_fileDifferences = nullptr;
-    bool m_editorChangePending = false;
-    EditorBinding m_binding;
+    bool m_followPending = false;
+    EditorBinding m_binding{m_document};
     FieldRules m_rules;
-    EditorHistory m_history;
+    int m_closingPause = kClosingPauseMs;
+    // The transfer under way: its thread, and its progress window while it shows.
+    QThread *m_transfer = nullptr;
+    QPointer<TransferDialog> m_transferDialog;
+    QAction *m_transferAction = nullptr;
+    TransferKind m_transferKind = TransferKind::Read;
+    bool m_transferSucceeded = false;
 };
 
 } // namespace gsm

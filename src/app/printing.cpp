@@ -7,12 +7,14 @@ namespace gsm {
 
 void MainWindow::printConfiguration()
 {
-    PrintConfigurationSheet(this, SheetDestination::Printer, editorImage(), statusText(0));
+    PrintConfigurationSheet(this, SheetDestination::Printer, m_document.image(),
+                            m_document.fileName());
 }
 
 void MainWindow::exportPdf()
 {
-    PrintConfigurationSheet(this, SheetDestination::PdfFile, editorImage(), statusText(0));
+    PrintConfigurationSheet(this, SheetDestination::PdfFile, m_document.image(),
+                            m_document.fileName());
 }
 
 } // namespace gsm

@@ -120,14 +120,14 @@ void MainWindow::restoreSession()
             port = kFallbackPort;
         m_port.setPortName(port);
 
-        if (ReadConfigFile(ownFile(kDefaultConfig), m_image) != ReadResult::Ok) {
-            BuildStandardConfiguration(m_image);
+        ImageBuffer image;
+        if (ReadConfigFile(ownFile(kDefaultConfig), image) != ReadResult::Ok) {
+            BuildStandardConfiguration(image);
             // Its bytes are kept before the close writes over them: they may be all that is
             // left of a configuration.
             m_defaultDamaged = QFileInfo(ownFile(kDefaultConfig)).isFile();
         }
-        showImage();
-        setStatusText(0, kDefaultConfig);
+        m_document.reset(image, kDefaultConfig);
 
         // The window is not shown yet, so the port's error comes before it.
         const bool opened = m_port.open();
@@ -175,11 +175,10 @@ bool MainWindow::saveSession(QString *reason)
 {
     // The settings file's failure is silent: the next start falls back to COM2.
     WriteProgramSettings(ownFile(QString::fromLatin1(kSettingsFileName)), m_port.portName());
-    encodeEditor();
     if (m_defaultDamaged)
         keepDamagedDefault();
-    const bool saved = WriteConfigFile(ownFile(kDefaultConfig), m_image, SaveMode::Automatic,
-                                       reason) == SaveResult::Ok;
+    const bool saved =
+        m_document.saveCopy(ownFile(kDefaultConfig), SaveMode::Automatic, reason) == SaveResult::Ok;
     if (saved)
         m_defaultDamaged = false;
     return saved;
@@ -216,14 +215,9 @@ void MainWindow::openFile()
 
 void MainWindow::openConfiguration(const QString &name)
 {
-    EditorSnapshot before = snapshotEditor("FileOpen1");
-    if (const ReadResult result = ReadConfigFile(name, m_image); result != ReadResult::Ok) {
+    if (const ReadResult result = m_document.open(name, commandName(m_actions.open));
+        result != ReadResult::Ok)
         reportRefusedFile(result);
-        return;
-    }
-    showImage();
-    setStatusText(0, name);
-    keepForUndo(std::move(before));
 }
 
 void MainWindow::compareWithFile()
@@ -250,10 +244,9 @@ void MainWindow::reportRefusedFile(ReadResult result)
 bool MainWindow::saveAs()
 {
     QFileDialog *dialog = saveDialog();
-    dialog->selectFile(statusText(0));
+    dialog->selectFile(m_document.fileName());
     // The editor shows exactly what is stored, even when the user then cancels.
-    encodeEditor();
-    showImage();
+    showStored();
 
     const QString name = runFileDialog(dialog);
     if (name.isEmpty())
@@ -263,12 +256,11 @@ bool MainWindow::saveAs()
                        QStringLiteral("File already exist.\nDo You want to replace it."),
                        QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return false;
-    if (WriteConfigFile(name, m_image) != SaveResult::Ok) {
+    if (m_document.saveAs(name) != SaveResult::Ok) {
         ShowMessageBox(this, QMessageBox::Warning, kSaveCaption,
                        QStringLiteral("It is impossible to save a file."));
         return false;
     }
-    setStatusText(0, name);
     return true;
 }
 

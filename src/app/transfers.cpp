@@ -1,5 +1,6 @@
-// Program, Read and Compare: each runs one transfer on a worker thread while a modal progress
-// window follows it.
+// Program, Read and Compare: each runs one transfer on a worker thread while the progress
+// window follows it. Nothing waits in a loop of its own: the window opens, the worker's
+// outcome arrives in a slot, and the window's closing after its pause ends the transfer.
 
 #include "mainwindow.h"
 #include "portdialog.h"
@@ -7,85 +8,94 @@
 #include "transferworker.h"
 
 #include <QAction>
-#include <QEventLoop>
 #include <QThread>
-#include <memory>
 
 namespace gsm {
 
 void MainWindow::program()
 {
-    runTransfer(action("Programm"), TransferKind::Program);
+    runTransfer(m_actions.program, TransferKind::Program);
 }
 
 void MainWindow::readController()
 {
-    runTransfer(action("ReadConf"), TransferKind::Read);
+    runTransfer(m_actions.read, TransferKind::Read);
 }
 
 void MainWindow::compareWithController()
 {
-    runTransfer(action("CompareConf"), TransferKind::Compare);
+    runTransfer(m_actions.compare, TransferKind::Compare);
 }
 
 void MainWindow::runTransfer(QAction *own, TransferKind kind)
 {
+    if (transferRunning())
+        return; // one transfer at a time on the one port
     own->setEnabled(false);
+    m_transferAction = own;
+    m_transferKind = kind;
     clearTransferOutcome();
-    // The editor shows exactly what the image holds before the image goes anywhere.
-    encodeEditor();
-    // Kept for Undo only when a Read replaces the editor.
-    EditorSnapshot before = snapshotEditor("ReadConf");
+    // The editor shows exactly what goes to the controller before it goes anywhere.
     if (kind != TransferKind::Read)
-        showImage();
+        showStored();
 
-    // Owned by the application rather than the main window, as every one-use window is.
-    TransferDialog dialog;
-    QThread thread;
-    thread.setObjectName(QStringLiteral("transfer"));
-    auto worker = std::make_unique<TransferWorker>(kind, m_port, m_image);
-    worker->moveToThread(&thread);
+    auto *dialog = new TransferDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    m_transferDialog = dialog;
+    m_transfer = new QThread(this);
+    m_transfer->setObjectName(QStringLiteral("transfer"));
+    auto *worker = new TransferWorker(kind, m_port, m_document.image());
+    worker->moveToThread(m_transfer);
 
-    connect(&thread, &QThread::started, worker.get(), &TransferWorker::run);
-    connect(worker.get(), &TransferWorker::statusChanged, &dialog, &TransferDialog::setStatus);
-    connect(worker.get(), &TransferWorker::progressMaximumChanged, &dialog,
+    connect(m_transfer, &QThread::started, worker, &TransferWorker::run);
+    connect(m_transfer, &QThread::finished, worker, &QObject::deleteLater);
+    connect(worker, &TransferWorker::statusChanged, dialog, &TransferDialog::setStatus);
+    connect(worker, &TransferWorker::progressMaximumChanged, dialog,
             &TransferDialog::setProgressMaximum);
-    connect(worker.get(), &TransferWorker::progressChanged, &dialog, &TransferDialog::setProgress);
-    connect(worker.get(), &TransferWorker::firmwareChanged, this,
+    connect(worker, &TransferWorker::progressChanged, dialog, &TransferDialog::setProgress);
+    connect(worker, &TransferWorker::firmwareChanged, this,
             [this](const QString &text) { setStatusText(2, text); });
-
-    bool done = false;
-    TransferOutcome outcome;
-    QEventLoop lateFinish;
-    connect(worker.get(), &TransferWorker::finished, &dialog,
-            [&](const TransferOutcome &result, const ImageBuffer &image) {
-                done = true;
-                outcome = result;
-                if (kind == TransferKind::Read)
-                    m_image = image; // unchanged unless the Read succeeded
-                // The outcome stays on the window for a moment; then the window closes.
-                dialog.finishAfter(kClosingPauseMs);
-                lateFinish.quit();
+    connect(worker, &TransferWorker::finished, this,
+            [this](const TransferOutcome &outcome, const ImageBuffer &image) {
+                takeTransferOutcome(outcome, image);
             });
+    connect(dialog, &QDialog::finished, this, [this] { endTransfer(); });
 
-    thread.start();
-    dialog.exec();
-    // Only the closing pause ends the showing in the ordinary way. Anything else that ended
-    // it early (the application quitting) must not let the port or the image be touched
-    // before the worker is done with them.
-    if (!done)
-        lateFinish.exec(QEventLoop::ExcludeUserInputEvents);
-    thread.quit();
-    thread.wait();
+    dialog->open();
+    m_transfer->start();
+}
+
+void MainWindow::takeTransferOutcome(const TransferOutcome &outcome, const ImageBuffer &read)
+{
+    // The worker is done with the port: it is the window's again before anything else.
+    m_transfer->quit();
+    m_transfer->wait();
+    delete m_transfer;
+    m_transfer = nullptr;
     // The transfer may have opened a device that had gone away again, or found it still gone.
     showLink(LinkText(m_port));
 
-    if (kind == TransferKind::Read)
-        showImage();
-    if (kind == TransferKind::Read && outcome.success)
-        keepForUndo(std::move(before));
-    keepTransferOutcome(kind, outcome);
-    own->setEnabled(true);
+    if (m_transferKind == TransferKind::Read && outcome.success)
+        m_document.replace(read, m_document.fileName(), commandName(m_actions.read));
+    keepTransferOutcome(m_transferKind, outcome);
+    m_transferSucceeded = outcome.success;
+    // The outcome stays on the window for a moment; then the window closes. A window that is
+    // no longer shown has nothing to show it in.
+    if (m_transferDialog && m_transferDialog->isVisible())
+        m_transferDialog->finishAfter(m_closingPause);
+    else
+        endTransfer();
+}
+
+void MainWindow::endTransfer()
+{
+    if (m_transfer)
+        return; // the window went before the outcome came: the outcome ends it
+    if (m_transferDialog)
+        m_transferDialog->deleteLater();
+    m_transferDialog = nullptr;
+    m_transferAction->setEnabled(true);
+    emit transferFinished(m_transferKind, m_transferSucceeded);
 }
 
 } // namespace gsm

@@ -6,6 +6,7 @@
 #include "testsupport.h"
 #include "translate.h"
 #include "updown.h"
+#include "windowactions.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -307,29 +308,36 @@ void TestApp::roundTrip_data()
 void TestApp::roundTrip()
 {
     QFETCH(EditorState, state);
-    m_form->showState(state);
-    const EditorState back = m_form->editorState();
+    m_form->binding().show(state);
+    const EditorState back = m_form->binding().read();
     QVERIFY2(back == state, test::FirstDifference(back, state).c_str());
 
-    // Shown while the areas are not built yet, the values reach the controls as they are.
+    // Shown while the areas are not built yet, the values wait in the document and reach the
+    // controls as stored, as a field shows its value once the focus leaves it.
     {
+        ImageBuffer image;
+        EditorToImage(state, image);
+        ImageBuffer copy = image;
+        const EditorState stored = ImageToEditor(copy);
         MainWindow fresh;
-        fresh.showState(state);
+        fresh.binding().show(state);
         fresh.buildAllAreas();
-        const EditorState later = fresh.editorState();
-        QVERIFY2(later == state, test::FirstDifference(later, state).c_str());
+        ImageBuffer later;
+        EditorToImage(fresh.binding().read(), later);
+        QVERIFY2(later == image,
+                 test::FirstDifference(ImageToEditor(later), stored).c_str());
         QCOMPARE(fresh.findChild<UpDown *>(QStringLiteral("UpDownPulseTime"))->isEnabled(),
                  state.relays[0].pulseTimeEnabled());
         fresh.selectNode(12);
-        const EditorState afterNavigation = fresh.editorState();
-        QVERIFY(afterNavigation == state);
+        ImageBuffer afterNavigation;
+        EditorToImage(fresh.binding().read(), afterNavigation);
+        QVERIFY(afterNavigation == image);
     }
 
     ImageBuffer a;
     ImageBuffer b;
     EditorToImage(state, a);
-    m_form->encodeEditor();
-    b = m_form->image();
+    b = m_form->document().image();
     QVERIFY(a == b);
     // The pulse fields are usable exactly while "impulse" is chosen.
     QCOMPARE(w<QLineEdit>("EditPulseTime")->isEnabled(), state.relays[0].pulseTimeEnabled());
@@ -343,14 +351,14 @@ void TestApp::textsStayLatin1()
     name->lineEdit()->selectAll();
     typeText(name->lineEdit(), QStringLiteral("D\u0416\u00C9"));
     QCOMPARE(name->currentText(), QStringLiteral("D\u00C9")); // the Cyrillic letter is refused
-    QCOMPARE(m_form->editorState().inputs[0].name, std::string("D\xC9"));
+    QCOMPARE(m_form->binding().read().inputs[0].name, std::string("D\xC9"));
 
     m_form->selectNode(1);
     auto *password = w<QLineEdit>("MaskEditPassword");
     password->setFocus();
     password->setCursorPosition(0);
     typeText(password, QStringLiteral("\u0416Q"));
-    QCOMPARE(m_form->editorState().password.substr(0, 1), std::string("Q"));
+    QCOMPARE(m_form->binding().read().password.substr(0, 1), std::string("Q"));
 }
 
 void TestApp::countBoxes_data()
@@ -393,7 +401,7 @@ void TestApp::typedCountIsCapped()
     combo->lineEdit()->selectAll();
     QTest::keyClicks(combo->lineEdit(), QStringLiteral("7"));
     QCOMPARE(combo->currentText(), QStringLiteral("3"));
-    QCOMPARE(m_form->editorState().dialCounts[1], std::string("3"));
+    QCOMPARE(m_form->binding().read().dialCounts[1], std::string("3"));
 }
 
 void TestApp::editToSpin_data()
@@ -537,20 +545,22 @@ void TestApp::label22ChoosesPulsArm()
     QTRY_VERIFY(pulsArm->hasFocus());
     QTest::mouseClick(label, Qt::LeftButton);
     QVERIFY(pulsArm->isChecked());
-    QCOMPARE(m_form->editorState().armMode, ArmMode::ArmPulse);
+    QCOMPARE(m_form->binding().read().armMode, ArmMode::ArmPulse);
 }
 
 void TestApp::fileNewShowsStandardConfiguration()
 {
     ImageBuffer blank;
-    m_form->showState(ImageToEditor(blank));
-    m_form->setStatusText(0, QStringLiteral("/somewhere/else.cnt"));
-    m_form->image()[200] = 0x12;
+    m_form->binding().show(ImageToEditor(blank));
+    m_form->document().reset(blank, QStringLiteral("/somewhere/else.cnt"));
+    ImageBuffer spare = m_form->document().image();
+    spare[200] = 0x12;
+    m_form->document().setImage(spare);
     m_form->newConfiguration();
     ImageBuffer standard = StandardImage();
-    QVERIFY(m_form->image() == standard);
-    QCOMPARE(m_form->image()[kCheckSlot], std::uint8_t(0xFF));
-    const EditorState shown = m_form->editorState();
+    QVERIFY(m_form->document().image() == standard);
+    QCOMPARE(m_form->document().image()[kCheckSlot], std::uint8_t(0xFF));
+    const EditorState shown = m_form->binding().read();
     QVERIFY2(shown == ImageToEditor(standard),
              test::FirstDifference(shown, ImageToEditor(standard)).c_str());
     QCOMPARE(m_form->statusText(0), QStringLiteral("default.cnt"));
@@ -560,14 +570,14 @@ void TestApp::fileNewShowsStandardConfiguration()
     QVERIFY(!w<QLineEdit>("EditPulseTime")->isEnabled());
 
     // Through the menu's action as the user chooses it.
-    m_form->showState(ImageToEditor(blank));
-    m_form->action("FileNew1")->trigger();
-    QVERIFY(m_form->editorState() == ImageToEditor(standard));
+    m_form->binding().show(ImageToEditor(blank));
+    test::ActionOf(*m_form, "FileNew1")->trigger();
+    QVERIFY(m_form->binding().read() == ImageToEditor(standard));
 }
 
 void TestApp::actionsAreSharedByMenuAndToolBar()
 {
-    QAction *program = m_form->action("Programm");
+    QAction *program = test::ActionOf(*m_form, "Programm");
     auto *button = w<QToolButton>("SpeedButton6");
     QCOMPARE(button->defaultAction(), program);
     QCOMPARE(button->text(), QStringLiteral("Program"));
@@ -581,7 +591,7 @@ void TestApp::actionsAreSharedByMenuAndToolBar()
 
     // Print shows in the File menu only; its toolbar button stays hidden, so the toolbar
     // keeps its layout.
-    QAction *print = m_form->action("Print");
+    QAction *print = test::ActionOf(*m_form, "Print");
     QVERIFY(print->isEnabled());
     QVERIFY(print->isVisible());
     QCOMPARE(print->text(), QStringLiteral("&Print configuration..."));
@@ -604,11 +614,12 @@ void TestApp::actionsAreSharedByMenuAndToolBar()
                           "ExportPdf", "-", "N7"}));
     QCOMPARE(names(w<QMenu>("N9")),
              (QStringList{"Programm", "ReadConf", "CompareConf", "Differences"}));
-    QCOMPARE(m_form->action("CompareFile")->text(), QStringLiteral("Co&mpare with file..."));
-    QCOMPARE(m_form->action("ExportPdf")->text(), QStringLiteral("&Export PDF..."));
-    QCOMPARE(m_form->action("Differences")->text(), QStringLiteral("&Differences..."));
+    QCOMPARE(test::ActionOf(*m_form, "CompareFile")->text(),
+             QStringLiteral("Co&mpare with file..."));
+    QCOMPARE(test::ActionOf(*m_form, "ExportPdf")->text(), QStringLiteral("&Export PDF..."));
+    QCOMPARE(test::ActionOf(*m_form, "Differences")->text(), QStringLiteral("&Differences..."));
     // Nothing has read the controller in this run yet.
-    QVERIFY(!m_form->action("Differences")->isEnabled());
+    QVERIFY(!test::ActionOf(*m_form, "Differences")->isEnabled());
 }
 
 void TestApp::frameGeometry()
@@ -657,8 +668,9 @@ void TestApp::statusPanels()
     QCOMPARE(fresh->statusText(3), QString());
     fresh->setStatusText(2, QStringLiteral("V 01.09"));
     QCOMPARE(fresh->statusText(2), QStringLiteral("V 01.09"));
-    // A fresh window holds every member's initial value, both pulse fields disabled.
-    QVERIFY(fresh->editorState() == EditorState{});
+    // A fresh window holds the standard configuration, both pulse fields disabled.
+    ImageBuffer standard = test::StandardImage();
+    QVERIFY(fresh->binding().read() == ImageToEditor(standard));
     QVERIFY(!fresh->findChild<QLineEdit *>(QStringLiteral("EditPulseTime2"))->isEnabled());
     delete fresh;
 }

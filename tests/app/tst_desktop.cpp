@@ -10,6 +10,7 @@
 #include "messagebox.h"
 #include "portdialog.h"
 #include "updown.h"
+#include "windowactions.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -258,7 +259,7 @@ MainWindow *TestDesktop::makeWindow()
 {
     m_window = new MainWindow;
     m_window->buildAllAreas();
-    m_window->showState(widestState());
+    m_window->binding().show(widestState());
     m_window->show();
     if (!QTest::qWaitForWindowExposed(m_window))
         qFatal("the window is not shown");
@@ -561,7 +562,8 @@ void TestDesktop::shortcuts()
     const QKeyCombination key = keys.first()[0];
     QTest::keyClick(window.tree(), key.key(), key.keyboardModifiers());
     QCOMPARE(triggered.count(), 1);
-    QCOMPARE(title, opens);
+    // A transfer's window opens without holding up the key's handler.
+    QTRY_COMPARE_WITH_TIMEOUT(title, opens, 30000);
 }
 
 void TestDesktop::ownShortcutsClashWithNoStandardKey()
@@ -575,7 +577,7 @@ void TestDesktop::ownShortcutsClashWithNoStandardKey()
             standardKeys.insert(k.toString());
     std::set<QString> used;
     for (const char *name : {"Programm", "ReadConf", "CompareConf"}) {
-        const QKeySequence k = window.action(name)->shortcut();
+        const QKeySequence k = test::ActionOf(window, name)->shortcut();
         QVERIFY(!k.isEmpty());
         QVERIFY2(!standardKeys.count(k.toString()), qPrintable(k.toString()));
     }

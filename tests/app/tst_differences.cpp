@@ -13,6 +13,7 @@
 #include "testsupport.h"
 #include "transferdialog.h"
 #include "translate.h"
+#include "windowactions.h"
 #include "windowrig.h"
 
 #include <QAbstractButton>
@@ -162,7 +163,7 @@ struct ShownRig : WindowRig
                       bool openPort = true)
         : WindowRig(options, controller, openPort)
     {
-        form.showState(editorState());
+        form.binding().show(editorState());
         form.show();
         QApplication::setActiveWindow(&form);
     }
@@ -223,7 +224,7 @@ private slots:
         QFETCH(QString, summary);
         ShownRig rig(SimulatorWithFlags(static_cast<std::uint8_t>(stateFlags)), controller);
         QVERIFY(rig.opened);
-        QVERIFY(!rig.form.action("Differences")->isEnabled());
+        QVERIFY(!test::ActionOf(rig.form, "Differences")->isEnabled());
         QVERIFY(!rig.form.transferOutcome());
 
         rig.run("CompareConf");
@@ -241,7 +242,7 @@ private slots:
                  conform ? StatusBlue() : StatusRed());
 
         // One click shows which parameters differ and how.
-        QVERIFY(rig.form.action("Differences")->isEnabled());
+        QVERIFY(test::ActionOf(rig.form, "Differences")->isEnabled());
         rig.run("Differences");
         DifferencesDialog *dialog = rig.form.controllerDifferences();
         QVERIFY(dialog && dialog->isVisible());
@@ -258,7 +259,7 @@ private slots:
         // the same rows.
         rig.form.port().close();
         const QString file = m_dir.filePath(QStringLiteral("editor.cnt"));
-        ImageBuffer editor = rig.form.editorImage();
+        ImageBuffer editor = rig.form.document().image();
         QVERIFY(WriteConfigFile(file, editor) == SaveResult::Ok);
         int code = -1;
         QCOMPARE(cliCompareRows(file, rig.port(), code), rows);
@@ -305,7 +306,7 @@ private slots:
         // The editor takes the controller's values: nothing differs any more.
         EditorState same = editorState();
         same.password = "9876    ";
-        rig.form.showState(same);
+        rig.form.binding().show(same);
         QTRY_COMPARE(dialog->summary(), kEqual);
         QVERIFY(tableRows(dialog).isEmpty());
         QVERIFY(!dialog->table()->isVisible());
@@ -450,7 +451,7 @@ private slots:
                  qPrintable(label->text()));
         QCOMPARE(label->palette().color(QPalette::WindowText), blue ? StatusBlue() : StatusRed());
         QVERIFY(!outcomeDuringTransfer);
-        QCOMPARE(rig.form.action("Differences")->isEnabled(), differences);
+        QCOMPARE(test::ActionOf(rig.form, "Differences")->isEnabled(), differences);
         // The four panels keep their places; the outcome takes none of them.
         QCOMPARE(panels(), before);
         QVERIFY(!bar->isAncestorOf(label));
@@ -517,7 +518,7 @@ private slots:
                  QStringLiteral("The file ") + path + '.');
         // The controller's differences are a dialog of their own, still unavailable.
         QVERIFY(!rig.form.controllerDifferences());
-        QVERIFY(!rig.form.action("Differences")->isEnabled());
+        QVERIFY(!test::ActionOf(rig.form, "Differences")->isEnabled());
     }
 
     void exportPdf_data()
@@ -531,7 +532,7 @@ private slots:
         QFETCH(bool, includePassword);
         ShownRig rig(sim::Options(), ImageBuffer(), false);
         const QString config = m_dir.filePath(QStringLiteral("customer.cnt"));
-        rig.form.setStatusText(0, config);
+        QVERIFY(rig.form.document().saveAs(config) == SaveResult::Ok);
         const QString pdfPath = m_dir.filePath(QStringLiteral("customer.pdf"));
         QFile::remove(pdfPath);
         QCOMPARE(ProposedPdfName(config), pdfPath);

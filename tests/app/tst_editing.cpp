@@ -10,6 +10,7 @@
 #include "testsupport.h"
 #include "translate.h"
 #include "updown.h"
+#include "windowactions.h"
 #include "windowrig.h"
 
 #include <QAction>
@@ -310,12 +311,12 @@ void TestEditing::focusOutShowsStoredValue()
     QLineEdit *edit = field(name, node);
     QVERIFY(edit);
     typeInto(edit, typed);
-    const ImageBuffer before = m_form->editorImage();
+    const ImageBuffer before = m_form->document().image();
 
     leave();
 
     QCOMPARE(edit->displayText(), shown);
-    QVERIFY(m_form->editorImage() == before);
+    QVERIFY(m_form->document().image() == before);
     // Once shown as stored, it stays so when the focus comes and goes again.
     edit->setFocus(Qt::OtherFocusReason);
     leave();
@@ -330,7 +331,7 @@ void TestEditing::historyKeepsTheLatestFew()
     const int recorded = static_cast<int>(EditorHistory::kDepth) + 2;
     for (int i = 0; i < recorded; ++i) {
         EditorSnapshot s;
-        s.state.connectTime = i;
+        s.image[0] = static_cast<std::uint8_t>(i);
         s.fileName = QStringLiteral("f%1.cnt").arg(i);
         s.command = QStringLiteral("Command %1").arg(i);
         history.record(s);
@@ -340,7 +341,7 @@ void TestEditing::historyKeepsTheLatestFew()
     for (int i = recorded - 1; i >= recorded - static_cast<int>(EditorHistory::kDepth); --i) {
         QVERIFY(history.canUndo());
         const EditorSnapshot s = history.takeLatest();
-        QCOMPARE(s.state.connectTime, i);
+        QCOMPARE(int(s.image[0]), i);
         QCOMPARE(s.fileName, QStringLiteral("f%1.cnt").arg(i));
     }
     QVERIFY(!history.canUndo());
@@ -361,7 +362,7 @@ void TestEditing::undoAfterEachReplacement()
     writeConfiguration(firstFile, first);
     writeConfiguration(secondFile, second);
 
-    QAction *undo = m_form->action("EditUndo");
+    QAction *undo = test::ActionOf(*m_form, "EditUndo");
     QVERIFY(!undo->isEnabled());
     QCOMPARE(undo->text(), QStringLiteral("&Undo"));
     // The Edit menu stands between File and Setup.
@@ -375,19 +376,26 @@ void TestEditing::undoAfterEachReplacement()
     EditorState typed = standardState();
     typed.testTimes[0] = "25:70";
     typed.dialCounts[1] = "q";
-    m_form->showState(typed);
-    m_form->image()[200] = 0x5A; // a spare byte of the file it came from
-    m_form->setStatusText(0, QStringLiteral("/home/user/mine.cnt"));
-    const ImageBuffer typedImage = m_form->editorImage();
+    m_form->binding().show(typed);
+    ImageBuffer spare = m_form->document().image();
+    spare[200] = 0x5A; // a spare byte of the file it came from
+    m_form->document().setImage(spare);
+    const QString mine = dir.filePath(QStringLiteral("mine.cnt"));
+    QVERIFY(m_form->document().saveAs(mine) == SaveResult::Ok);
+    const ImageBuffer typedImage = m_form->document().image();
+    // Undo brings back what was stored: a value typed that the image cannot hold reads as
+    // stored, as it does once the focus leaves its field.
+    ImageBuffer typedCopy = typedImage;
+    const EditorState stored = ImageToEditor(typedCopy);
 
     m_form->openConfiguration(firstFile);
-    COMPARE_STATES(m_form->editorState(), opened(first));
+    COMPARE_STATES(m_form->binding().read(), opened(first));
     QCOMPARE(undo->text(), QStringLiteral("&Undo Open Configuration File"));
-    m_form->action("FileNew1")->trigger();
+    test::ActionOf(*m_form, "FileNew1")->trigger();
     QCOMPARE(undo->text(), QStringLiteral("&Undo Set Standart Configuration"));
     m_form->openConfiguration(secondFile);
     QCOMPARE(m_form->statusText(0), secondFile);
-    QCOMPARE(m_form->editorState().alarmPhones[0], second.alarmPhones[0]);
+    QCOMPARE(m_form->binding().read().alarmPhones[0], second.alarmPhones[0]);
 
     // A file that cannot be read replaces nothing and is nothing to undo.
     QString refusal;
@@ -409,55 +417,55 @@ void TestEditing::undoAfterEachReplacement()
     // Ctrl+Z from the tree, three levels back.
     m_form->tree()->setFocus();
     undoKey();
-    COMPARE_STATES(m_form->editorState(), standardState());
+    COMPARE_STATES(m_form->binding().read(), standardState());
     QCOMPARE(m_form->statusText(0), QStringLiteral("default.cnt"));
     QCOMPARE(undo->text(), QStringLiteral("&Undo Set Standart Configuration"));
     undoKey();
-    QCOMPARE(m_form->editorState().connectTime, 42);
-    QCOMPARE(m_form->editorState().password, std::string("FIRST   "));
+    QCOMPARE(m_form->binding().read().connectTime, 42);
+    QCOMPARE(m_form->binding().read().password, std::string("FIRST   "));
     QCOMPARE(m_form->statusText(0), firstFile);
     QVERIFY(undo->isEnabled());
     undoKey();
-    COMPARE_STATES(m_form->editorState(), typed);
-    QCOMPARE(m_form->statusText(0), QStringLiteral("/home/user/mine.cnt"));
-    QVERIFY(m_form->editorImage() == typedImage);
+    COMPARE_STATES(m_form->binding().read(), stored);
+    QCOMPARE(m_form->statusText(0), mine);
+    QVERIFY(m_form->document().image() == typedImage);
     QVERIFY(!undo->isEnabled());
     QCOMPARE(undo->text(), QStringLiteral("&Undo"));
 
     // Nothing left: the key changes nothing.
     undoKey();
-    COMPARE_STATES(m_form->editorState(), typed);
+    COMPARE_STATES(m_form->binding().read(), stored);
 }
 
 void TestEditing::undoFromAFieldAndTheFieldsOwnUndo()
 {
     EditorState before = standardState();
     before.connectTime = 17;
-    m_form->showState(before);
-    m_form->action("FileNew1")->trigger();
+    m_form->binding().show(before);
+    test::ActionOf(*m_form, "FileNew1")->trigger();
 
     // The field has nothing typed since the replacement: the key reaches the window.
     QLineEdit *phone = field(QStringLiteral("MaskEditPhone1"), 1);
     phone->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(phone, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(m_form->editorState().connectTime, 17);
-    QVERIFY(!m_form->action("EditUndo")->isEnabled());
+    QCOMPARE(m_form->binding().read().connectTime, 17);
+    QVERIFY(!test::ActionOf(*m_form, "EditUndo")->isEnabled());
 
     // After typing, the field undoes its own typing and the window's history is left alone.
-    m_form->action("FileNew1")->trigger();
+    test::ActionOf(*m_form, "FileNew1")->trigger();
     const QString standardPhone = phone->displayText();
     QTest::keyClicks(phone, QStringLiteral("123"));
     QVERIFY(phone->displayText() != standardPhone);
     QTest::keyClick(phone, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(phone->displayText(), standardPhone);
-    QVERIFY(m_form->action("EditUndo")->isEnabled());
-    QCOMPARE(m_form->editorState().connectTime, standardState().connectTime);
+    QVERIFY(test::ActionOf(*m_form, "EditUndo")->isEnabled());
+    QCOMPARE(m_form->binding().read().connectTime, standardState().connectTime);
     // Its typing undone, the field passes the key on again.
     QTest::keyClick(phone, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(m_form->editorState().connectTime, 17);
+    QCOMPARE(m_form->binding().read().connectTime, 17);
 
     // The same for a drop-down's edit.
-    m_form->action("FileNew1")->trigger();
+    test::ActionOf(*m_form, "FileNew1")->trigger();
     auto *box = m_form->findChild<QComboBox *>(QStringLiteral("ComboBoxNSMS2"));
     const QString count = box->currentText();
     const QString typed = count == QStringLiteral("1") ? QStringLiteral("2") : QStringLiteral("1");
@@ -467,11 +475,11 @@ void TestEditing::undoFromAFieldAndTheFieldsOwnUndo()
     QCOMPARE(box->currentText(), typed);
     QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(box->currentText(), count);
-    QVERIFY(m_form->action("EditUndo")->isEnabled());
-    QCOMPARE(m_form->editorState().connectTime, standardState().connectTime);
+    QVERIFY(test::ActionOf(*m_form, "EditUndo")->isEnabled());
+    QCOMPARE(m_form->binding().read().connectTime, standardState().connectTime);
     QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(m_form->editorState().connectTime, 17);
-    QVERIFY(!m_form->action("EditUndo")->isEnabled());
+    QCOMPARE(m_form->binding().read().connectTime, 17);
+    QVERIFY(!test::ActionOf(*m_form, "EditUndo")->isEnabled());
 }
 
 void TestEditing::undoAfterRead_data()
@@ -498,26 +506,29 @@ void TestEditing::undoAfterRead()
     activate(&rig.form);
     EditorState before = standardState();
     before.password = "BEFORE  ";
-    rig.form.showState(before);
-    rig.form.setStatusText(0, QStringLiteral("before.cnt"));
-    QAction *undo = rig.form.action("EditUndo");
+    rig.form.binding().show(before);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString beforeFile = dir.filePath(QStringLiteral("before.cnt"));
+    QVERIFY(rig.form.document().saveAs(beforeFile) == SaveResult::Ok);
+    QAction *undo = test::ActionOf(rig.form, "EditUndo");
 
     rig.run("ReadConf");
     activate(&rig.form);
 
     if (fails) {
         // Nothing was replaced, so there is nothing to undo.
-        COMPARE_STATES(rig.form.editorState(), before);
+        COMPARE_STATES(rig.form.binding().read(), before);
         QVERIFY(!undo->isEnabled());
         return;
     }
-    COMPARE_STATES(rig.form.editorState(), controllerState);
+    COMPARE_STATES(rig.form.binding().read(), controllerState);
     QVERIFY(undo->isEnabled());
     QCOMPARE(undo->text(), QStringLiteral("&Undo Read configuration"));
     rig.form.tree()->setFocus();
     QTest::keyClick(&rig.form, Qt::Key_Z, Qt::ControlModifier);
-    COMPARE_STATES(rig.form.editorState(), before);
-    QCOMPARE(rig.form.statusText(0), QStringLiteral("before.cnt"));
+    COMPARE_STATES(rig.form.binding().read(), before);
+    QCOMPARE(rig.form.statusText(0), beforeFile);
     QVERIFY(!undo->isEnabled());
 }
 
@@ -535,8 +546,8 @@ void TestEditing::startUpIsNotUndoable()
         fresh.useFilesFolder(dir.path(), dir.path());
         fresh.restoreSession();
         QCOMPARE(fresh.statusText(1), QStringLiteral("COM2"));
-        QCOMPARE(fresh.editorState().connectTime, 33);
-        QVERIFY(!fresh.action("EditUndo")->isEnabled());
+        QCOMPARE(fresh.binding().read().connectTime, 33);
+        QVERIFY(!test::ActionOf(fresh, "EditUndo")->isEnabled());
         fresh.port().close();
     }
     qunsetenv("GSMPROG_COM2");

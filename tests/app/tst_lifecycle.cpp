@@ -560,8 +560,8 @@ void TestLifecycle::startUp()
     QCOMPARE(m_form->statusText(1), port);
     QCOMPARE(m_form->statusText(0), QStringLiteral("default.cnt"));
     const ImageBuffer expected = custom ? customImage() : StandardImage();
-    QCOMPARE(imageOf(m_form->image()), imageOf(expected));
-    QVERIFY(m_form->editorState() == shown(expected));
+    QCOMPARE(imageOf(m_form->document().image()), imageOf(expected));
+    QVERIFY(m_form->binding().read() == shown(expected));
     for (QTreeWidgetItemIterator it(m_form->tree()); *it; ++it)
         QVERIFY((*it)->childCount() == 0 || (*it)->isExpanded());
 }
@@ -586,7 +586,7 @@ void TestLifecycle::portThatWillNotOpenIsReportedBeforeTheWindow()
     QCOMPARE(m_form->port().portName(), QStringLiteral("COM3"));
     QCOMPARE(m_form->statusText(1), QStringLiteral("NC"));
     QCOMPARE(m_form->statusText(0), QStringLiteral("default.cnt"));
-    QVERIFY(m_form->editorState() == shown(StandardImage()));
+    QVERIFY(m_form->binding().read() == shown(StandardImage()));
 }
 
 void TestLifecycle::closeWritesBothFiles_data()
@@ -614,12 +614,12 @@ void TestLifecycle::closeWritesBothFiles()
     verifyAnswered();
 
     // An edit that is not saved by hand is kept all the same.
-    EditorState edited = m_form->editorState();
+    EditorState edited = m_form->binding().read();
     edited.password = "NEWPASS1";
     edited.armDelay = 40;
-    m_form->showState(edited);
-    ImageBuffer expected = m_form->image(); // bytes 180..255 travel unchanged
-    EditorToImage(m_form->editorState(), expected);
+    m_form->binding().show(edited);
+    ImageBuffer expected = m_form->document().image(); // bytes 180..255 travel unchanged
+    EditorToImage(m_form->binding().read(), expected);
 
     QVERIFY(m_form->close());
     verifyAnswered();
@@ -631,15 +631,15 @@ void TestLifecycle::closeWritesBothFiles()
     QCOMPARE(expected.bytes[200], std::uint8_t(0x5A));
 
     // The next start finds everything as it was left.
-    const EditorState left = m_form->editorState();
+    const EditorState left = m_form->binding().read();
     m_form.reset();
     mapPort(portName, m_pty->device());
     start();
     verifyAnswered();
     QCOMPARE(m_form->port().portName(), portName);
     QCOMPARE(m_form->statusText(1), portName);
-    QVERIFY(m_form->editorState() == left);
-    QCOMPARE(imageOf(m_form->image()), imageOf(expected));
+    QVERIFY(m_form->binding().read() == left);
+    QCOMPARE(imageOf(m_form->document().image()), imageOf(expected));
 }
 
 void TestLifecycle::closeThatCannotSave_data()
@@ -690,9 +690,9 @@ void TestLifecycle::closeThatCannotSave()
     }
     start();
     verifyAnswered();
-    EditorState edited = m_form->editorState();
+    EditorState edited = m_form->binding().read();
     edited.password = "KEEPME12";
-    m_form->showState(edited);
+    m_form->binding().show(edited);
     if (cause == QLatin1String("folder gone")) {
         const QString gone = m_dir->path() + QStringLiteral("/gone");
         QVERIFY(QDir().mkdir(gone));
@@ -870,8 +870,8 @@ void TestLifecycle::open()
 
     const QString name = m_dir->filePath(QStringLiteral("chosen.cnt"));
     test::WriteFileBytes(name, content);
-    const ImageBuffer before = m_form->image();
-    const EditorState editorBefore = m_form->editorState();
+    const ImageBuffer before = m_form->document().image();
+    const EditorState editorBefore = m_form->binding().read();
     DialogSeen dialog;
     BoxSeen box;
     m_answerer->file(&dialog, name);
@@ -882,8 +882,8 @@ void TestLifecycle::open()
 
     if (message.isEmpty()) {
         QCOMPARE(m_form->statusText(0), name);
-        QCOMPARE(imageOf(m_form->image()), imageOf(customImage()));
-        QVERIFY(m_form->editorState() == shown(customImage()));
+        QCOMPARE(imageOf(m_form->document().image()), imageOf(customImage()));
+        QVERIFY(m_form->binding().read() == shown(customImage()));
         return;
     }
     QCOMPARE(box.text, message);
@@ -892,8 +892,8 @@ void TestLifecycle::open()
     QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     // Nothing of the rejected file is taken.
     QCOMPARE(m_form->statusText(0), QStringLiteral("default.cnt"));
-    QCOMPARE(m_form->image().bytes, before.bytes); // check slot included
-    QVERIFY(m_form->editorState() == editorBefore);
+    QCOMPARE(m_form->document().image().bytes, before.bytes); // check slot included
+    QVERIFY(m_form->binding().read() == editorBefore);
 }
 
 void TestLifecycle::save_data()
@@ -978,10 +978,10 @@ void TestLifecycle::cancelledSaveStillNormalisesTheEditor()
     mapPort(QStringLiteral("COM2"), m_pty->device());
     start();
     verifyAnswered();
-    EditorState typed = m_form->editorState();
+    EditorState typed = m_form->binding().read();
     typed.alarmPhones[0] = "+12 34  56      ";
-    m_form->showState(typed);
-    QCOMPARE(QString::fromStdString(m_form->editorState().alarmPhones[0]),
+    m_form->binding().show(typed);
+    QCOMPARE(QString::fromStdString(m_form->binding().read().alarmPhones[0]),
              QStringLiteral("+12 34  56      "));
 
     DialogSeen dialog;
@@ -989,7 +989,7 @@ void TestLifecycle::cancelledSaveStillNormalisesTheEditor()
     m_form->saveAs();
     verifyAnswered();
     QVERIFY(dialog.seen);
-    QCOMPARE(QString::fromStdString(m_form->editorState().alarmPhones[0]),
+    QCOMPARE(QString::fromStdString(m_form->binding().read().alarmPhones[0]),
              QStringLiteral("+123456         "));
     QCOMPARE(m_form->statusText(0), QStringLiteral("default.cnt"));
     QVERIFY(!QFile::exists(QStringLiteral("default.cnt")));

@@ -11,6 +11,7 @@
 #include "transferdialog.h"
 #include "transferworker.h"
 #include "translate.h"
+#include "windowactions.h"
 #include "windowrig.h"
 
 #include <QAction>
@@ -18,6 +19,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QProgressBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -27,6 +29,14 @@ using namespace gsm;
 Q_DECLARE_METATYPE(gsm::TransferKind)
 
 namespace {
+
+// Bytes no control shows, changed as a file or an earlier transfer would have left them.
+void setCheckSlot(MainWindow &form, std::uint8_t value)
+{
+    ImageBuffer image = form.document().image();
+    image[kCheckSlot] = value;
+    form.document().setImage(image);
+}
 
 // The two bit masks of byte 169 that matter here: the controller's own flags, and the bit
 // just above them, which belongs to the configuration.
@@ -65,7 +75,8 @@ ImageBuffer imageOf(const EditorState &state)
 class Watch : public QObject
 {
 public:
-    Watch(MainWindow &form, TransferKind kind) : m_form(form), m_action(form.action(actionOf(kind)))
+    Watch(MainWindow &form, TransferKind kind)
+        : m_form(form), m_action(test::ActionOf(form, actionOf(kind)))
     {
         qApp->installEventFilter(this);
     }
@@ -140,11 +151,11 @@ class TestWindowTransfer : public QObject
 
 private:
     // What every transfer leaves behind, whatever its outcome.
-    void checkAfter(Rig &rig, const Watch &watch, TransferKind kind)
+    void checkAfter(Rig &rig, const Watch &watch, TransferKind kind, int pause = 0)
     {
         QCOMPARE(watch.m_shows, 1);
         QVERIFY(!watch.m_enabledWhileShown);
-        QVERIFY(rig.form.action(actionOf(kind))->isEnabled());
+        QVERIFY(test::ActionOf(rig.form, actionOf(kind))->isEnabled());
         QVERIFY(watch.m_window.isNull()); // destroyed, not only hidden
         const auto tops = QApplication::topLevelWidgets();
         QVERIFY(std::none_of(tops.begin(), tops.end(), [](QWidget *w) {
@@ -155,7 +166,7 @@ private:
         QCOMPARE(watch.m_colourAtClose + QStringLiteral(": ") + watch.m_textAtClose,
                  watch.m_statuses.last());
         QVERIFY(watch.m_portBackAtClose);
-        QCOMPARE(watch.m_pauseAtClose, kClosingPauseMs);
+        QCOMPARE(watch.m_pauseAtClose, pause);
     }
 
 private slots:
@@ -255,14 +266,16 @@ private slots:
         QFETCH(QString, outcome);
         Rig rig(SimulatorWithFlags(static_cast<std::uint8_t>(stateFlags)));
         QVERIFY(rig.opened);
+        // The outcome stays on show for the pause people get.
+        rig.form.setTransferClosingPause(kClosingPauseMs);
         const EditorState state = editedState();
-        rig.form.showState(state);
+        rig.form.binding().show(state);
         rig.form.setStatusText(2, QStringLiteral("old"));
         Watch watch(rig.form, TransferKind::Program);
 
         rig.run(TransferKind::Program);
 
-        checkAfter(rig, watch, TransferKind::Program);
+        checkAfter(rig, watch, TransferKind::Program, kClosingPauseMs);
         const QStringList expected = {"normal: Identification...", "normal: Programming...",
                                       "normal: Reading configuration...", outcome};
         QCOMPARE(watch.m_statuses, expected);
@@ -270,8 +283,8 @@ private slots:
         QCOMPARE(rig.form.statusText(2), QStringLiteral("V 01.04"));
         // The controller holds the editor's image, and the window's buffer is what was sent.
         QCOMPARE(rig.simulator.image(), imageOf(state));
-        QCOMPARE(rig.form.image(), imageOf(state));
-        QCOMPARE(rig.form.image()[layout::kStateFlagsByte] & kControllerFlags, 0);
+        QCOMPARE(rig.form.document().image(), imageOf(state));
+        QCOMPARE(rig.form.document().image()[layout::kStateFlagsByte] & kControllerFlags, 0);
     }
 
     void compare_data()
@@ -296,9 +309,9 @@ private slots:
             controller[static_cast<std::size_t>(otherByte)] ^= 0x01;
         Rig rig(SimulatorWithFlags(static_cast<std::uint8_t>(stateFlags)), controller);
         QVERIFY(rig.opened);
-        rig.form.showState(state);
+        rig.form.binding().show(state);
         // The check slot never takes part in a comparison.
-        rig.form.image()[kCheckSlot] = 0x12;
+        setCheckSlot(rig.form, 0x12);
         Watch watch(rig.form, TransferKind::Compare);
 
         rig.run(TransferKind::Compare);
@@ -310,8 +323,8 @@ private slots:
         const QStringList expected = {"normal: Identification...",
                                       "normal: Reading configuration...", outcome};
         QCOMPARE(watch.m_statuses, expected);
-        QCOMPARE(rig.form.image(), imageOf(state));
-        QCOMPARE(rig.form.image()[kCheckSlot], 0x12);
+        QCOMPARE(rig.form.document().image(), imageOf(state));
+        QCOMPARE(rig.form.document().image()[kCheckSlot], 0x12);
         QCOMPARE(rig.simulator.image(), controller); // nothing written
     }
 
@@ -333,9 +346,8 @@ private slots:
         controller[layout::kStateFlagsByte] |= kControllerFlags;
         Rig rig(options, controller);
         QVERIFY(rig.opened);
-        rig.form.showImage(); // the standard configuration
-        rig.form.image()[kCheckSlot] = 0x12;
-        const EditorState before = rig.form.editorState();
+        setCheckSlot(rig.form, 0x12);
+        const EditorState before = rig.form.binding().read();
         QVERIFY(before != editedState());
         Watch watch(rig.form, TransferKind::Read);
 
@@ -346,16 +358,16 @@ private slots:
         QCOMPARE(watch.m_statuses, expected);
         if (fails) {
             // The editor and the window's buffer stay as they were.
-            QVERIFY(rig.form.editorState() == before);
-            QCOMPARE(rig.form.image(), imageOf(before));
-            QCOMPARE(rig.form.image()[kCheckSlot], 0x12);
+            QVERIFY(rig.form.binding().read() == before);
+            QCOMPARE(rig.form.document().image(), imageOf(before));
+            QCOMPARE(rig.form.document().image()[kCheckSlot], 0x12);
             return;
         }
         QCOMPARE(watch.m_barAtClose, 256);
-        QVERIFY(rig.form.editorState() == editedState());
-        QCOMPARE(rig.form.image()[kCheckSlot], 0xFF);
+        QVERIFY(rig.form.binding().read() == editedState());
+        QCOMPARE(rig.form.document().image()[kCheckSlot], 0xFF);
         // Decoding after the Read clears the controller's own flags in the window's buffer.
-        QCOMPARE(rig.form.image()[layout::kStateFlagsByte] & kControllerFlags, 0);
+        QCOMPARE(rig.form.document().image()[layout::kStateFlagsByte] & kControllerFlags, 0);
     }
 
     void portClosed_data()
@@ -370,7 +382,7 @@ private slots:
         QFETCH(TransferKind, kind);
         Rig rig(sim::Options(), ImageBuffer(), false);
         QVERIFY(!rig.form.port().isOpen());
-        rig.form.showState(editedState());
+        rig.form.binding().show(editedState());
         rig.form.setStatusText(2, QStringLiteral("V 01.09"));
         Watch watch(rig.form, kind);
 
@@ -381,7 +393,7 @@ private slots:
         QCOMPARE(watch.m_barAtClose, 0);
         QVERIFY(rig.simulator.received().empty()); // not a byte sent
         QCOMPARE(rig.form.statusText(2), QStringLiteral("V 01.09"));
-        QVERIFY(rig.form.editorState() == editedState());
+        QVERIFY(rig.form.binding().read() == editedState());
     }
 
     // A write time-out (the line held, as by flow control or a stuck adapter) fails that
@@ -391,7 +403,7 @@ private slots:
         Rig rig{sim::Options()};
         QVERIFY(rig.opened);
         const EditorState state = editedState();
-        rig.form.showState(state);
+        rig.form.binding().show(state);
         rig.simulator.holdOutput(true);
         {
             Watch watch(rig.form, TransferKind::Program);
@@ -482,9 +494,11 @@ private slots:
         form.port().setPortName(QStringLiteral("COM2"));
         QCOMPARE(form.port().open(), bound != QLatin1String("GONE"));
         const EditorState state = editedState();
-        form.showState(state);
+        form.binding().show(state);
         Watch watch(form, TransferKind::Program);
-        form.action(actionOf(TransferKind::Program))->trigger();
+        QSignalSpy done(&form, &MainWindow::transferFinished);
+        test::ActionOf(form, actionOf(TransferKind::Program))->trigger();
+        QVERIFY(done.wait(60000));
 
         QCOMPARE(watch.m_statuses, outcome);
         if (bound != QLatin1String("GONE"))
@@ -504,13 +518,13 @@ private slots:
         Rig rig(options);
         QVERIFY(rig.opened);
         const EditorState state = editedState();
-        rig.form.showState(state);
+        rig.form.binding().show(state);
         Watch watch(rig.form, TransferKind::Program);
         watch.m_onFirstStatus = [](TransferDialog *window) { window->hide(); };
 
         rig.run(TransferKind::Program);
 
-        QVERIFY(rig.form.action("Programm")->isEnabled());
+        QVERIFY(test::ActionOf(rig.form, "Programm")->isEnabled());
         QVERIFY(watch.m_window.isNull());
         QCOMPARE(watch.m_statuses.last(),
                  QStringLiteral("blue: Programming completed successfully"));

@@ -6,8 +6,10 @@
 #include "mainwindow.h"
 #include "ptysimulator.h"
 #include "simulatedcontroller.h"
+#include "windowactions.h"
 
 #include <QAction>
+#include <QSignalSpy>
 
 struct WindowRig
 {
@@ -18,6 +20,8 @@ struct WindowRig
     {
         opened = StartSimulatorAsCom2(simulator);
         form.buildAllAreas();
+        // The progress window's pause is for people; a test that checks it sets it back.
+        form.setTransferClosingPause(0);
         form.port().setPortName(QStringLiteral("COM2"));
         if (openPort)
             opened = opened && form.port().open();
@@ -29,8 +33,15 @@ struct WindowRig
         qunsetenv("GSMPROG_COM2");
     }
 
-    // Runs the command as the menu or the toolbar would; returns when the handler does.
-    void run(const char *action) { form.action(action)->trigger(); }
+    // Runs the command as the menu or the toolbar would; a transfer is waited for until its
+    // progress window has closed (generously: the machine may be slow).
+    void run(const char *action)
+    {
+        QSignalSpy done(&form, &gsm::MainWindow::transferFinished);
+        gsm::test::ActionOf(form, action)->trigger();
+        if (form.transferRunning())
+            QVERIFY(done.wait(60000));
+    }
 
     gsm::sim::PtySimulator simulator;
     gsm::MainWindow form;

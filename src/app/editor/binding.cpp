@@ -10,6 +10,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QtGlobal>
 
 namespace gsm {
@@ -51,6 +52,12 @@ private:
     std::function<void(QObject *)> m_left;
 };
 
+EditorState decoded(const ImageBuffer &image)
+{
+    ImageBuffer copy = image;
+    return ImageToEditor(copy);
+}
+
 } // namespace
 
 std::string MaskedEditText(const QLineEdit *edit)
@@ -73,8 +80,9 @@ void SetMaskedEditText(QLineEdit *edit, const std::string &text)
     edit->setCursorPosition(TypingStart(edit->inputMask(), edit->displayText()));
 }
 
-EditorBinding::EditorBinding()
-    : m_focusWatch(std::make_unique<FocusWatch>([this](QObject *control) { showStored(control); }))
+EditorBinding::EditorBinding(ConfigurationDocument &document)
+    : m_document(document),
+      m_focusWatch(std::make_unique<FocusWatch>([this](QObject *control) { showStored(control); }))
 {
     for (const EditorMember &m : editorMembers()) {
         Bound b;
@@ -89,6 +97,8 @@ EditorBinding::~EditorBinding() = default;
 
 void EditorBinding::attach(Area area, QWidget *root)
 {
+    const EditorState state = decoded(m_document.image());
+    const QScopedValueRollback<bool> showing(m_showing, true);
     for (Bound &b : m_bound) {
         if (b.area != area)
             continue;
@@ -111,7 +121,7 @@ void EditorBinding::attach(Area area, QWidget *root)
                 b.radios.push_back(find<QRadioButton>(root, button));
             break;
         }
-        showMember(b, m_pending);
+        showMember(b, state);
         watch(b);
     }
 }
@@ -168,10 +178,15 @@ void EditorBinding::showStored(const Bound &b) const
     }
 }
 
-void EditorBinding::changed() const
+void EditorBinding::changed()
 {
-    if (m_changed)
-        m_changed();
+    if (m_showing || m_writing)
+        return;
+    // The bytes no control shows stay as the document holds them.
+    ImageBuffer image = m_document.image();
+    EditorToImage(read(), image);
+    const QScopedValueRollback<bool> writing(m_writing, true);
+    m_document.setImage(image);
 }
 
 void EditorBinding::showMember(const Bound &b, const EditorState &state)
@@ -192,16 +207,39 @@ void EditorBinding::showMember(const Bound &b, const EditorState &state)
     }
 }
 
-void EditorBinding::show(const EditorState &state)
+void EditorBinding::showDocument()
 {
-    m_pending = state;
+    const EditorState state = decoded(m_document.image());
+    const QScopedValueRollback<bool> showing(m_showing, true);
     for (const Bound &b : m_bound)
         showMember(b, state);
 }
 
+void EditorBinding::show(const EditorState &state)
+{
+    {
+        const QScopedValueRollback<bool> showing(m_showing, true);
+        for (const Bound &b : m_bound)
+            showMember(b, state);
+    }
+    // Members whose controls are not built yet take their values straight from the state.
+    ImageBuffer image = m_document.image();
+    EditorState edited = state;
+    readInto(edited);
+    EditorToImage(edited, image);
+    const QScopedValueRollback<bool> writing(m_writing, true);
+    m_document.setImage(image);
+}
+
 EditorState EditorBinding::read() const
 {
-    EditorState state = m_pending;
+    EditorState state = decoded(m_document.image());
+    readInto(state);
+    return state;
+}
+
+void EditorBinding::readInto(EditorState &state) const
+{
     for (const Bound &b : m_bound) {
         const EditorMember &m = *b.member;
         if (b.masked)
@@ -218,7 +256,6 @@ EditorState EditorBinding::read() const
                     m.setValue(state, static_cast<int>(i));
         }
     }
-    return state;
 }
 
 QList<QWidget *> EditorBinding::controlsOf(const std::string &member) const

@@ -1,10 +1,12 @@
 #pragma once
 
-// Shows an EditorState in the window's controls and reads it back. Every member of the state
-// is found by its control's object name (the member table in members.h is the one list).
-// The content areas are built when first shown; until then the values of their members wait
-// here and go into the controls as the area is attached.
+// Ties the window's controls to the configuration document: shows the document's image in
+// them, and writes what the user changes into the document as it happens. Every member of the
+// editor's record is found by its control's object name (the member table in members.h is the
+// one list). The content areas are built when first shown; a member whose area is not built
+// yet reads the document's value, and its control shows that value as the area is attached.
 
+#include "configurationdocument.h"
 #include "editorstate.h"
 #include "members.h"
 #include "navigation.h"
@@ -28,7 +30,7 @@ class UpDown;
 class EditorBinding
 {
 public:
-    EditorBinding();
+    explicit EditorBinding(ConfigurationDocument &document);
     ~EditorBinding();
     EditorBinding(const EditorBinding &) = delete;
     EditorBinding &operator=(const EditorBinding &) = delete;
@@ -37,17 +39,20 @@ public:
     // their current values there. A member without its control aborts: a programming error.
     void attach(Area area, QWidget *root);
 
-    // Sets the controls in the order of the member table; their change handlers run as they
-    // do for the user's changes.
+    // Shows the document's image in the controls, without writing anything back.
+    void showDocument();
+    // Sets the controls to `state` in the order of the member table, as the user would (their
+    // change handlers run), and writes the outcome into the document once.
     void show(const EditorState &state);
+    // The editor's record as the controls hold it, with the document's values for members
+    // whose controls are not built.
     EditorState read() const;
+    // True while the binding writes into the document: its views need not show the editor
+    // what the editor itself just wrote.
+    bool writing() const { return m_writing; }
 
     // The controls bound to one member (the radio buttons of a group, the up/down of a spin).
     QList<QWidget *> controlsOf(const std::string &member) const;
-
-    // Runs whenever a bound control changes its value, by the user or by the program; once
-    // for each control that changes.
-    void setChangeHandler(std::function<void()> handler) { m_changed = std::move(handler); }
 
     // A text field that loses the focus shows the value the image stores for what it holds
     // (a time clamped, blanks taken out, a letter in a count read as 0), so the editor never
@@ -68,13 +73,16 @@ private:
         std::vector<QRadioButton *> radios;
     };
     static void showMember(const Bound &b, const EditorState &state);
+    // Overwrites the members that have controls with what the controls hold.
+    void readInto(EditorState &state) const;
     void watch(const Bound &b);
-    void changed() const;
+    void changed();
     void showStored(const Bound &b) const;
 
+    ConfigurationDocument &m_document;
     std::vector<Bound> m_bound;
-    EditorState m_pending; // the values of the members whose area is not built yet
-    std::function<void()> m_changed;
+    bool m_showing = false; // the controls follow the document: nothing to write back
+    bool m_writing = false;
     // Watches the text controls for the focus leaving them; going with the binding, it never
     // calls into a binding that is gone while the controls are destroyed after it.
     std::unique_ptr<QObject> m_focusWatch;

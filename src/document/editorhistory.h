@@ -1,10 +1,9 @@
 #pragma once
 
-// What the editor held before the commands that replace all of it without asking (a standard
-// configuration, a file opened, the controller read), so that the last few can be taken back.
-// Typing into a field is not kept here: each field undoes its own.
+// What the configuration was before the commands that replace all of it without asking (a
+// standard configuration, a file opened, the controller read), so that the last few can be
+// taken back. Typing into a field is not kept here: each field undoes its own.
 
-#include "editorstate.h"
 #include "eeprom.h"
 
 #include <QString>
@@ -14,10 +13,9 @@ namespace gsm {
 
 struct EditorSnapshot
 {
-    EditorState state;
-    ImageBuffer image; // the spare bytes, which no control holds, go back with the values
-    QString fileName;  // status panel 0
-    QString command;   // what replaced it, as the Undo item names it
+    ImageBuffer image;
+    QString fileName;
+    QString command; // what replaced it, as the Undo item names it
 };
 
 class EditorHistory

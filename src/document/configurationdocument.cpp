@@ -1,0 +1,94 @@
+#include "configurationdocument.h"
+
+#include "configfile.h"
+#include "translate.h"
+
+namespace gsm {
+
+ConfigurationDocument::ConfigurationDocument(QObject *parent) : QObject(parent)
+{
+    BuildStandardConfiguration(m_image);
+    m_filed = m_image;
+}
+
+bool ConfigurationDocument::isModified() const
+{
+    // The check slot follows the bytes; only what the controller would get counts.
+    return !std::equal(m_image.bytes.begin(), m_image.bytes.begin() + kImageSize,
+                       m_filed.bytes.begin());
+}
+
+ImageBuffer ConfigurationDocument::asEdited(const ImageBuffer &image)
+{
+    ImageBuffer edited = image;
+    EditorToImage(ImageToEditor(edited), edited);
+    return edited;
+}
+
+void ConfigurationDocument::setImage(const ImageBuffer &image)
+{
+    if (image == m_image)
+        return;
+    m_image = image;
+    emit changed();
+}
+
+void ConfigurationDocument::reset(const ImageBuffer &image, const QString &fileName)
+{
+    m_image = asEdited(image);
+    m_filed = m_image;
+    m_fileName = fileName;
+    emit changed();
+}
+
+void ConfigurationDocument::replace(const ImageBuffer &image, const QString &fileName,
+                                    const QString &command)
+{
+    m_history.record({m_image, m_fileName, command});
+    m_image = asEdited(image);
+    m_fileName = fileName;
+    emit changed();
+}
+
+ReadResult ConfigurationDocument::open(const QString &fileName, const QString &command)
+{
+    ImageBuffer image = m_image; // the check slot stays unless the file is read whole
+    const ReadResult result = ReadConfigFile(fileName, image);
+    if (result != ReadResult::Ok)
+        return result;
+    replace(image, fileName, command);
+    m_filed = m_image;
+    return result;
+}
+
+SaveResult ConfigurationDocument::saveAs(const QString &fileName, QString *reason)
+{
+    const SaveResult result = saveCopy(fileName, SaveMode::Explicit, reason);
+    if (result == SaveResult::Ok) {
+        m_filed = m_image;
+        m_fileName = fileName;
+        emit changed();
+    }
+    return result;
+}
+
+SaveResult ConfigurationDocument::saveCopy(const QString &fileName, SaveMode mode, QString *reason)
+{
+    const ImageBuffer before = m_image;
+    const SaveResult result = WriteConfigFile(fileName, m_image, mode, reason);
+    if (m_image != before)
+        emit changed(); // the check slot now holds the image's check byte
+    return result;
+}
+
+void ConfigurationDocument::undo()
+{
+    if (!m_history.canUndo())
+        return;
+    const EditorSnapshot before = m_history.takeLatest();
+    m_image = before.image;
+    m_fileName = before.fileName;
+    emit changed();
+}
+
+} // namespace gsm
