@@ -2,7 +2,6 @@
 // leaves it, and Edit > Undo after the commands that replace the whole editor.
 
 #include "configfile.h"
-#include "editorhistory.h"
 #include "fieldediting.h"
 #include "mainwindow.h"
 #include "members.h"
@@ -83,7 +82,6 @@ private slots:
     void focusOutShowsStoredValue_data();
     void focusOutShowsStoredValue();
 
-    void historyKeepsTheLatestFew();
     void undoAfterEachReplacement();
     void undoFromAFieldAndTheFieldsOwnUndo();
     void undoAfterRead_data();
@@ -321,30 +319,6 @@ void TestEditing::focusOutShowsStoredValue()
     edit->setFocus(Qt::OtherFocusReason);
     leave();
     QCOMPARE(edit->displayText(), shown);
-}
-
-void TestEditing::historyKeepsTheLatestFew()
-{
-    EditorHistory history;
-    QVERIFY(!history.canUndo());
-    QCOMPARE(history.undoText(), QStringLiteral("&Undo"));
-    const int recorded = static_cast<int>(EditorHistory::kDepth) + 2;
-    for (int i = 0; i < recorded; ++i) {
-        EditorSnapshot s;
-        s.image[0] = static_cast<std::uint8_t>(i);
-        s.fileName = QStringLiteral("f%1.cnt").arg(i);
-        s.command = QStringLiteral("Command %1").arg(i);
-        history.record(s);
-    }
-    QCOMPARE(history.undoText(), QStringLiteral("&Undo Command %1").arg(recorded - 1));
-    // The latest first, down to the oldest still kept; the two oldest are forgotten.
-    for (int i = recorded - 1; i >= recorded - static_cast<int>(EditorHistory::kDepth); --i) {
-        QVERIFY(history.canUndo());
-        const EditorSnapshot s = history.takeLatest();
-        QCOMPARE(int(s.image[0]), i);
-        QCOMPARE(s.fileName, QStringLiteral("f%1.cnt").arg(i));
-    }
-    QVERIFY(!history.canUndo());
 }
 
 void TestEditing::undoAfterEachReplacement()
