@@ -57,16 +57,15 @@ void MainWindow::runTransfer(QAction *own, TransferKind kind)
     bool done = false;
     TransferOutcome outcome;
     QEventLoop lateFinish;
-    connect(worker.get(), &TransferWorker::finished, &dialog,
-            [&](const TransferOutcome &result, const ImageBuffer &image) {
-                done = true;
-                outcome = result;
-                if (kind == TransferKind::Read)
-                    m_image = image; // unchanged unless the Read succeeded
-                // The outcome stays on the window for a moment; then the window closes.
-                dialog.finishAfter(kClosingPauseMs);
-                lateFinish.quit();
-            });
+    connect(worker.get(), &TransferWorker::finished, &dialog, [&](const TransferOutcome &result) {
+        done = true;
+        outcome = result;
+        if (kind == TransferKind::Read && result.success)
+            m_image = result.controllerImage;
+        // The outcome stays on the window for a moment; then the window closes.
+        dialog.finishAfter(kClosingPauseMs);
+        lateFinish.quit();
+    });
 
     thread.start();
     dialog.exec();
