@@ -136,7 +136,7 @@ bool loadAsEditor(const QString &file, ImageBuffer &image, Streams &io)
 
 // Opens the port, runs the transfer and reports. False when the port could not be opened
 // (the reason is already printed).
-bool runOnPort(const QCommandLineParser &parser, TransferKind kind, ImageBuffer &main,
+bool runOnPort(const QCommandLineParser &parser, TransferKind kind, const ImageBuffer &main,
                TransferOutcome &outcome, Streams &io)
 {
     SerialPort port(parser.value(kPortOption));
