@@ -36,7 +36,7 @@ QString readingSource(const MainWindow::ControllerReading &r)
 void MainWindow::keepTransferOutcome(TransferKind kind, const TransferOutcome &outcome)
 {
     const QDateTime now = QDateTime::currentDateTime();
-    if (outcome.imageReceived) {
+    if (outcome.imageReceived()) {
         ControllerReading reading{outcome.controllerImage, now, m_port.portName()};
         // The controller's own flags never count; Read's image still carries them.
         layout::writeField(reading.image.data(), layout::kStateFlags, 0);

@@ -1,15 +1,18 @@
 #include "guardedapplication.h"
 #include "mainwindow.h"
 #include "messagebox.h"
+#include "processsignals.h"
 #include "singleinstance.h"
 #include "startoptions.h"
-#include "terminationsignals.h"
 
 #include <QDir>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QStyleFactory>
 
+#include <csignal>
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char *argv[])
 {
@@ -28,6 +31,8 @@ int main(int argc, char *argv[])
     }
 
     gsm::GuardedApplication app(argc, argv);
+    // Ctrl-C in the terminal the window was started from must not leave the port exclusive.
+    gsm::InstallSignalHandler();
     // Qt has taken its own options (-platform, -style...) out by now.
     const gsm::StartOptions options = gsm::ParseStartOptions(QApplication::arguments());
     if (!options.error.isEmpty()) {
@@ -71,9 +76,19 @@ int main(int argc, char *argv[])
         }
         // From here on the system's request to end is a close like the user's: both files
         // are written, also while the start still shows a port's error.
-        gsm::TerminationSignals terminationSignals;
-        QObject::connect(&terminationSignals, &gsm::TerminationSignals::received, &window,
-                         [&window] { window.closeOnSignal(); });
+        // A second signal before the program is done ends it at once.
+        gsm::SignalWatch terminationSignals({SIGTERM, SIGHUP},
+                                            gsm::SignalWatch::Repeat::EndOnSecond);
+        std::unique_ptr<QSocketNotifier> signalNotifier;
+        if (terminationSignals.valid()) {
+            signalNotifier =
+                std::make_unique<QSocketNotifier>(terminationSignals.fd(), QSocketNotifier::Read);
+            QObject::connect(signalNotifier.get(), &QSocketNotifier::activated, &window,
+                             [&window, &terminationSignals] {
+                                 if (!terminationSignals.take().empty())
+                                     window.closeOnSignal();
+                             });
+        }
         window.restoreSession();
         if (window.closingOnSignal())
             return 0;

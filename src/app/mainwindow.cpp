@@ -139,6 +139,9 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 
 MainWindow::~MainWindow()
 {
+    // A progress window still open goes with the window, and ends nothing of a window gone.
+    if (m_transferDialog)
+        disconnect(m_transferDialog, nullptr, this, nullptr);
     // The worker may still be using the port and must be done with it before it goes.
     if (m_transfer) {
         m_transfer->quit();

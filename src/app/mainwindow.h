@@ -170,7 +170,7 @@ private:
     void runTransfer(QAction *own, TransferKind kind);
     // The worker's outcome: the port is the window's again, a Read's image replaces the
     // configuration, and the progress window closes after its pause.
-    void takeTransferOutcome(const TransferOutcome &outcome, const ImageBuffer &read);
+    void takeTransferOutcome(const TransferOutcome &outcome);
     // The progress window has closed: the command can be given again.
     void endTransfer();
     void keepTransferOutcome(TransferKind kind, const TransferOutcome &outcome);

@@ -56,16 +56,15 @@ void MainWindow::runTransfer(QAction *own, TransferKind kind)
     connect(worker, &TransferWorker::firmwareChanged, this,
             [this](const QString &text) { setStatusText(2, text); });
     connect(worker, &TransferWorker::finished, this,
-            [this](const TransferOutcome &outcome, const ImageBuffer &image) {
-                takeTransferOutcome(outcome, image);
-            });
-    connect(dialog, &QDialog::finished, this, [this] { endTransfer(); });
+            [this](const TransferOutcome &outcome) { takeTransferOutcome(outcome); });
+    // The transfer is over once its window is gone, whichever way it went.
+    connect(dialog, &QObject::destroyed, this, [this] { endTransfer(); });
 
     dialog->open();
     m_transfer->start();
 }
 
-void MainWindow::takeTransferOutcome(const TransferOutcome &outcome, const ImageBuffer &read)
+void MainWindow::takeTransferOutcome(const TransferOutcome &outcome)
 {
     // The worker is done with the port: it is the window's again before anything else.
     m_transfer->quit();
@@ -76,23 +75,24 @@ void MainWindow::takeTransferOutcome(const TransferOutcome &outcome, const Image
     showLink(LinkText(m_port));
 
     if (m_transferKind == TransferKind::Read && outcome.success)
-        m_document.replace(read, m_document.fileName(), commandName(m_actions.read));
+        m_document.replace(outcome.controllerImage, m_document.fileName(),
+                           commandName(m_actions.read));
     keepTransferOutcome(m_transferKind, outcome);
     m_transferSucceeded = outcome.success;
     // The outcome stays on the window for a moment; then the window closes. A window that is
     // no longer shown has nothing to show it in.
-    if (m_transferDialog && m_transferDialog->isVisible())
+    if (!m_transferDialog)
+        endTransfer();
+    else if (m_transferDialog->isVisible())
         m_transferDialog->finishAfter(m_closingPause);
     else
-        endTransfer();
+        m_transferDialog->deleteLater();
 }
 
 void MainWindow::endTransfer()
 {
     if (m_transfer)
         return; // the window went before the outcome came: the outcome ends it
-    if (m_transferDialog)
-        m_transferDialog->deleteLater();
     m_transferDialog = nullptr;
     m_transferAction->setEnabled(true);
     emit transferFinished(m_transferKind, m_transferSucceeded);

@@ -136,7 +136,7 @@ bool loadAsEditor(const QString &file, ImageBuffer &image, Streams &io)
 
 // Opens the port, runs the transfer and reports. False when the port could not be opened
 // (the reason is already printed).
-bool runOnPort(const QCommandLineParser &parser, TransferKind kind, ImageBuffer &main,
+bool runOnPort(const QCommandLineParser &parser, TransferKind kind, const ImageBuffer &main,
                TransferOutcome &outcome, Streams &io)
 {
     SerialPort port(parser.value(kPortOption));
@@ -225,7 +225,8 @@ int readCommand(const QCommandLineParser &parser, Streams &io)
         return code;
     // The controller's bytes as they came, without the editor's normalisation.
     const QString file = parser.positionalArguments().at(0);
-    return WriteConfigReporting(file, main, io) ? kExitSuccess : kExitFailed;
+    ImageBuffer image = outcome.controllerImage;
+    return WriteConfigReporting(file, image, io) ? kExitSuccess : kExitFailed;
 }
 
 int compareCommand(const QCommandLineParser &parser, Streams &io)
@@ -235,7 +236,7 @@ int compareCommand(const QCommandLineParser &parser, Streams &io)
     ImageBuffer main;
     TransferOutcome outcome;
     const int code = transferFile(parser, TransferKind::Compare, main, outcome, io);
-    if (code != kExitFailed || !outcome.imageReceived)
+    if (code != kExitFailed || !outcome.imageReceived())
         return code;
     io.out << ComparisonListing(parser.positionalArguments().at(0), parser.value(kPortOption), main,
                                 outcome.controllerImage);

@@ -1,7 +1,7 @@
 #include "command.h"
 #include "output.h"
 #include "pdfcommand.h"
-#include "terminalguard.h"
+#include "processsignals.h"
 
 int main(int argc, char *argv[])
 {
@@ -11,7 +11,7 @@ int main(int argc, char *argv[])
     QTextStream err(stderr);
     gsm::cli::Streams io{out.stream(), err};
     // A port left exclusive by a killed command would be "busy" for the next user.
-    gsm::InstallTerminalSignalGuard();
+    gsm::InstallSignalHandler();
 
     // One line per layer that brings commands.
     QList<gsm::cli::Command> commands = gsm::cli::FileCommands();

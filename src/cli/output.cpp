@@ -1,6 +1,7 @@
 #include "output.h"
 
-#include <csignal>
+#include "processsignals.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -28,7 +29,7 @@ StandardOutput::StandardOutput()
     }
     // A reader that goes away (| head) must not end a transfer half-way, leaving a controller
     // half-written: writing then fails with "Broken pipe", which the end reports.
-    std::signal(SIGPIPE, SIG_IGN);
+    IgnoreBrokenPipes();
     m_file.open(STDOUT_FILENO, QIODevice::WriteOnly, QFileDevice::DontCloseHandle);
     m_stream.setDevice(&m_file);
 }

@@ -87,6 +87,21 @@ QString ImageChecksum(const ImageBuffer &image)
         QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(8));
 }
 
+QString ReportedFirmware(const TransferOutcome &transfer)
+{
+    // The live line shows "V " and the version trimmed; a version padded with blanks is
+    // recorded as shown.
+    QString firmware = transfer.firmware;
+    while (!firmware.isEmpty() && firmware.back().isSpace())
+        firmware.chop(1);
+    return firmware;
+}
+
+QString ReportedChecksum(const TransferOutcome &transfer)
+{
+    return transfer.imageReceived() ? ImageChecksum(transfer.controllerImage) : QString();
+}
+
 QStringList AdapterSerialNumbers(const QStringList &devices)
 {
     const SystemDevices system;

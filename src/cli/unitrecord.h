@@ -4,6 +4,7 @@
 // that the installer can show later what each unit was given and what it held.
 
 #include "eeprom.h"
+#include "transfer.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -58,6 +59,14 @@ private:
 // to 2 of byte 169) cleared, so that the image programmed and the same image read back later
 // give the same digits.
 QString ImageChecksum(const ImageBuffer &image);
+
+// The firmware column: the version the controller reported, as the port's line shows it;
+// empty when it did not answer.
+QString ReportedFirmware(const TransferOutcome &transfer);
+
+// The checksum column: ImageChecksum of the controller's image once the transfer received it,
+// empty before.
+QString ReportedChecksum(const TransferOutcome &transfer);
 
 // The serial numbers of the USB adapters behind the devices, in the same order, as /sys
 // reports them; empty for a device that has none or is not known.

@@ -13,9 +13,8 @@ ConfigurationDocument::ConfigurationDocument(QObject *parent) : QObject(parent)
 
 bool ConfigurationDocument::isModified() const
 {
-    // The check slot follows the bytes; only what the controller would get counts.
-    return !std::equal(m_image.bytes.begin(), m_image.bytes.begin() + kImageSize,
-                       m_filed.bytes.begin());
+    // The check slot follows the bytes: only what the controller would get counts.
+    return m_image != m_filed;
 }
 
 ImageBuffer ConfigurationDocument::asEdited(const ImageBuffer &image)
@@ -27,7 +26,8 @@ ImageBuffer ConfigurationDocument::asEdited(const ImageBuffer &image)
 
 void ConfigurationDocument::setImage(const ImageBuffer &image)
 {
-    if (image == m_image)
+    // The check slot counts here: it is what a save last stored.
+    if (image.bytes == m_image.bytes)
         return;
     m_image = image;
     emit changed();
@@ -76,7 +76,7 @@ SaveResult ConfigurationDocument::saveCopy(const QString &fileName, SaveMode mod
 {
     const ImageBuffer before = m_image;
     const SaveResult result = WriteConfigFile(fileName, m_image, mode, reason);
-    if (m_image != before)
+    if (m_image.bytes != before.bytes)
         emit changed(); // the check slot now holds the image's check byte
     return result;
 }

@@ -75,8 +75,9 @@ bool Exchange(SerialLink &port, std::uint8_t *message, int n, int replyChars, in
 
 } // namespace
 
-ExchangeResult Identify(SerialLink &port, TransferSink &sink)
+ExchangeResult Identify(SerialLink &port, TransferSink &sink, QString &version)
 {
+    version.clear();
     sink.setFirmwareText(QStringLiteral(" "));
     std::uint8_t request[2] = {kCmdVersion, 0};
     std::uint8_t reply[kMaxMessage];
@@ -87,8 +88,7 @@ ExchangeResult Identify(SerialLink &port, TransferSink &sink)
     }
 
     const char *text = reinterpret_cast<const char *>(reply + 1);
-    const QString version =
-        QString::fromLatin1(text, static_cast<int>(strnlen(text, kVersionLength)));
+    version = QString::fromLatin1(text, static_cast<int>(strnlen(text, kVersionLength)));
     const bool supported = IsSupportedVersion(version);
     if (!supported)
         failWith(sink,
@@ -97,8 +97,10 @@ ExchangeResult Identify(SerialLink &port, TransferSink &sink)
     return supported ? ExchangeResult::Ok : ExchangeResult::Failed;
 }
 
-ExchangeResult WriteImage(SerialLink &port, const ImageBuffer &image, TransferSink &sink)
+ExchangeResult WriteImage(SerialLink &port, const ImageBuffer &image, TransferSink &sink,
+                          int &blocksWritten)
 {
+    blocksWritten = 0;
     sink.setProgressPosition(0);
     sink.setProgressMaximum(static_cast<int>(kImageSize));
     const int size = static_cast<int>(kImageSize);
@@ -118,6 +120,7 @@ ExchangeResult WriteImage(SerialLink &port, const ImageBuffer &image, TransferSi
             return ExchangeResult::Failed;
         }
         address += length;
+        ++blocksWritten;
         sink.setProgressPosition(address);
     }
     return ExchangeResult::Ok;

@@ -26,8 +26,13 @@ bool IsSupportedVersion(const QString &version);
 
 enum class ExchangeResult { Ok, Failed };
 
-ExchangeResult Identify(SerialLink &port, TransferSink &sink);
-ExchangeResult WriteImage(SerialLink &port, const ImageBuffer &image, TransferSink &sink);
+// `version` receives the version the controller reported, also one that is not supported;
+// it stays empty when no sound reply came.
+ExchangeResult Identify(SerialLink &port, TransferSink &sink, QString &version);
+// `blocksWritten` counts the blocks the controller acknowledged, so on a failure it is the
+// number of the block that failed.
+ExchangeResult WriteImage(SerialLink &port, const ImageBuffer &image, TransferSink &sink,
+                          int &blocksWritten);
 ExchangeResult ReadImage(SerialLink &port, ImageBuffer &destination, TransferSink &sink);
 
 // The texts the user sees.

@@ -207,31 +207,58 @@ SerialPort::SerialPort(const QString &name) : m_name(name) {}
 
 SerialPort::~SerialPort()
 {
-    close();
+    // Nobody can use the port after this, whichever thread ends it.
+    m_keepOpen = false;
+    closeDevice();
+}
+
+QString SerialPort::errorString() const
+{
+    const std::lock_guard<std::mutex> lock(m_errorMutex);
+    return m_error;
+}
+
+void SerialPort::setError(const QString &text)
+{
+    const std::lock_guard<std::mutex> lock(m_errorMutex);
+    m_error = text;
+}
+
+bool SerialPort::refused(const char *what)
+{
+    if (heldByThisThread())
+        return false;
+    setError(
+        QStringLiteral("%1 refused: the port is held by another thread").arg(QLatin1String(what)));
+    m_failed = true;
+    return true;
 }
 
 void SerialPort::setPortName(const QString &name)
 {
-    assertHolder();
+    if (refused("renaming"))
+        return;
     if (!isOpen())
         m_name = name;
 }
 
 bool SerialPort::open()
 {
-    assertHolder();
+    if (refused("opening"))
+        return false;
     return isOpen() || openRoute(RoutePort(m_name));
 }
 
 bool SerialPort::open(const PortBindings &bindings)
 {
-    assertHolder();
+    if (refused("opening"))
+        return false;
     return isOpen() || openRoute(RoutePort(m_name, bindings));
 }
 
 bool SerialPort::openRoute(const PortRoute &route)
 {
-    m_error.clear();
+    setError({});
     m_warning.clear();
     m_failed = false;
 
@@ -245,7 +272,7 @@ bool SerialPort::openRoute(const PortRoute &route)
             failure.group = groupOf(device);
         if (failure.error == EBUSY)
             failure.holder = ProcessHolding(device);
-        m_error = OpenFailureText(failure);
+        setError(OpenFailureText(failure));
         return false;
     }
     auto refuse = [&](int error) {
@@ -253,7 +280,7 @@ bool SerialPort::openRoute(const PortRoute &route)
         failure.error = error;
         if (error == EBUSY)
             failure.holder = ProcessHolding(device);
-        m_error = OpenFailureText(failure);
+        setError(OpenFailureText(failure));
         return false;
     };
     if (!::isatty(fd))
@@ -303,7 +330,8 @@ bool SerialPort::openRoute(const PortRoute &route)
 
 void SerialPort::close()
 {
-    assertHolder();
+    if (refused("closing"))
+        return;
     m_keepOpen = false;
     closeDevice();
 }
@@ -322,13 +350,14 @@ void SerialPort::closeDevice()
 
 bool SerialPort::recover()
 {
-    assertHolder();
+    if (refused("recovering"))
+        return false;
     if (m_fd >= 0 && !m_failed)
         return true;
     if (!m_keepOpen)
         return false;
     m_failed = false;
-    m_error.clear();
+    setError({});
     if (m_fd >= 0) {
         pollfd p{m_fd, POLLIN | POLLOUT, 0};
         const bool gone = ::poll(&p, 1, 0) < 0 || (p.revents & (POLLERR | POLLHUP | POLLNVAL));
@@ -379,12 +408,13 @@ void SerialPort::fail(const QString &what, int error)
         reason = QStringLiteral("the line stopped taking data, as when flow control holds it "
                                 "or the adapter is stuck. Check the cable and the adapter, then "
                                 "try again");
-    m_error = QStringLiteral("%1 on %2: %3").arg(what, m_name, reason);
+    setError(QStringLiteral("%1 on %2: %3").arg(what, m_name, reason));
 }
 
 bool SerialPort::clear()
 {
-    assertHolder();
+    if (refused("clearing"))
+        return false;
     if (m_fd < 0) {
         fail(QStringLiteral("clearing"), EBADF);
         return false;
@@ -418,7 +448,8 @@ bool SerialPort::clear()
 
 bool SerialPort::write(const char *data, int n)
 {
-    assertHolder();
+    if (refused("writing"))
+        return false;
     if (m_fd < 0) {
         fail(QStringLiteral("writing"), EBADF);
         return false;
@@ -457,7 +488,8 @@ bool SerialPort::write(const char *data, int n)
 
 int SerialPort::read(char *data, int n)
 {
-    assertHolder();
+    if (refused("reading"))
+        return 0;
     if (m_fd < 0) {
         fail(QStringLiteral("reading"), EBADF);
         return 0;

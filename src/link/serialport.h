@@ -6,6 +6,7 @@
 #include <QString>
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 namespace gsm {
@@ -41,9 +42,11 @@ class SerialPort : public SerialLink
 {
 public:
     // Hands the port to the calling thread while it lives, then back to the thread that held
-    // it before. The port belongs to the thread that created it; every operation asserts that
-    // the calling thread holds it, because two threads on one line garble both exchanges
-    // without any error to show for it.
+    // it before. The port belongs to the thread that created it. Two threads on one line
+    // would garble both exchanges without any error to show for it, so an operation from a
+    // thread that does not hold the port is refused, in every build: it does nothing, fails,
+    // and the port reports the refusal as its failure (errorString() says why) until the
+    // holder's next recover().
     class Hold
     {
     public:
@@ -94,8 +97,8 @@ public:
     bool clear() override;
     bool write(const char *data, int n) override;
     int read(char *data, int n) override;
-    bool failed() const override { return m_failed; }
-    QString errorString() const override { return m_error; }
+    bool failed() const override { return m_failed.load(); }
+    QString errorString() const override;
 
 protected:
     // Runs after every successful opening: raises DTR, then RTS.
@@ -107,21 +110,21 @@ protected:
 private:
     bool openRoute(const PortRoute &route);
     void fail(const QString &what, int error);
+    void setError(const QString &text);
+    // True when the calling thread does not hold the port; the operation `what` is then
+    // refused and recorded as the port's failure.
+    bool refused(const char *what);
     // Closes the descriptor but keeps the port meant to be open, for recover().
     void closeDevice();
-    void assertHolder() const
-    {
-        Q_ASSERT_X(heldByThisThread(), "SerialPort", "used by a thread that does not hold it");
-    }
-
     QString m_name = QStringLiteral("COM2");
     QString m_device;
+    mutable std::mutex m_errorMutex; // a refused thread reports while the holder works
     QString m_error;
     QString m_warning;
     int m_fd = -1;
     std::unique_ptr<TerminalGuard> m_guard;
     bool m_pseudoTerminal = false;
-    bool m_failed = false;
+    std::atomic<bool> m_failed{false};
     bool m_keepOpen = false; // opened by open(), not closed since by close()
     std::atomic<std::thread::id> m_holder{std::this_thread::get_id()};
 };

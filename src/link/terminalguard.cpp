@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <cerrno>
-#include <csignal>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -26,29 +25,11 @@ Slot g_slots[kSlots];
 
 static_assert(std::atomic<int>::is_always_lock_free, "the signal handler reads the slots");
 
-const int kEndingSignals[] = {SIGHUP, SIGINT, SIGPIPE, SIGTERM};
-
 // Only system calls: this runs inside signal handlers too.
 void restore(int fd, const termios &original)
 {
     ::ioctl(fd, TIOCNXCL);
     ::tcsetattr(fd, TCSANOW, &original);
-}
-
-extern "C" void onEndingSignal(int signal)
-{
-    const int savedErrno = errno;
-    RestoreGuardedTerminals();
-    // The default action, once the handler returns and the signal is unblocked: the program
-    // ends as it would have without the guard, and its parent sees which signal ended it.
-    struct sigaction standard
-    {
-    };
-    standard.sa_handler = SIG_DFL;
-    sigemptyset(&standard.sa_mask);
-    ::sigaction(signal, &standard, nullptr);
-    ::raise(signal);
-    errno = savedErrno;
 }
 
 } // namespace
@@ -86,27 +67,6 @@ void RestoreGuardedTerminals()
         const int fd = slot.fd.load();
         if (fd >= 0)
             restore(fd, slot.original);
-    }
-}
-
-void InstallTerminalSignalGuard()
-{
-    for (const int signal : kEndingSignals) {
-        struct sigaction current
-        {
-        };
-        if (::sigaction(signal, nullptr, &current) != 0 || current.sa_handler != SIG_DFL)
-            continue;
-        struct sigaction guard
-        {
-        };
-        guard.sa_handler = onEndingSignal;
-        sigemptyset(&guard.sa_mask);
-        // Another ending signal while the devices are restored waits for the re-raise.
-        for (const int other : kEndingSignals)
-            sigaddset(&guard.sa_mask, other);
-        guard.sa_flags = SA_RESTART;
-        ::sigaction(signal, &guard, nullptr);
     }
 }
 

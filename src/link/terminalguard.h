@@ -9,8 +9,8 @@
 
 namespace gsm {
 
-// While it lives, a signal that ends the program (see InstallTerminalSignalGuard) restores the
-// device first; destroying it restores the device at once.
+// While it lives, a signal that ends the program (processsignals.h) restores the device first;
+// destroying it restores the device at once.
 class TerminalGuard
 {
 public:
@@ -31,12 +31,7 @@ private:
     termios m_original{};
 };
 
-// For SIGHUP, SIGINT, SIGPIPE and SIGTERM, where they would end the program (a signal that is
-// ignored stays ignored, as nohup wants): restores every guarded device, then ends the program
-// as the signal would have. Call once, early, from a program that opens serial ports.
-void InstallTerminalSignalGuard();
-
-// Restores every guarded device. Async-signal-safe, for a program's own signal handler.
+// Restores every guarded device. Async-signal-safe, for the program's signal handler.
 void RestoreGuardedTerminals();
 
 } // namespace gsm

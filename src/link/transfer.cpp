@@ -51,7 +51,7 @@ bool MatchesController(const ImageBuffer &main, ImageBuffer &readBack)
     return main == readBack;
 }
 
-TransferOutcome RunTransfer(TransferKind kind, SerialLink *port, ImageBuffer &main,
+TransferOutcome RunTransfer(TransferKind kind, SerialLink *port, const ImageBuffer &image,
                             TransferSink &target)
 {
     RecordingSink sink(target);
@@ -62,42 +62,48 @@ TransferOutcome RunTransfer(TransferKind kind, SerialLink *port, ImageBuffer &ma
         outcome.colour = sink.m_colour;
         return outcome;
     };
-    auto conclude = [&](bool success, const char *good, const char *bad) {
-        sink.setStatus(QString::fromLatin1(success ? good : bad),
-                       success ? StatusColour::Blue : StatusColour::Red);
-        return finish(success);
+    auto conclude = [&](bool equal, const char *good, const char *bad) {
+        if (equal)
+            outcome.step = TransferStep::Verified;
+        sink.setStatus(QString::fromLatin1(equal ? good : bad),
+                       equal ? StatusColour::Blue : StatusColour::Red);
+        return finish(equal);
     };
 
     if (!port || !port->recover()) {
         sink.setStatus(QStringLiteral("Com port not found"), StatusColour::Red);
         return finish(false);
     }
+    outcome.step = TransferStep::Identifying;
     sink.setStatus(QStringLiteral("Identification..."), StatusColour::Normal);
-    if (Identify(*port, sink) != ExchangeResult::Ok)
+    if (Identify(*port, sink, outcome.firmware) != ExchangeResult::Ok)
         return finish(false);
     sink.setStatus(QString::fromLatin1(stepText(kind)), StatusColour::Normal);
 
-    ImageBuffer &own = outcome.controllerImage; // blank until the controller's image arrives
     if (kind == TransferKind::Program) {
-        if (WriteImage(*port, main, sink) != ExchangeResult::Ok)
+        outcome.step = TransferStep::Writing;
+        if (WriteImage(*port, image, sink, outcome.blocksWritten) != ExchangeResult::Ok)
             return finish(false);
         sink.setStatus(QStringLiteral("Reading configuration..."), StatusColour::Normal);
     }
+    outcome.step = TransferStep::Reading;
+    ImageBuffer &own = outcome.controllerImage; // blank until the controller's image arrives
     if (ReadImage(*port, own, sink) != ExchangeResult::Ok)
         return finish(false);
-    outcome.imageReceived = true;
+    outcome.step = TransferStep::ImageReceived;
 
     switch (kind) {
     case TransferKind::Read:
-        main = own;
-        return conclude(true, "Reading completed successfully", "");
+        // Nothing to compare with: the image as it came is the outcome.
+        sink.setStatus(QStringLiteral("Reading completed successfully"), StatusColour::Blue);
+        return finish(true);
     case TransferKind::Program:
-        return conclude(MatchesController(main, own), "Programming completed successfully",
+        return conclude(MatchesController(image, own), "Programming completed successfully",
                         "Programming error");
     case TransferKind::Compare:
         break;
     }
-    return conclude(MatchesController(main, own),
+    return conclude(MatchesController(image, own),
                     "ZARIN64 configuration are conform current configuration",
                     "ZARIN64 configuration are not conform current configuration");
 }

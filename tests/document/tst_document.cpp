@@ -28,11 +28,6 @@ ImageBuffer configuration(unsigned connectTime)
     return image;
 }
 
-bool sameBytes(const ImageBuffer &a, const ImageBuffer &b)
-{
-    return std::equal(a.bytes.begin(), a.bytes.begin() + kImageSize, b.bytes.begin());
-}
-
 } // namespace
 
 class TestDocument : public QObject
@@ -61,7 +56,7 @@ private slots:
         QVERIFY(WriteConfigFile(name, file) == SaveResult::Ok);
         QVERIFY(document.open(name, QStringLiteral("Open Configuration File")) == ReadResult::Ok);
         QCOMPARE(document.fileName(), name);
-        QVERIFY(sameBytes(document.image(), configuration(2)));
+        QVERIFY((document.image() == configuration(2)));
         QCOMPARE(document.image()[kCheckSlot], file[kCheckSlot]);
 
         document.replace(configuration(3), QStringLiteral("default.cnt"),
@@ -71,11 +66,11 @@ private slots:
 
         document.undo();
         QCOMPARE(document.fileName(), name);
-        QVERIFY(sameBytes(document.image(), configuration(2)));
+        QVERIFY((document.image() == configuration(2)));
         QCOMPARE(document.undoText(), QStringLiteral("&Undo Open Configuration File"));
         document.undo();
         QCOMPARE(document.fileName(), QStringLiteral("default.cnt"));
-        QVERIFY(sameBytes(document.image(), configuration(1)));
+        QVERIFY((document.image() == configuration(1)));
         QVERIFY(!document.canUndo());
         QCOMPARE(changed.count(), 5);
         // Nothing left: nothing changes.
@@ -169,7 +164,7 @@ private slots:
         QVERIFY(document.isModified());
         ImageBuffer back;
         QVERIFY(ReadConfigFile(copy, back) == ReadResult::Ok);
-        QVERIFY(sameBytes(back, configuration(4)));
+        QVERIFY((back == configuration(4)));
     }
 
     // A configuration that comes whole (a file, a Read, the start) is held as the editor shows
@@ -184,7 +179,7 @@ private slots:
         QCOMPARE(layout::readField(document.image().data(), layout::kArmMode),
                  unsigned(layout::kModePulseArmDisarm));
         QCOMPARE(document.image()[200], std::uint8_t(0x5A));
-        QVERIFY(sameBytes(document.image(), ConfigurationDocument::asEdited(foreign)));
+        QVERIFY((document.image() == ConfigurationDocument::asEdited(foreign)));
 
         document.setImage(foreign);
         QVERIFY(document.image() == foreign);

@@ -8,6 +8,7 @@
 #include "layout.h"
 #include "parameters.h"
 #include "ptysimulator.h"
+#include "recordlines.h"
 #include "serialport.h"
 #include "simulatedcontroller.h"
 #include "testsupport.h"
@@ -59,24 +60,6 @@ QString parameterIn(const ImageBuffer &image, const char *key)
     const Parameter *p = findParameter(key);
     return p ? QString::fromStdString(DisplayValue(*p, ReadParameter(*p, state, shown))).trimmed()
              : QString();
-}
-
-// The record's lines after its column names, each split into its columns by name.
-QList<QHash<QString, QString>> recordOf(const QString &path)
-{
-    QList<QHash<QString, QString>> lines;
-    QList<CsvRecord> records;
-    QString error;
-    if (!ParseCsv(QString::fromUtf8(ReadFileBytes(path)), records, error) || records.isEmpty() ||
-        records.first().fields != RecordColumns())
-        return lines;
-    for (const CsvRecord &r : records.mid(1)) {
-        QHash<QString, QString> line;
-        for (int c = 0; c < r.fields.size(); ++c)
-            line.insert(RecordColumns().value(c), r.fields.at(c));
-        lines << line;
-    }
-    return lines;
 }
 
 QHash<QString, QString> lineOf(const QList<QHash<QString, QString>> &record, const QString &port,

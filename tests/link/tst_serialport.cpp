@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <optional>
+#include <thread>
+
 #include <cerrno>
 #include <fcntl.h>
 #include <poll.h>
@@ -337,6 +340,74 @@ private slots:
         QVERIFY(!port.failed()); // a short reply is no failure of the line
         QVERIFY(clock.elapsed() >= ReadTimeoutMs(15) - 5);
         QVERIFY(clock.elapsed() < 10000);
+    }
+
+    // A port used from a thread that does not hold it refuses, in every build: nothing reaches
+    // the line, the operation fails and the port says why. Holding it makes the same call work.
+    void otherThreadIsRefused_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("write") << "write"
+                               << "writing refused: the port is held by another thread";
+        QTest::newRow("read") << "read"
+                              << "reading refused: the port is held by another thread";
+        QTest::newRow("clear") << "clear"
+                               << "clearing refused: the port is held by another thread";
+        QTest::newRow("recover") << "recover"
+                                 << "recovering refused: the port is held by another thread";
+        QTest::newRow("close") << "close"
+                               << "closing refused: the port is held by another thread";
+        QTest::newRow("open") << "open"
+                              << "opening refused: the port is held by another thread";
+    }
+    void otherThreadIsRefused()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QString, error);
+        Pty pty;
+        SerialPort port(pty.device());
+        const bool opened = operation != QLatin1String("open");
+        if (opened)
+            QVERIFY(port.open());
+        // The same call on another thread, without and then with the port in its hands.
+        auto attempt = [&](bool hold) {
+            bool worked = false;
+            std::thread other([&] {
+                std::optional<SerialPort::Hold> held;
+                if (hold)
+                    held.emplace(port);
+                char buffer[8];
+                if (operation == QLatin1String("write"))
+                    worked = port.write("PROG\r", 5);
+                else if (operation == QLatin1String("read"))
+                    worked = port.read(buffer, 5) == 5;
+                else if (operation == QLatin1String("clear"))
+                    worked = port.clear();
+                else if (operation == QLatin1String("recover"))
+                    worked = port.recover();
+                else if (operation == QLatin1String("close"))
+                    port.close(), worked = !port.isOpen();
+                else
+                    worked = port.open();
+            });
+            other.join();
+            return worked;
+        };
+
+        QVERIFY(!attempt(false));
+        QVERIFY(port.failed());
+        QCOMPARE(port.errorString(), error);
+        QCOMPARE(port.isOpen(), opened); // neither opened nor closed
+        if (opened) {
+            pollfd p{pty.master(), POLLIN, 0};
+            QCOMPARE(::poll(&p, 1, 50), 0); // nothing was sent
+            // The holder goes on once it has recovered from the refusal.
+            QVERIFY(port.recover());
+            QVERIFY(!port.failed());
+        }
+        QVERIFY(pty.send("reply"));
+        QVERIFY2(attempt(true), qPrintable(port.errorString()));
     }
 
     void hangUpIsReported()

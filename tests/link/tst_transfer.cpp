@@ -16,6 +16,7 @@ using namespace gsm;
 
 Q_DECLARE_METATYPE(gsm::sim::Options)
 Q_DECLARE_METATYPE(gsm::TransferKind)
+Q_DECLARE_METATYPE(gsm::TransferStep)
 
 namespace {
 
@@ -104,6 +105,8 @@ private slots:
         QCOMPARE(outcome.text, QStringLiteral("Programming completed successfully"));
         QVERIFY(outcome.success);
         QCOMPARE(outcome.colour, StatusColour::Blue);
+        QCOMPARE(outcome.step, TransferStep::Verified);
+        QCOMPARE(outcome.blocksWritten, 18);
 
         const QByteArray traffic = QByteArray::fromStdString(b.simulator.received());
         QCOMPARE(traffic, programTraffic(main));
@@ -158,12 +161,16 @@ private slots:
                                       "pos 256",
                                       final};
         QCOMPARE(b.sink.m_events, expected);
-        // Read takes all 257 bytes of its own buffer, whose check slot nobody wrote.
-        QCOMPARE(int(main[kCheckSlot]), kind == TransferKind::Read ? 0xFF : 0x12);
-        QCOMPARE(main, controller);
+        QCOMPARE(outcome.step,
+                 kind == TransferKind::Read ? TransferStep::ImageReceived : TransferStep::Verified);
+        QCOMPARE(outcome.firmware, QStringLiteral("01.04"));
+        // Read's image is a buffer of its own, whose check slot nobody wrote.
+        QCOMPARE(int(outcome.controllerImage[kCheckSlot]), 0xFF);
+        QCOMPARE(outcome.controllerImage, controller);
+        QCOMPARE(int(main[kCheckSlot]), 0x12); // the image given is never written
     }
 
-    void readReplacesEditorImage()
+    void readReturnsTheControllersImage()
     {
         ImageBuffer controller = countingImage();
         controller[layout::kStateFlagsByte] = 0x05; // a Read keeps what the controller holds
@@ -171,8 +178,10 @@ private slots:
         QVERIFY(b.opened);
         ImageBuffer main;
         main[0] = 0x00;
-        QVERIFY(RunTransfer(TransferKind::Read, &b.port, main, b.sink).success);
-        QCOMPARE(main.bytes, controller.bytes);
+        const TransferOutcome outcome = RunTransfer(TransferKind::Read, &b.port, main, b.sink);
+        QVERIFY(outcome.success);
+        QCOMPARE(outcome.controllerImage.bytes, controller.bytes);
+        QCOMPARE(int(main[0]), 0x00);
     }
 
     void failures_data()
@@ -182,73 +191,78 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("firmware");
         QTest::addColumn<QByteArray>("traffic"); // empty: not checked
+        QTest::addColumn<TransferStep>("step");  // where the transfer ended
+        QTest::addColumn<int>("blocksWritten");
 
         const QString notFound = "ZARIN64 not found on COM2";
         const QString transmit = "Data transmitting error";
         const QByteArray thrice = kWake + kVersionRequest + kVersionRequest + kVersionRequest;
         const auto P = TransferKind::Program, R = TransferKind::Read, C = TransferKind::Compare;
+        using S = TransferStep;
 
         QTest::newRow("no controller: wake-up and three version requests")
-            << options([](sim::Options &o) { o.silent = true; }) << P << notFound << " " << thrice;
+            << options([](sim::Options &o) { o.silent = true; }) << P << notFound << " " << thrice
+            << S::Identifying << 0;
         QTest::newRow("version reply one character short, every attempt")
             << options([](sim::Options &o) { o.shortReplies = sim::kVersionReply; }) << R
-            << notFound << " " << thrice;
+            << notFound << " " << thrice << S::Identifying << 0;
         QTest::newRow("version reply of 15 characters without its carriage return")
             << options([](sim::Options &o) { o.badEnd = sim::kVersionReply; }) << P << notFound
-            << " " << kWake + kVersionRequest;
+            << " " << kWake + kVersionRequest << S::Identifying << 0;
         QTest::newRow("version reply with a wrong check byte: no second attempt")
             << options([](sim::Options &o) { o.wrongCheck = sim::kVersionReply; }) << C << notFound
-            << " " << kWake + kVersionRequest;
+            << " " << kWake + kVersionRequest << S::Identifying << 0;
         QTest::newRow("version reply with another command byte")
             << options([](sim::Options &o) { o.wrongCommand = sim::kVersionReply; }) << P
-            << notFound << " " << kWake + kVersionRequest;
+            << notFound << " " << kWake + kVersionRequest << S::Identifying << 0;
         QTest::newRow("unsupported version: nothing written")
             << options([](sim::Options &o) { o.version = "01.05"; }) << P
             << "Version V 01.05 are not supported"
-            << "V 01.05" << kWake + kVersionRequest;
+            << "V 01.05" << kWake + kVersionRequest << S::Identifying << 0;
         QTest::newRow("four-character version ended by a zero byte")
             << options([](sim::Options &o) { o.version = "1.04"; }) << C
             << "Version V 1.04 are not supported"
-            << "V 1.04" << kWake + kVersionRequest;
+            << "V 1.04" << kWake + kVersionRequest << S::Identifying << 0;
         QTest::newRow("block reply short, every attempt")
             << options([](sim::Options &o) { o.shortReplies = sim::kWriteReply; }) << P << transmit
-            << "V 01.04" << QByteArray();
+            << "V 01.04" << QByteArray() << S::Writing << 0;
         QTest::newRow("block reply without its carriage return")
             << options([](sim::Options &o) { o.badEnd = sim::kWriteReply; }) << P << transmit
-            << "V 01.04" << QByteArray();
+            << "V 01.04" << QByteArray() << S::Writing << 0;
         QTest::newRow("block reply with a wrong check byte")
             << options([](sim::Options &o) { o.wrongCheck = sim::kWriteReply; }) << P << transmit
-            << "V 01.04" << QByteArray();
+            << "V 01.04" << QByteArray() << S::Writing << 0;
         QTest::newRow("block reply with another command byte")
             << options([](sim::Options &o) { o.wrongCommand = sim::kWriteReply; }) << P << transmit
-            << "V 01.04" << QByteArray();
+            << "V 01.04" << QByteArray() << S::Writing << 0;
         QTest::newRow("block 3 reports status 01")
             << options([](sim::Options &o) { o.blockStatusAt = 3; }) << P << transmit << "V 01.04"
-            << QByteArray();
+            << QByteArray() << S::Writing << 3;
         QTest::newRow("block 0 echoes another address")
             << options([](sim::Options &o) { o.echoErrorAt = 0; }) << P << transmit << "V 01.04"
-            << QByteArray();
+            << QByteArray() << S::Writing << 0;
         QTest::newRow("image reply short, every attempt")
             << options([](sim::Options &o) { o.shortReplies = sim::kReadReply; }) << R << transmit
             << "V 01.04"
             << thrice.left(kWake.size() + kVersionRequest.size()) + kReadRequest + kReadRequest +
-                   kReadRequest;
+                   kReadRequest
+            << S::Reading << 0;
         QTest::newRow("image reply without its carriage return")
             << options([](sim::Options &o) { o.badEnd = sim::kReadReply; }) << R << transmit
-            << "V 01.04" << kWake + kVersionRequest + kReadRequest;
+            << "V 01.04" << kWake + kVersionRequest + kReadRequest << S::Reading << 0;
         QTest::newRow("image reply with a wrong check byte: no second attempt")
             << options([](sim::Options &o) { o.wrongCheck = sim::kReadReply; }) << R << transmit
-            << "V 01.04" << kWake + kVersionRequest + kReadRequest;
+            << "V 01.04" << kWake + kVersionRequest + kReadRequest << S::Reading << 0;
         QTest::newRow("image reply with another command byte")
             << options([](sim::Options &o) { o.wrongCommand = sim::kReadReply; }) << C << transmit
-            << "V 01.04" << QByteArray();
+            << "V 01.04" << QByteArray() << S::Reading << 0;
         QTest::newRow("program: bit 3 of byte 169 differs")
             << options([](sim::Options &o) { o.stateFlags = 0x08; }) << P << "Programming error"
-            << "V 01.04" << QByteArray();
+            << "V 01.04" << QByteArray() << S::ImageReceived << 18;
         QTest::newRow("compare: bit 3 of byte 169 differs")
             << options([](sim::Options &o) { o.stateFlags = 0x08; }) << C
             << "ZARIN64 configuration are not conform current configuration"
-            << "V 01.04" << QByteArray();
+            << "V 01.04" << QByteArray() << S::ImageReceived << 0;
     }
     void failures()
     {
@@ -257,6 +271,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, firmware);
         QFETCH(QByteArray, traffic);
+        QFETCH(TransferStep, step);
+        QFETCH(int, blocksWritten);
 
         // For Compare the controller holds exactly the main image, so only a fault differs.
         ImageBuffer original = countingImage();
@@ -270,7 +286,12 @@ private slots:
         QVERIFY(!outcome.success);
         QCOMPARE(b.sink.statuses().last(), "status red: " + text);
         QCOMPARE(b.sink.m_firmware, firmware);
-        QCOMPARE(main.bytes, original.bytes); // the main buffer, check slot included, is kept
+        QCOMPARE(outcome.step, step);
+        QCOMPARE(outcome.blocksWritten, blocksWritten);
+        // The version comes with the step, not out of the firmware panel's text.
+        QCOMPARE(outcome.firmware, firmware.mid(2));
+        QCOMPARE(outcome.imageReceived(), step >= TransferStep::ImageReceived);
+        QCOMPARE(main.bytes, original.bytes); // the given buffer, check slot included, is kept
         if (!traffic.isEmpty())
             QCOMPARE(QByteArray::fromStdString(b.simulator.received()), traffic);
     }
@@ -372,14 +393,21 @@ private slots:
     {
         QTest::addColumn<int>("after");
         QTest::addColumn<QString>("text");
-        QTest::newRow("at the version request") << 1 << "ZARIN64 not found on COM2";
-        QTest::newRow("in the middle of the write") << 6 << "Data transmitting error";
-        QTest::newRow("at the image read") << 20 << "Data transmitting error";
+        QTest::addColumn<TransferStep>("step");
+        QTest::addColumn<int>("blocksWritten");
+        QTest::newRow("at the version request")
+            << 1 << "ZARIN64 not found on COM2" << TransferStep::Identifying << 0;
+        QTest::newRow("in the middle of the write")
+            << 6 << "Data transmitting error" << TransferStep::Writing << 4;
+        QTest::newRow("at the image read")
+            << 20 << "Data transmitting error" << TransferStep::Reading << 18;
     }
     void portVanishes()
     {
         QFETCH(int, after);
         QFETCH(QString, text);
+        QFETCH(TransferStep, step);
+        QFETCH(int, blocksWritten);
         sim::Options o;
         o.vanishAfter = after;
         Bench b(o);
@@ -389,6 +417,8 @@ private slots:
         clock.start();
         const TransferOutcome outcome = RunTransfer(TransferKind::Program, &b.port, main, b.sink);
         QCOMPARE(outcome.text, text);
+        QCOMPARE(outcome.step, step);
+        QCOMPARE(outcome.blocksWritten, blocksWritten);
         QVERIFY(b.port.failed());
         QVERIFY(!b.port.errorString().isEmpty());
         // The next transfer tries to open the device again, finds it gone and says so without
@@ -459,6 +489,7 @@ private slots:
         ImageBuffer main = countingImage();
         const TransferOutcome outcome = RunTransfer(TransferKind::Compare, nullptr, main, sink);
         QCOMPARE(outcome.text, QStringLiteral("Com port not found"));
+        QCOMPARE(outcome.step, TransferStep::NothingSent);
         QCOMPARE(sink.m_events, QStringList{"status red: Com port not found"});
         QCOMPARE(main, countingImage());
     }

@@ -31,7 +31,6 @@ TransferWorker::TransferWorker(TransferKind kind, SerialPort &port, const ImageB
 {
     qRegisterMetaType<gsm::StatusColour>();
     qRegisterMetaType<gsm::TransferOutcome>();
-    qRegisterMetaType<gsm::ImageBuffer>();
 }
 
 void TransferWorker::run()
@@ -44,7 +43,7 @@ void TransferWorker::run()
         const SerialPort::Hold hold(m_port);
         outcome = RunTransfer(m_kind, &m_port, m_image, sink);
     }
-    emit finished(outcome, m_image);
+    emit finished(outcome);
 }
 
 } // namespace gsm

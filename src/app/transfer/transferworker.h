@@ -34,14 +34,13 @@ signals:
     void progressMaximumChanged(int maximum);
     void progressChanged(int position);
     void firmwareChanged(const QString &text);
-    // The outcome, and the image the transfer leaves: the one read by a successful Read, the
-    // one it was given otherwise.
-    void finished(const gsm::TransferOutcome &outcome, const gsm::ImageBuffer &image);
+    // The outcome, with the controller's image when it arrived (outcome.imageReceived()).
+    void finished(const gsm::TransferOutcome &outcome);
 
 private:
     const TransferKind m_kind;
     SerialPort &m_port;
-    ImageBuffer m_image;
+    const ImageBuffer m_image; // what Program writes and Program and Compare compare with
 };
 
 } // namespace gsm

@@ -1,0 +1,159 @@
+#include "batchplan.h"
+
+#include "filecommands.h"
+#include "serialport.h"
+#include "tracefile.h"
+#include "units.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+
+namespace gsm::cli {
+
+namespace {
+
+// The device a port name stands for, so that COM2 and the device behind it count as one port.
+QString deviceKey(const QString &port)
+{
+    const QString device = DeviceForPort(port);
+    const QString canonical = QFileInfo(device).canonicalFilePath();
+    return canonical.isEmpty() ? device : canonical;
+}
+
+// "trace.txt" for port ttyUSB1 becomes "trace-ttyUSB1.txt".
+QString perPortPath(const QString &path, const QString &port)
+{
+    const QFileInfo info(path);
+    const QString suffix = info.suffix().isEmpty() ? QString() : '.' + info.suffix();
+    const QString base = info.fileName().chopped(int(suffix.size()));
+    return info.dir().filePath(base + '-' + QFileInfo(port).fileName() + suffix);
+}
+
+} // namespace
+
+int MakeBatchPlan(const BatchRequest &request, BatchPlan &plan, Streams &io)
+{
+    const bool read = request.kind == TransferKind::Read;
+    auto usage = [&](const QString &text) {
+        io.err << "gsmprog-cli: " << text << '\n';
+        return int(kExitUsage);
+    };
+    if (read && (!request.settings.isEmpty() || !request.unitsFile.isEmpty()))
+        return usage(QStringLiteral("read takes no values: --set and --units are for program "
+                                    "and compare"));
+    if (!request.unitsFile.isEmpty() && !request.ports.isEmpty())
+        return usage(QStringLiteral("--units names the ports in its port column; leave out "
+                                    "--port"));
+    if (request.unitsFile.isEmpty() && request.ports.isEmpty())
+        return usage(QStringLiteral("--port is required, e.g. --port COM2 or --port "
+                                    "/dev/ttyUSB0; repeat it for several ports"));
+
+    QList<Assignment> common;
+    for (const QString &text : request.settings) {
+        Assignment a;
+        QString error;
+        if (!ParseSetting(text, a, error))
+            return usage(error);
+        common << a;
+    }
+
+    QStringList errors;
+    QList<UnitRow> rows;
+    if (!request.unitsFile.isEmpty()) {
+        if (!ReadUnitsTable(request.unitsFile, rows, errors)) {
+            for (const QString &e : errors)
+                io.err << e << '\n';
+            io.err << "Nothing was written.\n";
+            return kExitFailed;
+        }
+    } else {
+        for (const QString &port : request.ports)
+            rows << UnitRow{0, port, {}};
+    }
+
+    QHash<QString, int> laneOfDevice;
+    for (const UnitRow &row : rows) {
+        Unit unit;
+        unit.row = row.row;
+        unit.port = row.port;
+        const QString key = deviceKey(row.port);
+        const auto found = laneOfDevice.constFind(key);
+        if (found == laneOfDevice.constEnd()) {
+            unit.lane = int(plan.lanes.size());
+            laneOfDevice.insert(key, unit.lane);
+            Lane lane;
+            lane.port = row.port;
+            lane.device = DeviceForPort(row.port);
+            plan.lanes.push_back(std::move(lane));
+        } else if (row.row == 0) {
+            // Named twice on the command line it would be the same unit twice at once.
+            errors << QStringLiteral("--port %1 names the port of --port %2 again")
+                          .arg(row.port, plan.lanes[std::size_t(*found)].port);
+            continue;
+        } else {
+            unit.lane = *found;
+        }
+        if (!read) {
+            const QList<Assignment> values = common + row.values;
+            unit.image = request.image;
+            QStringList valueErrors;
+            if (!ApplyValues(values, unit.image, valueErrors))
+                errors += valueErrors;
+            unit.values = DescribeValues(values);
+        }
+        plan.lanes[std::size_t(unit.lane)].units << int(plan.units.size());
+        plan.units << unit;
+    }
+    errors.removeDuplicates(); // a faulty --set is reported once, not once per unit
+    if (!errors.isEmpty()) {
+        for (const QString &e : errors)
+            io.err << e << '\n';
+        io.err << "Nothing was written.\n";
+        return kExitFailed;
+    }
+
+    auto refuse = [&](const QString &text) {
+        io.err << text << "\nNothing was written.\n";
+        return int(kExitFailed);
+    };
+    if (read && plan.lanes.size() == 1) {
+        plan.units.first().file = request.target;
+    } else if (read) {
+        if (!QDir().mkpath(request.target))
+            return refuse(QStringLiteral("%1: the folder cannot be made").arg(request.target));
+        QHash<QString, QString> portOfFile;
+        for (Unit &unit : plan.units) {
+            unit.file = QDir(request.target).filePath(QFileInfo(unit.port).fileName() + ".cnt");
+            if (portOfFile.contains(unit.file))
+                return refuse(QStringLiteral("%1 and %2 would both be read into %3; name one of "
+                                             "them by another path")
+                                  .arg(portOfFile.value(unit.file), unit.port, unit.file));
+            portOfFile.insert(unit.file, unit.port);
+        }
+    }
+    if (!request.recordFile.isEmpty()) {
+        QString error;
+        if (!plan.record.open(request.recordFile, error))
+            return refuse(error);
+        plan.recording = true;
+        QStringList devices;
+        for (const Lane &lane : plan.lanes)
+            devices << lane.device;
+        const QStringList serials = AdapterSerialNumbers(devices);
+        for (std::size_t i = 0; i < plan.lanes.size(); ++i)
+            plan.lanes[i].adapterSerial = serials.at(int(i));
+    }
+    if (!request.traceFile.isEmpty()) {
+        for (Lane &lane : plan.lanes) {
+            lane.tracePath = plan.lanes.size() == 1 ? request.traceFile
+                                                    : perPortPath(request.traceFile, lane.port);
+            const QString refusal = TraceRefusal(lane.tracePath);
+            if (!refusal.isEmpty())
+                return refuse(refusal);
+        }
+    }
+    return kExitSuccess;
+}
+
+} // namespace gsm::cli
