@@ -549,6 +549,8 @@ void MainWindow::showState(const EditorState &state)
 
 void MainWindow::showImage()
 {
+    // The buffer holds what the editor shows: a Read's flags and the codes read as others go.
+    NormaliseImage(m_image);
     showState(ImageToEditor(m_image));
 }
 

@@ -352,10 +352,10 @@ void TestEditing::undoAfterEachReplacement()
     QVERIFY(dir.isValid());
     EditorState first = standardState();
     first.connectTime = 42;
-    first.password = "FIRST   ";
+    first.password = "FIRST";
     EditorState second = standardState();
     second.acknowledge = !second.acknowledge;
-    second.alarmPhones[0] = "+380001112233   ";
+    second.alarmPhones[0] = "+380001112233";
     const QString firstFile = dir.filePath(QStringLiteral("first.cnt"));
     const QString secondFile = dir.filePath(QStringLiteral("second.cnt"));
     writeConfiguration(firstFile, first);
@@ -373,8 +373,8 @@ void TestEditing::undoAfterEachReplacement()
 
     // What the user had before: typed values, some not yet as stored, and a file's name.
     EditorState typed = standardState();
-    typed.testTimes[0] = "25:70";
-    typed.dialCounts[1] = "q";
+    typed.password = "TY  PED";
+    typed.alarmPhones[1] = "-5 5";
     m_form->showState(typed);
     m_form->image()[200] = 0x5A; // a spare byte of the file it came from
     m_form->setStatusText(0, QStringLiteral("/home/user/mine.cnt"));
@@ -414,7 +414,7 @@ void TestEditing::undoAfterEachReplacement()
     QCOMPARE(undo->text(), QStringLiteral("&Undo Set Standart Configuration"));
     undoKey();
     QCOMPARE(m_form->editorState().connectTime, 42);
-    QCOMPARE(m_form->editorState().password, std::string("FIRST   "));
+    QCOMPARE(m_form->editorState().password, std::string("FIRST"));
     QCOMPARE(m_form->statusText(0), firstFile);
     QVERIFY(undo->isEnabled());
     undoKey();
@@ -497,7 +497,7 @@ void TestEditing::undoAfterRead()
     rig.form.show();
     activate(&rig.form);
     EditorState before = standardState();
-    before.password = "BEFORE  ";
+    before.password = "BEFORE";
     rig.form.showState(before);
     rig.form.setStatusText(0, QStringLiteral("before.cnt"));
     QAction *undo = rig.form.action("EditUndo");
