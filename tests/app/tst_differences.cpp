@@ -269,8 +269,7 @@ private slots:
     // table as text.
     void tableFollowsTheEditor()
     {
-        ShownRig rig(sim::Options(),
-                     controllerImage([](EditorState &s) { s.password = "9876"; }));
+        ShownRig rig(sim::Options(), controllerImage([](EditorState &s) { s.password = "9876"; }));
         QVERIFY(rig.opened);
         rig.run("CompareConf");
         rig.run("Differences");
