@@ -81,13 +81,12 @@ QString refusedValue(const QJsonValue &json)
 
 QByteArray ExportJson(const ImageBuffer &image)
 {
-    ImageBuffer shown = image;
-    const EditorState state = ImageToEditor(shown);
+    const EditorState state = ImageToEditor(image);
     QByteArray out = "{\n";
     const auto &table = parameters();
     for (std::size_t i = 0; i < table.size(); ++i) {
         const Parameter &p = table[i];
-        const ParameterValue v = ReadParameter(p, state, shown);
+        const ParameterValue v = ReadParameter(p, state, image);
         out += "    \"" + QByteArray::fromStdString(p.key) + "\": ";
         switch (v.kind) {
         case ParameterValue::Kind::Boolean:

@@ -2,7 +2,9 @@
 
 // The values of the main window's editor controls: one member per control and one per
 // radio-button group, named after what they hold (members.h ties each to its control). The
-// window shows this record and reads it back; the encoder and decoder work on it alone.
+// window shows this record and reads it back; the encoder and decoder work on it alone. It
+// holds values, not what a widget displays: numbers as numbers, texts as entered without the
+// blanks a masked edit fills its empty places with, a time as "HH:MM" or empty.
 
 #include <array>
 #include <string>
@@ -66,18 +68,20 @@ constexpr int kTestTimes = 4;
 
 struct EditorState
 {
-    // Main system parameters. Masked texts always have their full length, blanks in empty places.
-    std::string password = std::string(8, ' ');
-    std::array<std::string, kPhones> alarmPhones{std::string(16, ' '), std::string(16, ' '),
-                                                 std::string(16, ' ')};
-    std::array<std::string, kPhones> dialCounts{"0", "0", "0"};
-    std::array<std::string, kPhones> smsCounts{"0", "0", "0"};
+    // Main system parameters. The password and the phones may hold blanks where the user left a
+    // place empty between characters; the encoder drops them.
+    std::string password;
+    std::array<std::string, kPhones> alarmPhones;
+    std::array<int, kPhones> dialCounts{0, 0, 0}; // how many times each phone is dialled, 0 to 3
+    std::array<int, kPhones> smsCounts{0, 0, 0};
     int connectTime = 0;
 
     // General SMS parameters
     bool controlOnlyList = true;
     bool acknowledge = true;
-    std::array<std::string, kTestTimes> testTimes{"  :  ", "  :  ", "  :  ", "  :  "};
+    // "HH:MM" from "00:00" to "23:59", or empty when not set. A time typed in part reads as the
+    // time it is stored as (a place without a digit counts as 0, then hours and minutes clamp).
+    std::array<std::string, kTestTimes> testTimes;
 
     // Input [ARM]
     ArmLevel armLevel = ArmLevel::Low;

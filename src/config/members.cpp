@@ -28,6 +28,14 @@ EditorMember text(std::string name, std::string section, std::string caption, in
 }
 
 template <typename Get>
+EditorMember time(std::string name, std::string section, std::string caption, Get get)
+{
+    EditorMember m = text(std::move(name), std::move(section), std::move(caption), 5, {}, get);
+    m.kind = MemberKind::Time;
+    return m;
+}
+
+template <typename Get>
 EditorMember checked(std::string name, std::string section, std::string caption, Get get)
 {
     EditorMember m =
@@ -48,6 +56,18 @@ EditorMember position(std::string name, std::string section, std::string caption
     m.step = step;
     m.value = [get](const EditorState &s) { return get(const_cast<EditorState &>(s)); };
     m.setValue = [get](EditorState &s, int v) { get(s) = v; };
+    return m;
+}
+
+// A drop-down offering the numbers 0 to 3, in which one digit may be typed.
+template <typename Get>
+EditorMember count(std::string name, std::string section, std::string caption, Get get)
+{
+    EditorMember m =
+        position(std::move(name), std::move(section), std::move(caption), 0, 3, 1, get);
+    m.kind = MemberKind::Count;
+    m.maxLength = 1;
+    m.items = {"0", "1", "2", "3"};
     return m;
 }
 
@@ -76,10 +96,10 @@ std::vector<EditorMember> buildMembers()
         const std::string n = std::to_string(p + 1);
         v.push_back(text("MaskEditPhone" + n, main, "Phone " + n, 16, {},
                          [p](EditorState &s) -> std::string & { return s.alarmPhones[p]; }));
-        v.push_back(text("ComboBoxNDial" + n, main, "Phone " + n + " Dial", 1, {"0", "1", "2", "3"},
-                         [p](EditorState &s) -> std::string & { return s.dialCounts[p]; }));
-        v.push_back(text("ComboBoxNSMS" + n, main, "Phone " + n + " SMS", 1, {"0", "1", "2", "3"},
-                         [p](EditorState &s) -> std::string & { return s.smsCounts[p]; }));
+        v.push_back(count("ComboBoxNDial" + n, main, "Phone " + n + " Dial",
+                          [p](EditorState &s) -> int & { return s.dialCounts[p]; }));
+        v.push_back(count("ComboBoxNSMS" + n, main, "Phone " + n + " SMS",
+                          [p](EditorState &s) -> int & { return s.smsCounts[p]; }));
     }
     v.push_back(position("UpDownTConnect", main, "Continuance of connection of dial, Sec", 0, 255,
                          1, [](EditorState &s) -> int & { return s.connectTime; }));
@@ -90,8 +110,8 @@ std::vector<EditorMember> buildMembers()
     v.push_back(checked("CheckBoxACK", sms, "Always acknowledge the execution of command",
                         [](EditorState &s) -> bool & { return s.acknowledge; }));
     for (int t = 0; t < kTestTimes; ++t)
-        v.push_back(text("MaskEditTestTime" + std::to_string(t + 1), sms,
-                         "Point of time of getting a test message " + std::to_string(t + 1), 5, {},
+        v.push_back(time("MaskEditTestTime" + std::to_string(t + 1), sms,
+                         "Point of time of getting a test message " + std::to_string(t + 1),
                          [t](EditorState &s) -> std::string & { return s.testTimes[t]; }));
 
     const std::string arm = SectionName(Section::ArmInput);

@@ -13,7 +13,14 @@
 
 namespace gsm {
 
-enum class MemberKind { Text, Checked, Choice, Position };
+enum class MemberKind {
+    Text,     // a masked edit (no items) or an editable drop-down: the text as entered
+    Time,     // a masked time edit: "HH:MM", or empty when not set
+    Count,    // an editable drop-down of the numbers in its items: the number
+    Checked,  // a check box: 0 or 1
+    Choice,   // a radio group: the index of the chosen button
+    Position, // a spin: its position
+};
 
 struct EditorMember
 {
@@ -22,10 +29,11 @@ struct EditorMember
     std::string section; // the navigation node whose area holds the control
     std::string caption; // the caption or label the window shows beside the control
 
-    // Text: maximum length and the drop-down's items (none for a masked edit)
+    // Text, Time, Count: maximum length of the typed text and the drop-down's items (none for a
+    // masked edit)
     int maxLength = 0;
     std::vector<std::string> items;
-    // Position: range and step
+    // Position and Count: range and step
     int minimum = 0;
     int maximum = 0;
     int step = 1;
@@ -33,12 +41,14 @@ struct EditorMember
     std::vector<std::string> buttons;
     std::vector<std::string> buttonCaptions;
 
-    // Text members read and write text; the others an integer (0/1, the choice's index, the
-    // position).
+    // Text and Time members read and write text; the others an integer (0/1, the choice's index,
+    // the count, the position).
     std::function<std::string(const EditorState &)> text;
     std::function<void(EditorState &, const std::string &)> setText;
     std::function<int(const EditorState &)> value;
     std::function<void(EditorState &, int)> setValue;
+
+    bool holdsText() const { return kind == MemberKind::Text || kind == MemberKind::Time; }
 };
 
 // In the navigation tree's order, and within a section from top to bottom.

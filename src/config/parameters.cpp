@@ -4,33 +4,18 @@
 #include "translate.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace gsm {
 
 namespace {
 
-constexpr const char *kControlPrefixes[] = {"MaskEdit", "ComboBox", "CheckBox", "UpDown",
-                                            "RadioGroup"};
 constexpr char kNotSet[] = "--:--";
-constexpr char kEmptyTime[] = "  :  "; // what the masked time edit holds when nothing is typed
 constexpr int kSpareDigits = 2 * layout::kSpareCount;
-
-bool startsWith(const std::string &s, const std::string &prefix)
-{
-    return s.compare(0, prefix.size(), prefix) == 0;
-}
 
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
-}
-
-std::string keyOf(const std::string &control)
-{
-    for (const char *prefix : kControlPrefixes)
-        if (startsWith(control, prefix))
-            return control.substr(std::char_traits<char>::length(prefix));
-    return control;
 }
 
 std::string trimmedRight(std::string s)
@@ -39,86 +24,109 @@ std::string trimmedRight(std::string s)
     return s;
 }
 
-std::string padded(std::string s, std::size_t width)
+const EditorMember &memberNamed(const std::string &name)
 {
-    if (s.size() < width)
-        s.append(width - s.size(), ' ');
-    return s;
+    const EditorMember *m = findMember(name);
+    if (!m)
+        std::abort(); // a row of the table below names a control the member table lacks
+    return *m;
 }
 
-Parameter fromMember(const EditorMember &m)
+// One row: the key (a stored format: exports, imports and unit tables use it), the type, and
+// the control that holds the value; the section, the caption and the domain are the control's.
+// A relay's commutation is its radio group with the pulse-time spin beside it.
+Parameter row(std::string key, ParameterType type, const std::string &control,
+              const std::string &pulse = {})
 {
+    const EditorMember &m = memberNamed(control);
     Parameter p;
-    p.key = keyOf(m.name);
+    p.key = std::move(key);
     p.section = m.section;
     p.caption = m.caption;
+    p.type = type;
     p.member = &m;
-    switch (m.kind) {
-    case MemberKind::Checked:
-        p.type = ParameterType::Flag;
-        break;
-    case MemberKind::Position:
-        p.type = ParameterType::Number;
+    p.maxLength = m.maxLength;
+    if (type == ParameterType::Number) {
         p.minimum = m.minimum;
         p.maximum = m.maximum;
         p.step = m.step;
-        break;
-    case MemberKind::Choice:
-        p.type = ParameterType::Choice;
-        p.choices = m.buttonCaptions;
-        break;
-    case MemberKind::Text:
-        p.maxLength = m.maxLength;
-        if (startsWith(p.key, "Phone")) {
-            p.type = ParameterType::Phone;
-        } else if (startsWith(p.key, "TestTime")) {
-            p.type = ParameterType::Time;
-        } else if (startsWith(p.key, "NDial") || startsWith(p.key, "NSMS")) {
-            // A count's drop-down offers "0" to "3"; only those fit the field.
-            p.type = ParameterType::Number;
-            p.minimum = 0;
-            p.maximum = static_cast<int>(m.items.size()) - 1;
-        } else if (p.key.find("ToRele") != std::string::npos) {
-            p.type = ParameterType::Choice;
-            p.choices = m.items;
-        } else {
-            p.type = ParameterType::Name;
-        }
-        break;
+    }
+    if (type == ParameterType::Choice) // a radio group, or a drop-down of reactions
+        p.choices = m.kind == MemberKind::Choice ? m.buttonCaptions : m.items;
+    if (type == ParameterType::Commutation) {
+        p.pulse = &memberNamed(pulse);
+        p.maximum = p.pulse->maximum; // 0 stands for "level"
     }
     return p;
 }
 
 std::vector<Parameter> buildParameters()
 {
-    const std::string group = "RadioGroupCM";
-    const std::string spin = "UpDownPulseTime";
+    using T = ParameterType;
     std::vector<Parameter> v;
-    for (const EditorMember &m : editorMembers()) {
-        if (startsWith(m.name, spin))
-            continue; // part of its relay's commutation below
-        if (!startsWith(m.name, group)) {
-            v.push_back(fromMember(m));
-            continue;
-        }
-        // "level" or "impulse" with the pulse time beside it: one field of the image. The spin
-        // carries the suffix of the group's buttons ("" for relay 1, "2" for relay 2).
-        const std::string relay = m.name.substr(group.size());
-        const std::string suffix = m.buttons.at(0).substr(std::string("RadioButtonCMLevel").size());
-        Parameter p = fromMember(m);
-        p.key = "PulseTime" + relay;
-        p.type = ParameterType::Commutation;
-        p.choices.clear();
-        p.pulse = findMember(spin + suffix);
-        p.minimum = 0;
-        p.maximum = p.pulse->maximum;
-        v.push_back(p);
+    v.push_back(row("Password", T::Name, "MaskEditPassword"));
+    for (int p = 1; p <= kPhones; ++p) {
+        const std::string n = std::to_string(p);
+        v.push_back(row("Phone" + n, T::Phone, "MaskEditPhone" + n));
+        v.push_back(row("NDial" + n, T::Number, "ComboBoxNDial" + n));
+        v.push_back(row("NSMS" + n, T::Number, "ComboBoxNSMS" + n));
+    }
+    v.push_back(row("TConnect", T::Number, "UpDownTConnect"));
+    v.push_back(row("ControlOnlyList", T::Flag, "CheckBoxControlOnlyList"));
+    v.push_back(row("ACK", T::Flag, "CheckBoxACK"));
+    for (int t = 1; t <= kTestTimes; ++t) {
+        const std::string n = std::to_string(t);
+        v.push_back(row("TestTime" + n, T::Time, "MaskEditTestTime" + n));
+    }
+    v.push_back(row("ActLevBut", T::Choice, "RadioGroupActLevBut"));
+    v.push_back(row("ARMMode", T::Choice, "RadioGroupARMMode"));
+    v.push_back(row("ButAverageTime", T::Number, "UpDownButAverageTime"));
+    v.push_back(row("DelayARM", T::Number, "UpDownDelayARM"));
+    v.push_back(row("CrSMSOnARM", T::Flag, "CheckBoxCrSMSOnARM"));
+    v.push_back(row("CrSMSOnDARM", T::Flag, "CheckBoxCrSMSOnDARM"));
+    v.push_back(row("SMSPDExt", T::Flag, "CheckBoxSMSPDExt"));
+    v.push_back(row("SMSPUExt", T::Flag, "CheckBoxSMSPUExt"));
+    v.push_back(row("DialPDExt", T::Flag, "CheckBoxDialPDExt"));
+    v.push_back(row("SMSPDInt", T::Flag, "CheckBoxSMSPDInt"));
+    v.push_back(row("DialPDInt", T::Flag, "CheckBoxDialPDInt"));
+    for (int i = 1; i <= kInputs; ++i) {
+        const std::string n = std::to_string(i);
+        v.push_back(row("Sens" + n, T::Flag, "CheckBoxSens" + n));
+        v.push_back(row("SensorName" + n, T::Name, "ComboBoxSensorName" + n));
+        v.push_back(row("ASSName" + n, T::Name, "ComboBoxASSName" + n));
+        v.push_back(row("PSSName" + n, T::Name, "ComboBoxPSSName" + n));
+        v.push_back(row("ActLev" + n, T::Choice, "RadioGroupActLev" + n));
+        v.push_back(row("Contr24H" + n, T::Flag, "CheckBoxContr24H" + n));
+        v.push_back(row("AverageTime" + n, T::Number, "UpDownAverageTime" + n));
+        v.push_back(row("DelayAlarm" + n, T::Number, "UpDownDelayAlarm" + n));
+        v.push_back(row("RecoveryTime" + n, T::Number, "UpDownRecoveryTime" + n));
+        v.push_back(row("SendSMS" + n, T::Flag, "CheckBoxSendSMS" + n));
+        v.push_back(row("Dial" + n, T::Flag, "CheckBoxDial" + n));
+        v.push_back(row("ReleToAlarm" + n, T::Flag, "CheckBoxReleToAlarm" + n));
+        v.push_back(row("Sensor" + n + "ASToRele1", T::Choice, "ComboBoxSensor" + n + "ASToRele1"));
+        v.push_back(row("Sensor" + n + "ASToRele2", T::Choice, "ComboBoxSensor" + n + "ASToRele2"));
+        v.push_back(row("Sensor" + n + "PSToRele1", T::Choice, "ComboBoxSensor" + n + "PSToRele1"));
+        v.push_back(row("Sensor" + n + "PSToRele2", T::Choice, "ComboBoxSensor" + n + "PSToRele2"));
+    }
+    for (int r = 1; r <= kRelays; ++r) {
+        const std::string n = std::to_string(r);
+        v.push_back(row("Rele" + n, T::Flag, "CheckBoxRele" + n));
+        v.push_back(row("ReleName" + n, T::Name, "ComboBoxReleName" + n));
+        // Relay 1's pulse-time spin has no number of its own.
+        v.push_back(row("PulseTime" + n, T::Commutation, "RadioGroupCM" + n,
+                        r == 1 ? "UpDownPulseTime" : "UpDownPulseTime2"));
+        v.push_back(row("OnArm" + n, T::Flag, "CheckBoxOnArm" + n));
+        v.push_back(row("OnDisarm" + n, T::Flag, "CheckBoxOnDisarm" + n));
+        v.push_back(row("OnSMS" + n, T::Flag, "CheckBoxOnSMS" + n));
+        v.push_back(row("OffArm" + n, T::Flag, "CheckBoxOffArm" + n));
+        v.push_back(row("OffDisarm" + n, T::Flag, "CheckBoxOffDisarm" + n));
+        v.push_back(row("OffSMS" + n, T::Flag, "CheckBoxOffSMS" + n));
     }
     Parameter spare;
     spare.key = "Spare";
     spare.section = "Spare bytes";
     spare.caption = "Bytes 180 to 255";
-    spare.type = ParameterType::Spare;
+    spare.type = T::Spare;
     v.push_back(spare);
     return v;
 }
@@ -226,8 +234,6 @@ ParameterValue ReadParameter(const Parameter &p, const EditorState &state, const
     case ParameterType::Flag:
         return ParameterValue::flag(p.member->value(state) != 0);
     case ParameterType::Number:
-        if (p.member->kind == MemberKind::Text) // a count's drop-down
-            return ParameterValue::number(LeadingNumber(p.member->text(state)));
         return ParameterValue::number(p.member->value(state));
     case ParameterType::Choice:
         if (p.member->kind == MemberKind::Text)
@@ -236,7 +242,8 @@ ParameterValue ReadParameter(const Parameter &p, const EditorState &state, const
             p.choices.at(static_cast<std::size_t>(p.member->value(state))));
     case ParameterType::Name:
     case ParameterType::Phone:
-        // A masked edit fills its empty places with blanks; they are not part of the value.
+        // Blanks the encoder drops are no part of the value, nor are those an image's name may
+        // end in.
         return ParameterValue::string(trimmedRight(p.member->text(state)));
     case ParameterType::Time: {
         const std::string t = p.member->text(state);
@@ -267,10 +274,7 @@ bool WriteParameter(const Parameter &p, const ParameterValue &v, EditorState &st
         if (v.kind != Kind::Integer || v.integer < p.minimum || v.integer > p.maximum ||
             (v.integer - p.minimum) % p.step != 0)
             return false;
-        if (p.member->kind == MemberKind::Text)
-            p.member->setText(state, std::to_string(v.integer));
-        else
-            p.member->setValue(state, static_cast<int>(v.integer));
+        p.member->setValue(state, static_cast<int>(v.integer));
         return true;
     case ParameterType::Choice: {
         if (v.kind != Kind::Text)
@@ -288,24 +292,17 @@ bool WriteParameter(const Parameter &p, const ParameterValue &v, EditorState &st
         if (v.kind != Kind::Text || static_cast<int>(v.text.size()) > p.maxLength ||
             v.text.find('\0') != std::string::npos)
             return false;
-        // The password is a masked edit of full length; the names are plain drop-downs.
-        p.member->setText(state, p.key == "Password" ? padded(v.text, 8) : v.text);
+        p.member->setText(state, v.text);
         return true;
     case ParameterType::Phone:
         if (v.kind != Kind::Text || !validPhone(v.text, p.maxLength))
             return false;
-        p.member->setText(state, padded(v.text, static_cast<std::size_t>(p.maxLength)));
+        p.member->setText(state, v.text);
         return true;
     case ParameterType::Time:
-        if (v.kind != Kind::Text)
+        if (v.kind != Kind::Text || (v.text != kNotSet && !validTime(v.text)))
             return false;
-        if (v.text == kNotSet) {
-            p.member->setText(state, kEmptyTime);
-            return true;
-        }
-        if (!validTime(v.text))
-            return false;
-        p.member->setText(state, v.text);
+        p.member->setText(state, v.text == kNotSet ? std::string() : v.text);
         return true;
     case ParameterType::Commutation:
         if (v.kind != Kind::Integer || v.integer < p.minimum || v.integer > p.maximum)
@@ -380,14 +377,12 @@ std::string DisplayValue(const Parameter &p, const ParameterValue &v)
 
 std::vector<ParameterDifference> DiffImages(const ImageBuffer &first, const ImageBuffer &second)
 {
-    ImageBuffer a = first;
-    ImageBuffer b = second;
-    const EditorState sa = ImageToEditor(a);
-    const EditorState sb = ImageToEditor(b);
+    const EditorState sa = ImageToEditor(first);
+    const EditorState sb = ImageToEditor(second);
     std::vector<ParameterDifference> out;
     for (const auto &p : parameters()) {
-        const ParameterValue va = ReadParameter(p, sa, a);
-        const ParameterValue vb = ReadParameter(p, sb, b);
+        const ParameterValue va = ReadParameter(p, sa, first);
+        const ParameterValue vb = ReadParameter(p, sb, second);
         if (va != vb)
             out.push_back({&p, DisplayValue(p, va), DisplayValue(p, vb)});
     }

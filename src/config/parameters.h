@@ -7,8 +7,10 @@
 // editor's terms: texts as shown, numbers in the editor's units, choices as the captions the
 // editor shows. The spare bytes 180 to 255, which no control shows, are one hexadecimal text.
 //
-// A parameter reads from and writes to an EditorState through the control table of
-// members.h; the spare bytes come from and go to the image itself.
+// Every parameter is one row of the table in parameters.cpp, which writes out its key and its
+// type and names the control that holds it (members.h); the section, the caption and the
+// domain are that control's. Through the control a parameter reads from and writes to an
+// EditorState; the spare bytes come from and go to the image itself.
 
 #include "editorstate.h"
 #include "eeprom.h"

@@ -14,6 +14,8 @@ const char *const kReactionTexts[3] = {"no reaction", "switch on", "switch off"}
 
 namespace {
 
+constexpr char kTimeNotSetText[] = "--:--";
+
 int charValue(char c)
 {
     return (c >= '0' && c <= '9') ? c - '0' : 0;
@@ -72,27 +74,16 @@ unsigned reactionCode(const std::string &text)
     return kReactionNone;
 }
 
-std::string padded(std::string text, std::size_t width)
-{
-    if (text.size() < width)
-        text.append(width - text.size(), ' ');
-    return text;
-}
-
 int clampInt(int v, int lo, int hi)
 {
     return std::min(std::max(v, lo), hi);
 }
 
-// Reads a reaction code; 3 is never written and is shown and stored back as "no reaction".
-std::string readReaction(std::uint8_t *img, BitField f)
+// Reads a reaction code; 3 is never written and is shown as "no reaction".
+std::string readReaction(const std::uint8_t *img, BitField f)
 {
-    unsigned code = readField(img, f);
-    if (code == 3) {
-        writeField(img, f, kReactionNone);
-        code = kReactionNone;
-    }
-    return kReactionTexts[code];
+    const unsigned code = readField(img, f);
+    return kReactionTexts[code == 3 ? kReactionNone : code];
 }
 
 // The averaging spins step by 50 from 50 to 800; codes 0..15 always land inside.
@@ -150,10 +141,17 @@ std::string CopyImageText(const std::uint8_t *bytes, int n)
 std::string FormatTestTime(std::uint8_t hours, std::uint8_t minutes)
 {
     if (hours > 23 || minutes > 59)
-        return "--:--";
+        return kTimeNotSetText;
     const char t[] = {char('0' + hours / 10), char('0' + hours % 10), ':', char('0' + minutes / 10),
                       char('0' + minutes % 10)};
     return std::string(t, sizeof t);
+}
+
+std::string StoredTime(const std::string &text)
+{
+    std::uint8_t hours = 0;
+    std::uint8_t minutes = 0;
+    return ParseTime(text, hours, minutes) ? FormatTestTime(hours, minutes) : std::string();
 }
 
 std::string PhoneText(const std::uint8_t *field)
@@ -194,9 +192,9 @@ void EditorToImage(const EditorState &s, ImageBuffer &image)
     for (int p = 1; p <= kPhones; ++p)
         storePhone(img + phone(p), s.alarmPhones[p - 1]);
     for (int p = 1; p <= kPhones; ++p)
-        writeField(img, nDial(p), static_cast<unsigned>(LeadingNumber(s.dialCounts[p - 1])));
+        writeField(img, nDial(p), static_cast<unsigned>(s.dialCounts[p - 1]));
     for (int p = 1; p <= kPhones; ++p)
-        writeField(img, nSms(p), static_cast<unsigned>(LeadingNumber(s.smsCounts[p - 1])));
+        writeField(img, nSms(p), static_cast<unsigned>(s.smsCounts[p - 1]));
     writeField(img, kTConnect, static_cast<unsigned>(s.connectTime));
     setBit(img, kControlOnlyList, s.controlOnlyList);
     setBit(img, kAck, s.acknowledge);
@@ -257,32 +255,25 @@ void EditorToImage(const EditorState &s, ImageBuffer &image)
     clearReservedBits(img);
 }
 
-EditorState ImageToEditor(ImageBuffer &image)
+EditorState ImageToEditor(const ImageBuffer &image)
 {
-    std::uint8_t *img = image.data();
+    const std::uint8_t *img = image.data();
     EditorState s;
 
-    s.password = padded(CopyImageText(img + kPassword, kNameLength), 8);
+    s.password = CopyImageText(img + kPassword, kNameLength);
     for (int p = 1; p <= kPhones; ++p)
-        s.alarmPhones[p - 1] = padded(PhoneText(img + phone(p)), kPhoneSymbols);
+        s.alarmPhones[p - 1] = PhoneText(img + phone(p));
     for (int p = 1; p <= kPhones; ++p)
-        s.dialCounts[p - 1] = std::string(1, char('0' + readField(img, nDial(p))));
+        s.dialCounts[p - 1] = static_cast<int>(readField(img, nDial(p)));
     for (int p = 1; p <= kPhones; ++p)
-        s.smsCounts[p - 1] = std::string(1, char('0' + readField(img, nSms(p))));
+        s.smsCounts[p - 1] = static_cast<int>(readField(img, nSms(p)));
     s.connectTime = static_cast<int>(readField(img, kTConnect));
     s.controlOnlyList = bit(img, kControlOnlyList);
     s.acknowledge = bit(img, kAck);
 
     for (int t = 1; t <= kTestTimes; ++t) {
-        std::uint8_t &h = img[testTimeHours(t)];
-        std::uint8_t &m = img[testTimeHours(t) + 1];
-        const std::string text = FormatTestTime(h, m);
-        if (text == "--:--") {
-            h = m = kTimeNotSet;
-            s.testTimes[t - 1] = "  :  "; // what the masked edit holds when empty
-        } else {
-            s.testTimes[t - 1] = text;
-        }
+        const std::string text = FormatTestTime(img[testTimeHours(t)], img[testTimeHours(t) + 1]);
+        s.testTimes[t - 1] = text == kTimeNotSetText ? std::string() : text;
     }
 
     s.armLevel = bit(img, kActLevBut) ? ArmLevel::High : ArmLevel::Low;
@@ -293,10 +284,7 @@ EditorState ImageToEditor(ImageBuffer &image)
     case kModeLevel:
         s.armMode = ArmMode::Level;
         break;
-    case 3:
-        writeField(img, kArmMode, kModePulseArmDisarm);
-        [[fallthrough]];
-    default:
+    default: // 3 is never written
         s.armMode = ArmMode::TogglePulse;
     }
     s.armAverageTime = averagingPosition(readField(img, kButAverageTime));
@@ -349,9 +337,26 @@ EditorState ImageToEditor(ImageBuffer &image)
         r.onSms = bit(img, onSms(m));
         r.offSms = bit(img, offSms(m));
     }
-
-    writeField(img, kStateFlags, 0);
     return s;
+}
+
+void NormaliseImage(ImageBuffer &image)
+{
+    std::uint8_t *img = image.data();
+    for (int t = 1; t <= kTestTimes; ++t) {
+        std::uint8_t &hours = img[testTimeHours(t)];
+        std::uint8_t &minutes = img[testTimeHours(t) + 1];
+        if (FormatTestTime(hours, minutes) == kTimeNotSetText)
+            hours = minutes = kTimeNotSet;
+    }
+    if (readField(img, kArmMode) == 3)
+        writeField(img, kArmMode, kModePulseArmDisarm);
+    for (int n = 1; n <= kInputs; ++n)
+        for (int m = 1; m <= kRelays; ++m)
+            for (BitField f : {asToRele(n, m), psToRele(n, m)})
+                if (readField(img, f) == 3)
+                    writeField(img, f, kReactionNone);
+    writeField(img, kStateFlags, 0);
 }
 
 void BuildStandardConfiguration(ImageBuffer &image)

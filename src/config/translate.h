@@ -17,9 +17,14 @@ void BuildStandardConfiguration(ImageBuffer &image);
 void EditorToImage(const EditorState &state, ImageBuffer &image);
 
 // What the editor shows for any 256 bytes, after the field rules have run as they do while
-// the window fills its controls. Also writes back into the image the few codes it normalises
-// (unset test times, mode 3, reaction 3, the controller's state flags).
-EditorState ImageToEditor(ImageBuffer &image);
+// the window fills its controls. Codes that no encoder writes are read as others (an unset
+// test time of any bytes, mode 3 and reaction 3 as 0); the image itself is left alone.
+EditorState ImageToEditor(const ImageBuffer &image);
+
+// Writes those codes as the editor reads them (an unset test time as 0xFF 0xFF, mode 3 and
+// reaction 3 as 0) and clears the controller's state flags, so that a buffer the editor shows
+// holds what it shows without an encoding. Encoding writes all of them anyway.
+void NormaliseImage(ImageBuffer &image);
 
 // Helpers the translations are built from, public for the window and the tools.
 int RemoveBlanks(std::string &text, int width);
@@ -27,6 +32,9 @@ void StoreName(std::uint8_t *field, const std::string &name);
 bool ParseTime(const std::string &text, std::uint8_t &hours, std::uint8_t &minutes);
 std::string CopyImageText(const std::uint8_t *bytes, int n);
 std::string FormatTestTime(std::uint8_t hours, std::uint8_t minutes);
+// The value a text of the time field stands for: the time ParseTime stores for it as "HH:MM",
+// or empty when no place holds a digit.
+std::string StoredTime(const std::string &text);
 std::string PhoneText(const std::uint8_t *field);
 
 // Leading number of a text: white space skipped, optional sign, decimal digits; 0 without

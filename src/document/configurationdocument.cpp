@@ -20,6 +20,7 @@ bool ConfigurationDocument::isModified() const
 ImageBuffer ConfigurationDocument::asEdited(const ImageBuffer &image)
 {
     ImageBuffer edited = image;
+    NormaliseImage(edited);
     EditorToImage(ImageToEditor(edited), edited);
     return edited;
 }

@@ -97,13 +97,12 @@ QList<SheetSection> SheetSections(const ImageBuffer &image, PasswordOnSheet pass
         const SectionInfo &info = SectionInfoOf(i);
         sections.append({i, info.level, QString::fromLatin1(info.name), {}});
     }
-    ImageBuffer shown = image;
-    const EditorState state = ImageToEditor(shown);
+    const EditorState state = ImageToEditor(image);
     for (const Parameter &p : parameters()) {
         const int section = SectionIndex(p.section);
         if (section < 0)
             continue; // the spare bytes
-        QString value = Printable(DisplayValue(p, ReadParameter(p, state, shown)));
+        QString value = Printable(DisplayValue(p, ReadParameter(p, state, image)));
         if (p.key == kPasswordKey && password == PasswordOnSheet::Hidden)
             value = kHiddenPassword;
         sections[section].rows.append({&p, FromImageText(p.caption), value});

@@ -1,6 +1,7 @@
 // The main window: navigation, binding of every editor member, the field rules as the user
 // meets them, and the frame's fixed geometry.
 
+#include "binding.h"
 #include "mainwindow.h"
 #include "members.h"
 #include "testsupport.h"
@@ -79,6 +80,8 @@ private slots:
     void roundTrip_data();
     void roundTrip();
 
+    void fieldValues_data();
+    void fieldValues();
     void textsStayLatin1();
     void countBoxes_data();
     void countBoxes();
@@ -283,17 +286,17 @@ void TestApp::roundTrip_data()
     put(odd, 179, {0x7F});
     QTest::newRow("odd image") << ImageToEditor(odd);
 
-    // What a user may leave in the fields: blanks anywhere, letters in a count box, texts
-    // that are no reaction, an empty name.
+    // What a user may leave in the fields: blanks anywhere, texts that are no reaction, an empty
+    // name. (How the record reads a field typed in part: fieldValues.)
     EditorState typed;
     typed.password = "A  B  XY";
-    typed.alarmPhones[0] = "+1 2   34       ";
-    typed.alarmPhones[1] = std::string(16, ' ');
-    typed.alarmPhones[2] = " 7              ";
-    typed.dialCounts[1] = "x";
-    typed.smsCounts[2] = "";
-    typed.testTimes[0] = "1 : 5";
-    typed.testTimes[1] = " 7:  ";
+    typed.alarmPhones[0] = "+1 2   34";
+    typed.alarmPhones[1] = "";
+    typed.alarmPhones[2] = " 7";
+    typed.dialCounts[1] = 2;
+    typed.smsCounts[2] = 3;
+    typed.testTimes[0] = "10:05";
+    typed.testTimes[1] = "";
     typed.inputs[2].name = "";
     typed.inputs[3].activeRelay1 = "Switch on";
     typed.relays[1].commutation = Commutation::Pulse;
@@ -317,15 +320,13 @@ void TestApp::roundTrip()
     {
         ImageBuffer image;
         EditorToImage(state, image);
-        ImageBuffer copy = image;
-        const EditorState stored = ImageToEditor(copy);
+        const EditorState stored = ImageToEditor(image);
         MainWindow fresh;
         fresh.binding().show(state);
         fresh.buildAllAreas();
         ImageBuffer later;
         EditorToImage(fresh.binding().read(), later);
-        QVERIFY2(later == image,
-                 test::FirstDifference(ImageToEditor(later), stored).c_str());
+        QVERIFY2(later == image, test::FirstDifference(ImageToEditor(later), stored).c_str());
         QCOMPARE(fresh.findChild<UpDown *>(QStringLiteral("UpDownPulseTime"))->isEnabled(),
                  state.relays[0].pulseTimeEnabled());
         fresh.selectNode(12);
@@ -342,6 +343,53 @@ void TestApp::roundTrip()
     // The pulse fields are usable exactly while "impulse" is chosen.
     QCOMPARE(w<QLineEdit>("EditPulseTime")->isEnabled(), state.relays[0].pulseTimeEnabled());
     QCOMPARE(w<UpDown>("UpDownPulseTime2")->isEnabled(), state.relays[1].pulseTimeEnabled());
+}
+
+void TestApp::fieldValues_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<std::string>("text");  // what the field holds, blanks as spaces
+    QTest::addColumn<std::string>("value"); // what the record holds for it
+    QTest::newRow("password with gaps")
+        << "MaskEditPassword" << std::string("A  B  XY") << std::string("A  B  XY");
+    QTest::newRow("short password")
+        << "MaskEditPassword" << std::string("AB      ") << std::string("AB");
+    QTest::newRow("phone with gaps")
+        << "MaskEditPhone1" << std::string("+1 2   34       ") << std::string("+1 2   34");
+    QTest::newRow("empty phone") << "MaskEditPhone3" << std::string(16, ' ') << std::string();
+    QTest::newRow("time") << "MaskEditTestTime1" << std::string("07:05") << std::string("07:05");
+    QTest::newRow("time with gaps")
+        << "MaskEditTestTime1" << std::string("1 : 5") << std::string("10:05");
+    QTest::newRow("time, hours' second digit")
+        << "MaskEditTestTime2" << std::string(" 7:  ") << std::string("07:00");
+    QTest::newRow("time, hours' first digit")
+        << "MaskEditTestTime3" << std::string("7 :  ") << std::string("23:00");
+    QTest::newRow("time too late")
+        << "MaskEditTestTime4" << std::string("25:70") << std::string("23:59");
+    QTest::newRow("no time") << "MaskEditTestTime4" << std::string("  :  ") << std::string();
+}
+
+// A field keeps what the user typed while the record holds its value, and the value is stored
+// as the very bytes the field's text is stored as.
+void TestApp::fieldValues()
+{
+    QFETCH(QString, control);
+    QFETCH(std::string, text);
+    QFETCH(std::string, value);
+    const EditorMember &m = *findMember(control.toStdString());
+    auto *edit = w<QLineEdit>(qPrintable(control));
+    SetMaskedEditText(edit, text);
+    QCOMPARE(MaskedEditText(edit), text);
+    const EditorState read = m_form->binding().read();
+    QCOMPARE(m.text(read), value);
+
+    EditorState asTyped = read;
+    m.setText(asTyped, text); // the encoder takes the field's text as well
+    ImageBuffer fromText;
+    EditorToImage(asTyped, fromText);
+    ImageBuffer fromValue;
+    EditorToImage(read, fromValue);
+    QVERIFY(fromValue == fromText);
 }
 
 void TestApp::textsStayLatin1()
@@ -366,21 +414,25 @@ void TestApp::countBoxes_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("count"); // what the record holds
     QTest::newRow("7 in NDial2") << "ComboBoxNDial2"
                                  << "7"
-                                 << "3";
+                                 << "3" << 3;
     QTest::newRow("2 in NDial2") << "ComboBoxNDial2"
                                  << "2"
-                                 << "2";
+                                 << "2" << 2;
     QTest::newRow("letter in NSMS3") << "ComboBoxNSMS3"
                                      << "q"
-                                     << "q";
+                                     << "q" << 0;
+    QTest::newRow("nothing in NSMS2") << "ComboBoxNSMS2"
+                                      << ""
+                                      << "" << 0;
     QTest::newRow("9 in NSMS1") << "ComboBoxNSMS1"
                                 << "9"
-                                << "3";
+                                << "3" << 3;
     QTest::newRow("4 in NDial3") << "ComboBoxNDial3"
                                  << "4"
-                                 << "3";
+                                 << "3" << 3;
 }
 
 void TestApp::countBoxes()
@@ -392,6 +444,7 @@ void TestApp::countBoxes()
     QVERIFY(combo);
     combo->setEditText(text);
     QCOMPARE(combo->currentText(), shown);
+    QTEST(findMember(box.toStdString())->value(m_form->binding().read()), "count");
 }
 
 void TestApp::typedCountIsCapped()
@@ -401,7 +454,7 @@ void TestApp::typedCountIsCapped()
     combo->lineEdit()->selectAll();
     QTest::keyClicks(combo->lineEdit(), QStringLiteral("7"));
     QCOMPARE(combo->currentText(), QStringLiteral("3"));
-    QCOMPARE(m_form->binding().read().dialCounts[1], std::string("3"));
+    QCOMPARE(m_form->binding().read().dialCounts[1], 3);
 }
 
 void TestApp::editToSpin_data()
@@ -669,8 +722,7 @@ void TestApp::statusPanels()
     fresh->setStatusText(2, QStringLiteral("V 01.09"));
     QCOMPARE(fresh->statusText(2), QStringLiteral("V 01.09"));
     // A fresh window holds the standard configuration, both pulse fields disabled.
-    ImageBuffer standard = test::StandardImage();
-    QVERIFY(fresh->binding().read() == ImageToEditor(standard));
+    QVERIFY(fresh->binding().read() == ImageToEditor(test::StandardImage()));
     QVERIFY(!fresh->findChild<QLineEdit *>(QStringLiteral("EditPulseTime2"))->isEnabled());
     delete fresh;
 }

@@ -199,7 +199,7 @@ private slots:
         QTest::addColumn<QString>("summary");
 
         const ImageBuffer two = controllerImage([](EditorState &s) {
-            s.password = "9876    ";
+            s.password = "9876";
             s.inputs[1].enabled = true;
         });
         QTest::newRow("two parameters differ")
@@ -270,8 +270,7 @@ private slots:
     // table as text.
     void tableFollowsTheEditor()
     {
-        ShownRig rig(sim::Options(),
-                     controllerImage([](EditorState &s) { s.password = "9876    "; }));
+        ShownRig rig(sim::Options(), controllerImage([](EditorState &s) { s.password = "9876"; }));
         QVERIFY(rig.opened);
         rig.run("CompareConf");
         rig.run("Differences");
@@ -305,7 +304,7 @@ private slots:
 
         // The editor takes the controller's values: nothing differs any more.
         EditorState same = editorState();
-        same.password = "9876    ";
+        same.password = "9876";
         rig.form.binding().show(same);
         QTRY_COMPARE(dialog->summary(), kEqual);
         QVERIFY(tableRows(dialog).isEmpty());

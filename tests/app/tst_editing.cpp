@@ -327,10 +327,10 @@ void TestEditing::undoAfterEachReplacement()
     QVERIFY(dir.isValid());
     EditorState first = standardState();
     first.connectTime = 42;
-    first.password = "FIRST   ";
+    first.password = "FIRST";
     EditorState second = standardState();
     second.acknowledge = !second.acknowledge;
-    second.alarmPhones[0] = "+380001112233   ";
+    second.alarmPhones[0] = "+380001112233";
     const QString firstFile = dir.filePath(QStringLiteral("first.cnt"));
     const QString secondFile = dir.filePath(QStringLiteral("second.cnt"));
     writeConfiguration(firstFile, first);
@@ -348,8 +348,8 @@ void TestEditing::undoAfterEachReplacement()
 
     // What the user had before: typed values, some not yet as stored, and a file's name.
     EditorState typed = standardState();
-    typed.testTimes[0] = "25:70";
-    typed.dialCounts[1] = "q";
+    typed.password = "TY  PED";
+    typed.alarmPhones[1] = "-5 5";
     m_form->binding().show(typed);
     ImageBuffer spare = m_form->document().image();
     spare[200] = 0x5A; // a spare byte of the file it came from
@@ -359,8 +359,7 @@ void TestEditing::undoAfterEachReplacement()
     const ImageBuffer typedImage = m_form->document().image();
     // Undo brings back what was stored: a value typed that the image cannot hold reads as
     // stored, as it does once the focus leaves its field.
-    ImageBuffer typedCopy = typedImage;
-    const EditorState stored = ImageToEditor(typedCopy);
+    const EditorState stored = ImageToEditor(typedImage);
 
     m_form->openConfiguration(firstFile);
     COMPARE_STATES(m_form->binding().read(), opened(first));
@@ -396,7 +395,7 @@ void TestEditing::undoAfterEachReplacement()
     QCOMPARE(undo->text(), QStringLiteral("&Undo Set Standart Configuration"));
     undoKey();
     QCOMPARE(m_form->binding().read().connectTime, 42);
-    QCOMPARE(m_form->binding().read().password, std::string("FIRST   "));
+    QCOMPARE(m_form->binding().read().password, std::string("FIRST"));
     QCOMPARE(m_form->statusText(0), firstFile);
     QVERIFY(undo->isEnabled());
     undoKey();
@@ -479,7 +478,7 @@ void TestEditing::undoAfterRead()
     rig.form.show();
     activate(&rig.form);
     EditorState before = standardState();
-    before.password = "BEFORE  ";
+    before.password = "BEFORE";
     rig.form.binding().show(before);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());

@@ -979,10 +979,10 @@ void TestLifecycle::cancelledSaveStillNormalisesTheEditor()
     start();
     verifyAnswered();
     EditorState typed = m_form->binding().read();
-    typed.alarmPhones[0] = "+12 34  56      ";
+    typed.alarmPhones[0] = "+12 34  56";
     m_form->binding().show(typed);
     QCOMPARE(QString::fromStdString(m_form->binding().read().alarmPhones[0]),
-             QStringLiteral("+12 34  56      "));
+             QStringLiteral("+12 34  56"));
 
     DialogSeen dialog;
     m_answerer->file(&dialog, QString());
@@ -990,7 +990,7 @@ void TestLifecycle::cancelledSaveStillNormalisesTheEditor()
     verifyAnswered();
     QVERIFY(dialog.seen);
     QCOMPARE(QString::fromStdString(m_form->binding().read().alarmPhones[0]),
-             QStringLiteral("+123456         "));
+             QStringLiteral("+123456"));
     QCOMPARE(m_form->statusText(0), QStringLiteral("default.cnt"));
     QVERIFY(!QFile::exists(QStringLiteral("default.cnt")));
 }

@@ -257,7 +257,7 @@ void TestCli::importTemplate()
     ImageBuffer expected = StandardImage();
     EditorState s = ImageToEditor(expected);
     s.inputs[1].enabled = true;
-    s.alarmPhones[0] = "+380501234567   ";
+    s.alarmPhones[0] = "+380501234567";
     s.testTimes[3] = "23:59";
     s.inputs[2].passiveRelay2 = "switch on";
     s.relays[1].commutation = Commutation::Pulse;

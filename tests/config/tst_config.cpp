@@ -53,6 +53,8 @@ private slots:
     void times();
     void counts_data();
     void counts();
+    void leadingNumber_data();
+    void leadingNumber();
     void encoderFieldEdges();
     void encoderKeepsSpareAndClearsFlags();
 
@@ -150,11 +152,12 @@ void TestConfig::standardImageDecodes()
     ImageBuffer b = StandardImage();
     const ImageBuffer before = b;
     const EditorState s = ImageToEditor(b);
+    NormaliseImage(b);
     QCOMPARE(b.bytes, before.bytes); // nothing to normalise
     QCOMPARE(s.password, std::string("QUINTELA"));
-    QCOMPARE(s.alarmPhones[0], std::string("+") + std::string(15, ' '));
-    QCOMPARE(s.dialCounts[2], std::string("0"));
-    QCOMPARE(s.testTimes[0], std::string("  :  "));
+    QCOMPARE(s.alarmPhones[0], std::string("+"));
+    QCOMPARE(s.dialCounts[2], 0);
+    QCOMPARE(s.testTimes[0], std::string());
     QVERIFY(s.controlOnlyList && s.acknowledge);
     QCOMPARE(s.armLevel, ArmLevel::Low);
     QCOMPARE(s.armMode, ArmMode::TogglePulse);
@@ -217,9 +220,10 @@ void TestConfig::phones_data()
 {
     QTest::addColumn<std::string>("text");
     QTest::addColumn<QByteArray>("field");
-    QTest::addColumn<std::string>("shown"); // what the decoder gives back, unpadded
+    QTest::addColumn<std::string>("shown"); // what the decoder gives back
     const QByteArray ff(7, char(0xFF));
-    QTest::newRow("empty") << std::string(16, ' ') << QByteArray(8, char(0xFF)) << std::string();
+    QTest::newRow("empty") << std::string() << QByteArray(8, char(0xFF)) << std::string();
+    QTest::newRow("blanks") << std::string(16, ' ') << QByteArray(8, char(0xFF)) << std::string();
     QTest::newRow("plus") << std::string("+") << QByteArray("\xAF") + ff << std::string("+");
     QTest::newRow("minus") << std::string("-") << QByteArray("\xAF") + ff << std::string("+");
     QTest::newRow("123") << std::string("123") << QByteArray("\x12\x3F") + QByteArray(6, char(0xFF))
@@ -249,22 +253,25 @@ void TestConfig::phones()
     EditorToImage(s, b);
     QCOMPARE(bytes(b, L::phone(2), 8), field);
     const EditorState d = ImageToEditor(b);
-    QCOMPARE(d.alarmPhones[1], shown + std::string(16 - shown.size(), ' '));
+    QCOMPARE(d.alarmPhones[1], shown);
 }
 
+// A time field's text as the user leaves it: the bytes it is stored as, and the value the
+// editor holds for it (StoredTime), which is stored as the very same bytes.
 void TestConfig::times_data()
 {
     QTest::addColumn<std::string>("text");
     QTest::addColumn<int>("hours");
     QTest::addColumn<int>("minutes");
-    QTest::addColumn<std::string>("shown");
+    QTest::addColumn<std::string>("value");
     QTest::newRow("clamped") << std::string("99:99") << 23 << 59 << std::string("23:59");
-    QTest::newRow("unset") << std::string("  :  ") << 0xFF << 0xFF << std::string("  :  ");
+    QTest::newRow("unset") << std::string("  :  ") << 0xFF << 0xFF << std::string();
     QTest::newRow("place 1 only") << std::string(" 5:  ") << 5 << 0 << std::string("05:00");
     QTest::newRow("place 0 only") << std::string("7 :  ") << 23 << 0 << std::string("23:00");
+    QTest::newRow("minutes only") << std::string("  : 5") << 0 << 5 << std::string("00:05");
     QTest::newRow("plain") << std::string("07:05") << 7 << 5 << std::string("07:05");
     QTest::newRow("short text") << std::string("1") << 10 << 0 << std::string("10:00");
-    QTest::newRow("empty text") << std::string() << 0xFF << 0xFF << std::string("  :  ");
+    QTest::newRow("empty text") << std::string() << 0xFF << 0xFF << std::string();
 }
 
 void TestConfig::times()
@@ -272,37 +279,58 @@ void TestConfig::times()
     QFETCH(std::string, text);
     QFETCH(int, hours);
     QFETCH(int, minutes);
-    QFETCH(std::string, shown);
-    EditorState s;
-    s.testTimes[3] = text;
-    ImageBuffer b;
-    EditorToImage(s, b);
-    QCOMPARE(int(b[L::testTimeHours(4)]), hours);
-    QCOMPARE(int(b[L::testTimeHours(4) + 1]), minutes);
-    QCOMPARE(ImageToEditor(b).testTimes[3], shown);
+    QFETCH(std::string, value);
+    QCOMPARE(StoredTime(text), value);
+    for (const std::string &held : {text, value}) {
+        EditorState s;
+        s.testTimes[3] = held;
+        ImageBuffer b;
+        EditorToImage(s, b);
+        QCOMPARE(int(b[L::testTimeHours(4)]), hours);
+        QCOMPARE(int(b[L::testTimeHours(4) + 1]), minutes);
+        QCOMPARE(ImageToEditor(b).testTimes[3], value);
+    }
 }
 
 void TestConfig::counts_data()
 {
-    QTest::addColumn<std::string>("text");
+    QTest::addColumn<int>("count");
     QTest::addColumn<int>("code");
-    QTest::newRow("digit") << std::string("2") << 2;
-    QTest::newRow("five keeps low bits") << std::string("5") << 1;
-    QTest::newRow("letter") << std::string("x") << 0;
-    QTest::newRow("empty") << std::string() << 0;
-    QTest::newRow("white space and sign") << std::string(" +3") << 3;
+    QTest::newRow("two") << 2 << 2;
+    QTest::newRow("three") << 3 << 3;
+    QTest::newRow("five keeps low bits") << 5 << 1;
+    QTest::newRow("zero") << 0 << 0;
 }
 
 void TestConfig::counts()
 {
-    QFETCH(std::string, text);
+    QFETCH(int, count);
     QFETCH(int, code);
     EditorState s;
-    s.smsCounts[2] = text;
+    s.smsCounts[2] = count;
     ImageBuffer b;
     EditorToImage(s, b);
     QCOMPARE(int(L::readField(b.data(), L::nSms(3))), code);
     QCOMPARE(int(b[146] & 0xC0), 0);
+}
+
+void TestConfig::leadingNumber_data()
+{
+    QTest::addColumn<std::string>("text");
+    QTest::addColumn<long long>("number");
+    QTest::newRow("digit") << std::string("2") << 2LL;
+    QTest::newRow("letter") << std::string("x") << 0LL;
+    QTest::newRow("empty") << std::string() << 0LL;
+    QTest::newRow("white space and sign") << std::string(" +3") << 3LL;
+    QTest::newRow("minus") << std::string("-7z") << -7LL;
+    QTest::newRow("saturates") << std::string(30, '9') << (1LL << 31);
+}
+
+// How a count box's text counts (the window reads a count with it).
+void TestConfig::leadingNumber()
+{
+    QFETCH(std::string, text);
+    QTEST(LeadingNumber(text), "number");
 }
 
 void TestConfig::encoderFieldEdges()
@@ -355,12 +383,12 @@ void TestConfig::blankImageDecodes()
     const EditorState s = ImageToEditor(b);
     const std::string ff(8, char(0xFF));
     QCOMPARE(s.password, ff);
-    QCOMPARE(s.alarmPhones[0], std::string(16, ' '));
-    QCOMPARE(s.dialCounts[0], std::string("3"));
-    QCOMPARE(s.smsCounts[2], std::string("3"));
+    QCOMPARE(s.alarmPhones[0], std::string());
+    QCOMPARE(s.dialCounts[0], 3);
+    QCOMPARE(s.smsCounts[2], 3);
     QCOMPARE(s.connectTime, 255);
     QVERIFY(s.controlOnlyList && s.acknowledge);
-    QCOMPARE(s.testTimes[2], std::string("  :  "));
+    QCOMPARE(s.testTimes[2], std::string());
     QCOMPARE(s.armLevel, ArmLevel::High);
     QCOMPARE(s.armMode, ArmMode::TogglePulse);
     QCOMPARE(s.armAverageTime, 800);
@@ -386,6 +414,7 @@ void TestConfig::blankImageDecodes()
         QVERIFY(!r.onArm && !r.onDisarm);
     }
     // Normalised: times unset stay 0xFF, reactions and mode 3 become 0, state flags cleared.
+    NormaliseImage(b);
     QCOMPARE(int(b[154]), 0x00);
     QCOMPARE(int(b[178]), 0x3F);
     QCOMPARE(int(b[169]), 0xF8);
@@ -412,9 +441,10 @@ void TestConfig::decoderFallbacksAndNormalisation()
     b[178] = 0xFF;                             // mode 3, delay 63
     std::memcpy(b.data() + 32, "ABCDEFGH", 8); // name without terminator
     const EditorState s = ImageToEditor(b);
-    QCOMPARE(s.testTimes[0], std::string("  :  "));
+    QCOMPARE(s.testTimes[0], std::string());
     QCOMPARE(s.testTimes[1], std::string("23:59"));
     QCOMPARE(s.testTimes[2], std::string("00:00"));
+    NormaliseImage(b);
     QCOMPARE(int(b[170]), 0xFF);
     QCOMPARE(int(b[171]), 0xFF);
     QCOMPARE(s.inputs[0].recoveryTime, 1);
@@ -467,10 +497,14 @@ void TestConfig::roundTripIsStable()
         ImageBuffer copy = b;
         const EditorState first = ImageToEditor(b);
         QCOMPARE(ImageToEditor(copy), first);
+        // Normalising writes the codes as the editor reads them: it shows the same.
+        NormaliseImage(copy);
+        QCOMPARE(ImageToEditor(copy), first);
         EditorToImage(first, b);
         const ImageBuffer once = b;
-        const EditorState second = ImageToEditor(b);
+        NormaliseImage(b);
         QCOMPARE(b.bytes, once.bytes); // an encoded image needs no normalisation
+        const EditorState second = ImageToEditor(b);
         EditorToImage(second, b);
         QCOMPARE(b.bytes, once.bytes);
     }
@@ -480,7 +514,7 @@ namespace {
 
 std::string memberValue(const EditorMember &m, const EditorState &s)
 {
-    return m.kind == MemberKind::Text ? "t:" + m.text(s) : "v:" + std::to_string(m.value(s));
+    return m.holdsText() ? "t:" + m.text(s) : "v:" + std::to_string(m.value(s));
 }
 
 void changeMember(const EditorMember &m, EditorState &s)
@@ -488,6 +522,12 @@ void changeMember(const EditorMember &m, EditorState &s)
     switch (m.kind) {
     case MemberKind::Text:
         m.setText(s, m.text(s) + "x");
+        break;
+    case MemberKind::Time:
+        m.setText(s, m.text(s).empty() ? "12:34" : "");
+        break;
+    case MemberKind::Count:
+        m.setValue(s, (m.value(s) + 1) % 4);
         break;
     case MemberKind::Checked:
         m.setValue(s, 1 - m.value(s));

@@ -43,6 +43,29 @@ QString str(const std::string &s)
     return QString::fromLatin1(s.data(), int(s.size()));
 }
 
+QString typeName(ParameterType type)
+{
+    switch (type) {
+    case ParameterType::Flag:
+        return "Flag";
+    case ParameterType::Number:
+        return "Number";
+    case ParameterType::Choice:
+        return "Choice";
+    case ParameterType::Name:
+        return "Name";
+    case ParameterType::Phone:
+        return "Phone";
+    case ParameterType::Time:
+        return "Time";
+    case ParameterType::Commutation:
+        return "Commutation";
+    case ParameterType::Spare:
+        return "Spare";
+    }
+    return "?";
+}
+
 ParameterValue text(const char *s)
 {
     return ParameterValue::string(s);
@@ -56,6 +79,7 @@ class TestParameters : public QObject
 
 private slots:
     void keysInTreeOrder();
+    void everyControlIsOneParameter();
     void standardValues_data();
     void standardValues();
     void domains_data();
@@ -66,30 +90,36 @@ private slots:
     void differences();
 };
 
+// The keys and their types are a stored format: exports, imports and unit tables use them.
 void TestParameters::keysInTreeOrder()
 {
     QStringList expected{
-        "Password", "Phone1",         "NDial1",    "NSMS1",      "Phone2",      "NDial2",
-        "NSMS2",    "Phone3",         "NDial3",    "NSMS3",      "TConnect",    "ControlOnlyList",
-        "ACK",      "TestTime1",      "TestTime2", "TestTime3",  "TestTime4",   "ActLevBut",
-        "ARMMode",  "ButAverageTime", "DelayARM",  "CrSMSOnARM", "CrSMSOnDARM", "SMSPDExt",
-        "SMSPUExt", "DialPDExt",      "SMSPDInt",  "DialPDInt"};
+        "Password:Name",   "Phone1:Phone",     "NDial1:Number",    "NSMS1:Number",
+        "Phone2:Phone",    "NDial2:Number",    "NSMS2:Number",     "Phone3:Phone",
+        "NDial3:Number",   "NSMS3:Number",     "TConnect:Number",  "ControlOnlyList:Flag",
+        "ACK:Flag",        "TestTime1:Time",   "TestTime2:Time",   "TestTime3:Time",
+        "TestTime4:Time",  "ActLevBut:Choice", "ARMMode:Choice",   "ButAverageTime:Number",
+        "DelayARM:Number", "CrSMSOnARM:Flag",  "CrSMSOnDARM:Flag", "SMSPDExt:Flag",
+        "SMSPUExt:Flag",   "DialPDExt:Flag",   "SMSPDInt:Flag",    "DialPDInt:Flag"};
     for (int n = 1; n <= 4; ++n)
-        for (const char *k : {"Sens%1", "SensorName%1", "ASSName%1", "PSSName%1", "ActLev%1",
-                              "Contr24H%1", "AverageTime%1", "DelayAlarm%1", "RecoveryTime%1",
-                              "SendSMS%1", "Dial%1", "ReleToAlarm%1", "Sensor%1ASToRele1",
-                              "Sensor%1ASToRele2", "Sensor%1PSToRele1", "Sensor%1PSToRele2"})
+        for (const char *k :
+             {"Sens%1:Flag", "SensorName%1:Name", "ASSName%1:Name", "PSSName%1:Name",
+              "ActLev%1:Choice", "Contr24H%1:Flag", "AverageTime%1:Number", "DelayAlarm%1:Number",
+              "RecoveryTime%1:Number", "SendSMS%1:Flag", "Dial%1:Flag", "ReleToAlarm%1:Flag",
+              "Sensor%1ASToRele1:Choice", "Sensor%1ASToRele2:Choice", "Sensor%1PSToRele1:Choice",
+              "Sensor%1PSToRele2:Choice"})
             expected << QString(k).arg(n);
     for (int m = 1; m <= 2; ++m)
-        for (const char *k : {"Rele%1", "ReleName%1", "PulseTime%1", "OnArm%1", "OnDisarm%1",
-                              "OnSMS%1", "OffArm%1", "OffDisarm%1", "OffSMS%1"})
+        for (const char *k : {"Rele%1:Flag", "ReleName%1:Name", "PulseTime%1:Commutation",
+                              "OnArm%1:Flag", "OnDisarm%1:Flag", "OnSMS%1:Flag", "OffArm%1:Flag",
+                              "OffDisarm%1:Flag", "OffSMS%1:Flag"})
             expected << QString(k).arg(m);
-    expected << "Spare";
+    expected << "Spare:Spare";
 
     QStringList keys;
     int lastSection = 0;
     for (const auto &p : parameters()) {
-        keys << str(p.key);
+        keys << str(p.key) + ':' + typeName(p.type);
         if (p.type == ParameterType::Spare)
             continue;
         const int section = SectionIndex(p.section);
@@ -102,6 +132,19 @@ void TestParameters::keysInTreeOrder()
     QCOMPARE(str(param("PulseTime2").section), QString("Relay 2"));
     QCOMPARE(str(param("PulseTime2").caption), QString("Commutation type of relay"));
     QCOMPARE(str(param("TConnect").caption), QString("Continuance of connection of dial, Sec"));
+    QCOMPARE(param("PulseTime1").pulse, findMember("UpDownPulseTime"));
+    QCOMPARE(param("PulseTime2").pulse, findMember("UpDownPulseTime2"));
+}
+
+// Every control of the window is one parameter's, or the pulse time of a relay's commutation.
+void TestParameters::everyControlIsOneParameter()
+{
+    for (const EditorMember &m : editorMembers()) {
+        int holders = 0;
+        for (const auto &p : parameters())
+            holders += (p.member == &m) + (p.pulse == &m);
+        QVERIFY2(holders == 1, m.name.c_str());
+    }
 }
 
 void TestParameters::standardValues_data()

@@ -30,7 +30,7 @@ void WriteFileBytes(const QString &path, const QByteArray &bytes)
 std::string FirstDifference(const EditorState &a, const EditorState &b)
 {
     for (const EditorMember &m : editorMembers()) {
-        if (m.kind == MemberKind::Text) {
+        if (m.holdsText()) {
             if (m.text(a) != m.text(b))
                 return m.name + ": [" + m.text(a) + "] vs [" + m.text(b) + "]";
         } else if (m.value(a) != m.value(b)) {

@@ -13,6 +13,9 @@
 #include <QScopedValueRollback>
 #include <QtGlobal>
 
+#include <algorithm>
+#include <climits>
+
 namespace gsm {
 
 namespace {
@@ -22,6 +25,46 @@ QChar blankOf(const QLineEdit *edit)
     const QString mask = edit->inputMask();
     const auto semi = mask.lastIndexOf(QLatin1Char(';'));
     return semi >= 0 && semi + 1 < mask.size() ? mask.at(semi + 1) : QLatin1Char(' ');
+}
+
+constexpr char kEmptyTime[] = "  :  "; // a time field with nothing typed
+
+// The text of a member's masked edit for a value: the value in the first places, blanks in the
+// rest, as the mask fills them.
+std::string maskedText(const EditorMember &m, const std::string &value)
+{
+    if (m.kind == MemberKind::Time)
+        return value.empty() ? std::string(kEmptyTime) : value;
+    std::string text = value;
+    const auto width = static_cast<std::size_t>(m.maxLength);
+    if (text.size() < width)
+        text.append(width - text.size(), ' ');
+    return text;
+}
+
+// The value a masked edit's text holds. Blanks between characters are the user's and stay; a
+// time typed in part is the time it is stored as, which keeps every byte the encoder writes.
+std::string maskedValue(const EditorMember &m, const std::string &text)
+{
+    if (m.kind == MemberKind::Time)
+        return StoredTime(text);
+    std::string value = text;
+    value.erase(value.find_last_not_of(' ') + 1);
+    return value;
+}
+
+// What a drop-down shows for its member's value.
+std::string comboText(const EditorMember &m, const EditorState &state)
+{
+    return m.kind == MemberKind::Count ? std::to_string(m.value(state)) : m.text(state);
+}
+
+// A count box may hold a letter or nothing while the user types; it counts by its leading
+// number, 0 when it has none.
+int countOf(const QComboBox *box)
+{
+    const long long n = LeadingNumber(ToImageText(box->currentText()));
+    return static_cast<int>(std::clamp<long long>(n, INT_MIN, INT_MAX));
 }
 
 template <typename T> T *find(QWidget *root, const std::string &name)
@@ -51,12 +94,6 @@ protected:
 private:
     std::function<void(QObject *)> m_left;
 };
-
-EditorState decoded(const ImageBuffer &image)
-{
-    ImageBuffer copy = image;
-    return ImageToEditor(copy);
-}
 
 } // namespace
 
@@ -97,7 +134,7 @@ EditorBinding::~EditorBinding() = default;
 
 void EditorBinding::attach(Area area, QWidget *root)
 {
-    const EditorState state = decoded(m_document.image());
+    const EditorState state = ImageToEditor(m_document.image());
     const QScopedValueRollback<bool> showing(m_showing, true);
     for (Bound &b : m_bound) {
         if (b.area != area)
@@ -109,6 +146,12 @@ void EditorBinding::attach(Area area, QWidget *root)
                 b.masked = find<QLineEdit>(root, m.name);
             else
                 b.combo = find<QComboBox>(root, m.name);
+            break;
+        case MemberKind::Time:
+            b.masked = find<QLineEdit>(root, m.name);
+            break;
+        case MemberKind::Count:
+            b.combo = find<QComboBox>(root, m.name);
             break;
         case MemberKind::Checked:
             b.check = find<QCheckBox>(root, m.name);
@@ -167,11 +210,13 @@ void EditorBinding::showStored(const Bound &b) const
     const EditorState stored = ImageToEditor(image);
     const EditorMember &m = *b.member;
     if (b.masked) {
-        if (MaskedEditText(b.masked) != m.text(stored))
-            SetMaskedEditText(b.masked, m.text(stored));
+        const std::string shown = maskedText(m, m.text(stored));
+        if (MaskedEditText(b.masked) != shown)
+            SetMaskedEditText(b.masked, shown);
     } else if (b.combo) {
-        if (ToImageText(b.combo->currentText()) != m.text(stored))
-            b.combo->setEditText(FromImageText(m.text(stored)));
+        const std::string shown = comboText(m, stored);
+        if (ToImageText(b.combo->currentText()) != shown)
+            b.combo->setEditText(FromImageText(shown));
     } else if (b.spin) {
         // The position is what is stored; the text may still read otherwise ("5x", empty).
         b.spin->setPosition(m.value(stored));
@@ -193,9 +238,9 @@ void EditorBinding::showMember(const Bound &b, const EditorState &state)
 {
     const EditorMember &m = *b.member;
     if (b.masked) {
-        SetMaskedEditText(b.masked, m.text(state));
+        SetMaskedEditText(b.masked, maskedText(m, m.text(state)));
     } else if (b.combo) {
-        b.combo->setEditText(FromImageText(m.text(state)));
+        b.combo->setEditText(FromImageText(comboText(m, state)));
     } else if (b.check) {
         b.check->setChecked(m.value(state) != 0);
     } else if (b.spin) {
@@ -209,7 +254,7 @@ void EditorBinding::showMember(const Bound &b, const EditorState &state)
 
 void EditorBinding::showDocument()
 {
-    const EditorState state = decoded(m_document.image());
+    const EditorState state = ImageToEditor(m_document.image());
     const QScopedValueRollback<bool> showing(m_showing, true);
     for (const Bound &b : m_bound)
         showMember(b, state);
@@ -233,7 +278,7 @@ void EditorBinding::show(const EditorState &state)
 
 EditorState EditorBinding::read() const
 {
-    EditorState state = decoded(m_document.image());
+    EditorState state = ImageToEditor(m_document.image());
     readInto(state);
     return state;
 }
@@ -243,7 +288,9 @@ void EditorBinding::readInto(EditorState &state) const
     for (const Bound &b : m_bound) {
         const EditorMember &m = *b.member;
         if (b.masked)
-            m.setText(state, MaskedEditText(b.masked));
+            m.setText(state, maskedValue(m, MaskedEditText(b.masked)));
+        else if (b.combo && m.kind == MemberKind::Count)
+            m.setValue(state, countOf(b.combo));
         else if (b.combo)
             m.setText(state, ToImageText(b.combo->currentText()));
         else if (b.check)

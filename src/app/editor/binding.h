@@ -88,7 +88,9 @@ private:
     std::unique_ptr<QObject> m_focusWatch;
 };
 
-// Masked edits: the state holds blanks as spaces, the widget may show another blank character.
+// The text of a masked edit at its full length, blanks in its empty places as spaces whatever
+// blank character the widget shows, and setting it. Only the binding turns these texts into
+// the state's values (padding dropped, a time as "HH:MM" or empty) and back.
 std::string MaskedEditText(const QLineEdit *edit);
 void SetMaskedEditText(QLineEdit *edit, const std::string &text);
 
