@@ -26,8 +26,6 @@
 
 namespace gsm {
 
-Q_LOGGING_CATEGORY(lcLink, "gsmprog.link", QtInfoMsg)
-
 namespace {
 
 using Clock = std::chrono::steady_clock;
