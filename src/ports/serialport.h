@@ -97,14 +97,12 @@ public:
     bool failed() const override { return m_failed; }
     QString errorString() const override { return m_error; }
 
-protected:
-    // Runs after every successful opening: raises DTR, then RTS.
-    virtual void afterOpen();
-
-    // Raises or lowers the modem lines. A pseudo-terminal has none; that is not a failure.
-    bool setModemLine(int line, bool on);
-
 private:
+    // Runs after every successful opening: raises DTR, then RTS.
+    void afterOpen();
+    // A pseudo-terminal has no modem lines; that is not a failure.
+    void raiseModemLine(int line);
+
     bool openRoute(const PortRoute &route);
     void fail(const QString &what, int error);
     // Closes the descriptor but keeps the port meant to be open, for recover().
