@@ -6,23 +6,23 @@
 
 namespace gsm {
 
+const char *const kTransmitErrorText = "Data transmitting error";
+
 namespace {
 
-const char *const kTransmitErrorText = "Data transmitting error";
 const char *const kSupportedVersions[] = {"01.04", "01.09"};
-constexpr int kAttempts = 3;
 
 void failWith(TransferSink &sink, const QString &text)
 {
     sink.setStatus(text, StatusColour::Red);
 }
 
+} // namespace
+
 QString NotFoundText(const QString &portName)
 {
     return QStringLiteral("ZARIN64 not found on ") + portName;
 }
-
-} // namespace
 
 bool IsSupportedVersion(const QString &version)
 {
@@ -32,12 +32,6 @@ bool IsSupportedVersion(const QString &version)
     return false;
 }
 
-namespace {
-
-enum class RequestResult { Accepted, Missing, Damaged, LineFailed };
-
-// Sends a frame and receives a reply of `replyChars` characters into `reply` (decoded bytes),
-// asking again, up to three attempts in all, only while the reply arrives too short.
 RequestResult Request(SerialLink &port, const char *frame, int frameChars, int replyChars,
                       std::uint8_t *reply)
 {
@@ -63,6 +57,8 @@ RequestResult Request(SerialLink &port, const char *frame, int frameChars, int r
     }
     return RequestResult::Missing;
 }
+
+namespace {
 
 // The exchange every request makes: seal and frame the message, send it (asking again while
 // the reply arrives too short) and accept the reply only when it is sound and repeats the

@@ -8,7 +8,18 @@
 #include "seriallink.h"
 #include "transfersink.h"
 
+#include <cstdint>
+
 namespace gsm {
+
+constexpr int kAttempts = 3;
+
+enum class RequestResult { Accepted, Missing, Damaged, LineFailed };
+
+// Sends a frame and receives a reply of `replyChars` characters into `reply` (decoded bytes),
+// asking again, up to three attempts in all, only while the reply arrives too short.
+RequestResult Request(SerialLink &port, const char *frame, int frameChars, int replyChars,
+                      std::uint8_t *reply);
 
 // Whether a firmware version reported by the controller is one this program speaks to.
 bool IsSupportedVersion(const QString &version);
@@ -18,5 +29,9 @@ enum class ExchangeResult { Ok, Failed };
 ExchangeResult Identify(SerialLink &port, TransferSink &sink);
 ExchangeResult WriteImage(SerialLink &port, const ImageBuffer &image, TransferSink &sink);
 ExchangeResult ReadImage(SerialLink &port, ImageBuffer &destination, TransferSink &sink);
+
+// The texts the user sees.
+QString NotFoundText(const QString &portName);
+extern const char *const kTransmitErrorText; // "Data transmitting error"
 
 } // namespace gsm

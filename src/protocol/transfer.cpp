@@ -43,15 +43,13 @@ const char *stepText(TransferKind kind)
     return "Reading configuration...";
 }
 
-// The comparison Program and Compare make: bytes 0 to 255, with bits 0 to 2 of byte 169 of
-// the image read back cleared first, because the controller owns them.
+} // namespace
+
 bool MatchesController(const ImageBuffer &main, ImageBuffer &readBack)
 {
     layout::writeField(readBack.data(), layout::kStateFlags, 0);
     return main == readBack;
 }
-
-} // namespace
 
 TransferOutcome RunTransfer(TransferKind kind, SerialLink *port, ImageBuffer &main,
                             TransferSink &target)

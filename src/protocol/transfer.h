@@ -30,4 +30,8 @@ struct TransferOutcome
 TransferOutcome RunTransfer(TransferKind kind, SerialLink *port, ImageBuffer &main,
                             TransferSink &sink);
 
+// The comparison Program and Compare make: bytes 0 to 255, with bits 0 to 2 of byte 169 of
+// the image read back cleared first, because the controller owns them.
+bool MatchesController(const ImageBuffer &main, ImageBuffer &readBack);
+
 } // namespace gsm
