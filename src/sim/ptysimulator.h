@@ -39,7 +39,6 @@ public:
     // adapter does: its writes are held until the output is released. Options::stallMs holds
     // it from open() for that long.
     void holdOutput(bool held);
-    bool outputHeld() const { return m_outputHeld.load(); }
 
     // What arrived on the line so far, byte for byte, and what was sent back.
     std::string received() const;

@@ -57,7 +57,6 @@ public:
         return complete;
     }
     const ImageBuffer &image() const { return m_image; }
-    int requests() const { return m_requests; }
 
 private:
     std::string answer(const std::string &line);

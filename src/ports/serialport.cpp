@@ -26,8 +26,6 @@
 
 namespace gsm {
 
-Q_LOGGING_CATEGORY(lcLink, "gsmprog.link", QtInfoMsg)
-
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -378,23 +376,20 @@ bool SerialPort::recover()
 
 void SerialPort::afterOpen()
 {
-    setModemLine(TIOCM_DTR, true);
-    setModemLine(TIOCM_RTS, true);
+    raiseModemLine(TIOCM_DTR);
+    raiseModemLine(TIOCM_RTS);
 }
 
-bool SerialPort::setModemLine(int line, bool on)
+void SerialPort::raiseModemLine(int line)
 {
-    if (m_fd < 0)
-        return false;
-    if (::ioctl(m_fd, on ? TIOCMBIS : TIOCMBIC, &line) == 0)
-        return true;
+    if (m_fd < 0 || ::ioctl(m_fd, TIOCMBIS, &line) == 0)
+        return;
     const int error = errno;
     if (m_pseudoTerminal || error == ENOTTY || error == EINVAL)
-        return true; // no modem lines to raise: nothing is wrong
+        return; // no modem lines to raise: nothing is wrong
     m_warning = QStringLiteral("The %1 line of %2 could not be set: %3")
                     .arg(line == TIOCM_DTR ? QStringLiteral("DTR") : QStringLiteral("RTS"), m_name,
                          QString::fromLocal8Bit(std::strerror(error)));
-    return false;
 }
 
 void SerialPort::fail(const QString &what, int error)

@@ -5,7 +5,7 @@
 namespace gsm {
 
 // What the controller protocol needs of a serial line, and nothing more. The real port and
-// the test fakes both implement it. A failure of the serial layer itself (an adapter pulled
+// the wrapping links both implement it. A failure of the serial layer itself (an adapter pulled
 // out, a read that errors) is reported through failed() so the exchange can end with its
 // usual text instead of retrying a dead line.
 class SerialLink

@@ -100,14 +100,12 @@ public:
     bool failed() const override { return m_failed.load(); }
     QString errorString() const override;
 
-protected:
-    // Runs after every successful opening: raises DTR, then RTS.
-    virtual void afterOpen();
-
-    // Raises or lowers the modem lines. A pseudo-terminal has none; that is not a failure.
-    bool setModemLine(int line, bool on);
-
 private:
+    // Runs after every successful opening: raises DTR, then RTS.
+    void afterOpen();
+    // A pseudo-terminal has no modem lines; that is not a failure.
+    void raiseModemLine(int line);
+
     bool openRoute(const PortRoute &route);
     void fail(const QString &what, int error);
     void setError(const QString &text);

@@ -21,7 +21,6 @@ constexpr std::uint8_t kCmdImageRead = 0x01;
 constexpr int kVersionRequestChars = 5;
 constexpr int kVersionReplyChars = 15;
 constexpr int kBlockReplyChars = 11;
-constexpr int kImageRequestChars = 9;
 constexpr int kImageReplyChars = 521;
 
 constexpr int kBlockLength = 15;     // data bytes of every block but the last

@@ -1,0 +1,7 @@
+#include "linklog.h"
+
+namespace gsm {
+
+Q_LOGGING_CATEGORY(lcLink, "gsmprog.link", QtInfoMsg)
+
+} // namespace gsm
