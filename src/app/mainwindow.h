@@ -90,12 +90,6 @@ public:
         QDateTime readAt;
         QString port;
     };
-    // How the last transfer ended, in its colour, until the next transfer or an edit; null
-    // before the first transfer.
-    QLabel *transferOutcome() const { return m_outcome; }
-    // The differences with the controller and with a file; null until first shown.
-    DifferencesDialog *controllerDifferences() const { return m_controllerDifferences; }
-    DifferencesDialog *fileDifferences() const { return m_fileDifferences; }
     // Brings the parameter's section to the front and puts the focus on its control.
     void showParameter(const Parameter &parameter);
 
@@ -125,7 +119,6 @@ public:
     // Sizes the window to show every area whole when it fits within `available` (a screen's
     // available area), else to fill it, with the content area scrolling.
     void fitInto(const QRect &available);
-    QScrollArea *contentScroll() const { return m_scroll; }
     QWidget *frontArea() const;
     // The controls and the document: read() is what the editor holds, show() sets it as the
     // user would.

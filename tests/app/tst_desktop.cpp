@@ -334,8 +334,12 @@ void TestDesktop::defaultFontKeepsTheLayoutsSize()
     QCOMPARE(window.width(), 574);
     QCOMPARE(window.height() - window.menuBar()->height(), 510);
     QCOMPARE(window.frontArea()->size(), QSize(362, 458));
-    QVERIFY(!window.contentScroll()->verticalScrollBar()->isVisible());
-    QVERIFY(!window.contentScroll()->horizontalScrollBar()->isVisible());
+    QVERIFY(!window.findChild<QScrollArea *>(QStringLiteral("ContentScroll"))
+                 ->verticalScrollBar()
+                 ->isVisible());
+    QVERIFY(!window.findChild<QScrollArea *>(QStringLiteral("ContentScroll"))
+                 ->horizontalScrollBar()
+                 ->isVisible());
 }
 
 void TestDesktop::windowFitsTheScreen_data()
@@ -365,7 +369,7 @@ void TestDesktop::windowFitsTheScreen()
                                                                     : window.frameGeometry().size();
     QVERIFY2(frame.width() <= available.width() && frame.height() <= available.height(),
              qPrintable(QStringLiteral("%1x%2").arg(frame.width()).arg(frame.height())));
-    QScrollArea *scroll = window.contentScroll();
+    QScrollArea *scroll = window.findChild<QScrollArea *>(QStringLiteral("ContentScroll"));
     const QSize area = window.frontArea()->size();
     const bool fits = scroll->viewport()->width() >= area.width() &&
                       scroll->viewport()->height() >= area.height();

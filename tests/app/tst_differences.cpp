@@ -225,12 +225,12 @@ private slots:
         ShownRig rig(SimulatorWithFlags(static_cast<std::uint8_t>(stateFlags)), controller);
         QVERIFY(rig.opened);
         QVERIFY(!test::ActionOf(rig.form, "Differences")->isEnabled());
-        QVERIFY(!rig.form.transferOutcome());
+        QVERIFY(!rig.form.findChild<QLabel *>(QStringLiteral("TransferOutcome")));
 
         rig.run("CompareConf");
 
         // The outcome stays on the window in its colour, with the time and the port.
-        const QLabel *outcome = rig.form.transferOutcome();
+        const QLabel *outcome = rig.form.findChild<QLabel *>(QStringLiteral("TransferOutcome"));
         QVERIFY(outcome && outcome->isVisible());
         QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d COM2: ") +
                                     QRegularExpression::escape(conform ? kConform : kNotConform) +
@@ -244,7 +244,8 @@ private slots:
         // One click shows which parameters differ and how.
         QVERIFY(test::ActionOf(rig.form, "Differences")->isEnabled());
         rig.run("Differences");
-        DifferencesDialog *dialog = rig.form.controllerDifferences();
+        DifferencesDialog *dialog =
+            rig.form.findChild<DifferencesDialog *>(QStringLiteral("DifferencesDialog"));
         QVERIFY(dialog && dialog->isVisible());
         QVERIFY(!dialog->isModal());
         QCOMPARE(dialog->header(),
@@ -274,7 +275,8 @@ private slots:
         QVERIFY(rig.opened);
         rig.run("CompareConf");
         rig.run("Differences");
-        DifferencesDialog *dialog = rig.form.controllerDifferences();
+        DifferencesDialog *dialog =
+            rig.form.findChild<DifferencesDialog *>(QStringLiteral("DifferencesDialog"));
         QVERIFY(dialog);
         QCOMPARE(tableRows(dialog), QStringList{"Main system parameters|Password|1234|9876"});
 
@@ -300,7 +302,7 @@ private slots:
         QTest::keyClicks(name->lineEdit(), QStringLiteral("X"));
         QTRY_COMPARE(tableRows(dialog), (QStringList{"Main system parameters|Password|1234|9876",
                                                      "Input 2|Input name|SENSOR2X|SENSOR2"}));
-        QVERIFY(rig.form.transferOutcome()->isHidden());
+        QVERIFY(rig.form.findChild<QLabel *>(QStringLiteral("TransferOutcome"))->isHidden());
 
         // The editor takes the controller's values: nothing differs any more.
         EditorState same = editorState();
@@ -310,7 +312,7 @@ private slots:
         QVERIFY(tableRows(dialog).isEmpty());
         QVERIFY(!dialog->table()->isVisible());
         QVERIFY(!dialog->findChild<QAbstractButton *>(QStringLiteral("CopyButton"))->isEnabled());
-        QVERIFY(rig.form.transferOutcome()->isHidden());
+        QVERIFY(rig.form.findChild<QLabel *>(QStringLiteral("TransferOutcome"))->isHidden());
     }
 
     // A double-click on a row (or Enter) brings the section to the front and puts the focus
@@ -328,7 +330,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&rig.form));
         rig.run("CompareConf");
         rig.run("Differences");
-        DifferencesDialog *dialog = rig.form.controllerDifferences();
+        DifferencesDialog *dialog =
+            rig.form.findChild<DifferencesDialog *>(QStringLiteral("DifferencesDialog"));
         QVERIFY(dialog);
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
 
@@ -432,7 +435,7 @@ private slots:
             }
         } spy;
         spy.onShow = [&] {
-            const QLabel *l = rig.form.transferOutcome();
+            const QLabel *l = rig.form.findChild<QLabel *>(QStringLiteral("TransferOutcome"));
             outcomeDuringTransfer = outcomeDuringTransfer || (l && !l->isHidden());
         };
         qApp->installEventFilter(&spy);
@@ -444,7 +447,7 @@ private slots:
         }
         qApp->removeEventFilter(&spy);
 
-        const QLabel *label = rig.form.transferOutcome();
+        const QLabel *label = rig.form.findChild<QLabel *>(QStringLiteral("TransferOutcome"));
         QVERIFY(label && label->isVisible());
         QVERIFY2(label->text().endsWith(QStringLiteral(" COM2: ") + outcome),
                  qPrintable(label->text()));
@@ -502,7 +505,8 @@ private slots:
 
         QVERIFY(chooser->answered());
         QCOMPARE(dialogTitle, QStringLiteral("Compare with configuration file"));
-        DifferencesDialog *dialog = rig.form.fileDifferences();
+        DifferencesDialog *dialog =
+            rig.form.findChild<DifferencesDialog *>(QStringLiteral("FileDifferencesDialog"));
         if (!message.isEmpty()) {
             QVERIFY(box->answered());
             QCOMPARE(boxText, message);
@@ -516,7 +520,7 @@ private slots:
         QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("DifferencesSource"))->text(),
                  QStringLiteral("The file ") + path + '.');
         // The controller's differences are a dialog of their own, still unavailable.
-        QVERIFY(!rig.form.controllerDifferences());
+        QVERIFY(!rig.form.findChild<DifferencesDialog *>(QStringLiteral("DifferencesDialog")));
         QVERIFY(!test::ActionOf(rig.form, "Differences")->isEnabled());
     }
 
