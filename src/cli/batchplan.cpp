@@ -105,6 +105,13 @@ int MakeBatchPlan(const BatchRequest &request, BatchPlan &plan, Streams &io)
         plan.lanes[std::size_t(unit.lane)].units << int(plan.units.size());
         plan.units << unit;
     }
+    // Each port has a thread of its own; past this many the machine, not the line, would set
+    // the pace, and a batch that could not start them all would stop half-way.
+    if (plan.lanes.size() > std::size_t(kMaxBatchPorts))
+        return usage(QStringLiteral("a batch drives at most %1 ports at once; %2 were named. "
+                                    "Nothing was written.")
+                         .arg(kMaxBatchPorts)
+                         .arg(plan.lanes.size()));
     errors.removeDuplicates(); // a faulty --set is reported once, not once per unit
     if (!errors.isEmpty()) {
         for (const QString &e : errors)

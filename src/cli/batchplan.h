@@ -17,6 +17,9 @@
 
 namespace gsm::cli {
 
+// The most ports one batch drives at once, each on a thread of its own.
+constexpr int kMaxBatchPorts = 64;
+
 struct Unit
 {
     int lane = 0;

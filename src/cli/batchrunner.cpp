@@ -3,6 +3,7 @@
 #include "batchdisplay.h"
 #include "cancellablelink.h"
 #include "configfile.h"
+#include "configtext.h"
 #include "filecommands.h"
 #include "processsignals.h"
 #include "serialport.h"
@@ -19,9 +20,11 @@
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <poll.h>
+#include <system_error>
 #include <termios.h>
 #include <thread>
 #include <unistd.h>
@@ -66,8 +69,9 @@ const char *resultWord(UnitReport::Result result)
     return "not run";
 }
 
-// Ctrl-C and SIGTERM stop the batch: every transfer ends at its next request.
-constexpr std::initializer_list<int> kStopSignals = {SIGINT, SIGTERM};
+// Ctrl-C, SIGTERM and SIGHUP (a closed terminal, a dropped remote session) stop the batch:
+// every transfer ends at its next request, and the record and the summary say so.
+constexpr std::initializer_list<int> kStopSignals = {SIGINT, SIGTERM, SIGHUP};
 
 // The lanes' threads, started while this lives, leave the stop signals to the main thread,
 // so that none of them has a system call interrupted under a transfer.
@@ -518,11 +522,32 @@ int Batch::run()
     BatchDisplay display(m_console, m_io, lanes);
     {
         SignalWatch stopSignals(kStopSignals);
+        // Every lane's thread is started before any of them touches a port, so that a thread
+        // the system refuses stops the batch before a single unit is written.
+        std::promise<bool> go;
+        const std::shared_future<bool> started = go.get_future().share();
         std::vector<std::thread> threads;
+        QString refused;
         {
             const StopSignalsBlocked blocked;
-            for (std::size_t i = 0; i < m_plan.lanes.size(); ++i)
-                threads.emplace_back([this, i] { runLane(int(i)); });
+            try {
+                for (std::size_t i = 0; i < m_plan.lanes.size(); ++i)
+                    threads.emplace_back([this, i, started] {
+                        if (started.get())
+                            runLane(int(i));
+                    });
+            } catch (const std::system_error &e) {
+                refused = QStringLiteral("cannot start a thread for %1: %2")
+                              .arg(Printable(m_plan.lanes[threads.size()].port),
+                                   QString::fromLocal8Bit(e.what()));
+            }
+        }
+        go.set_value(refused.isEmpty());
+        if (!refused.isEmpty()) {
+            for (std::thread &t : threads)
+                t.join();
+            m_io.err << "gsmprog-cli: " << refused << "\nNothing was written.\n";
+            return kExitFailed;
         }
         mainLoop(display, stopSignals);
         for (std::thread &t : threads)

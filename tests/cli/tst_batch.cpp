@@ -2,6 +2,7 @@
 // a plain console, and gsmprog-cli as a whole process for the command an installer types.
 
 #include "batch.h"
+#include "batchplan.h"
 #include "capturedrun.h"
 #include "configfile.h"
 #include "csv.h"
@@ -247,6 +248,26 @@ private slots:
         QVERIFY(!QFile::exists(request.recordFile));
     }
 
+    // More ports than a batch drives are refused before anything starts, with the limit named.
+    void tooManyPorts()
+    {
+        Controller a({});
+        BatchRequest request;
+        request.target = m_file;
+        request.image = m_image;
+        request.ports << a.path();
+        for (int i = 1; i <= kMaxBatchPorts; ++i)
+            request.ports << m_temp->filePath(QStringLiteral("no-such-port-%1").arg(i));
+        request.recordFile = m_temp->filePath("log.csv");
+        const Run r = runBatch(request);
+        QCOMPARE(r.code, 2);
+        QVERIFY2(r.err.contains(QStringLiteral("a batch drives at most 64 ports at once; 65 were "
+                                               "named. Nothing was written.")),
+                 qPrintable(r.err));
+        QCOMPARE(a.simulator.received(), std::string());
+        QVERIFY(!QFile::exists(request.recordFile));
+    }
+
     // Rows on one port run one after another, each after the user confirmed the next unit;
     // without anybody to confirm, the rest do not run, and the record says so.
     void unitsSharingAPort_data()
@@ -366,11 +387,19 @@ private slots:
         QVERIFY(r.out.endsWith("1 of 2 conform; failed: " + b.path() + ": differs\n"));
     }
 
-    // Ctrl-C in the middle of writing: every transfer stops at its next request, the summary
-    // names the units left half-written, nothing more goes on the line, and every port is
-    // free again.
+    // Ctrl-C, SIGTERM or a hang-up in the middle of writing: every transfer stops at its next
+    // request, the summary names the units left half-written, the record marks them
+    // interrupted, nothing more goes on the line, and every port is free again.
+    void interruptWhileWriting_data()
+    {
+        QTest::addColumn<int>("signalNumber");
+        QTest::newRow("Ctrl-C") << int(SIGINT);
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGHUP, a closed terminal") << int(SIGHUP);
+    }
     void interruptWhileWriting()
     {
+        QFETCH(int, signalNumber);
         sim::Options paced;
         paced.paced = true;
         Controller a(paced), b(paced);
@@ -386,16 +415,16 @@ private slots:
         {
         }, previous{};
         ignore.sa_handler = SIG_IGN;
-        sigaction(SIGINT, &ignore, &previous);
+        sigaction(signalNumber, &ignore, &previous);
         std::atomic<bool> sent{false};
         std::thread interrupter([&] {
             for (int i = 0; i < 2000 && a.requests("11") < 3; ++i)
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            sent = ::kill(::getpid(), SIGINT) == 0;
+            sent = ::kill(::getpid(), signalNumber) == 0;
         });
         const Run r = runBatch(request);
         interrupter.join();
-        sigaction(SIGINT, &previous, nullptr);
+        sigaction(signalNumber, &previous, nullptr);
         QVERIFY(sent);
 
         QCOMPARE(r.code, 1);
