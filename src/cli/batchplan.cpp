@@ -1,5 +1,6 @@
 #include "batchplan.h"
 
+#include "configtext.h"
 #include "filecommands.h"
 #include "serialport.h"
 #include "tracefile.h"
@@ -152,9 +153,17 @@ int MakeBatchPlan(const BatchRequest &request, BatchPlan &plan, Streams &io)
             plan.lanes[i].adapterSerial = serials.at(int(i));
     }
     if (!request.traceFile.isEmpty()) {
+        // Two ports of one name in different folders would write over each other's trace.
+        QHash<QString, QString> portOfTrace;
         for (Lane &lane : plan.lanes) {
             lane.tracePath = plan.lanes.size() == 1 ? request.traceFile
                                                     : perPortPath(request.traceFile, lane.port);
+            if (portOfTrace.contains(lane.tracePath))
+                return refuse(QStringLiteral("%1 and %2 would both trace into %3; name one of "
+                                             "them by another path")
+                                  .arg(Printable(portOfTrace.value(lane.tracePath)),
+                                       Printable(lane.port), Printable(lane.tracePath)));
+            portOfTrace.insert(lane.tracePath, lane.port);
             const QString refusal = TraceRefusal(lane.tracePath);
             if (!refusal.isEmpty())
                 return refuse(refusal);

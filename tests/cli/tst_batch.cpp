@@ -248,6 +248,29 @@ private slots:
         QVERIFY(!QFile::exists(request.recordFile));
     }
 
+    // Ports of one name in two folders would trace into one file: refused before anything
+    // goes on the line, rather than one trace lost.
+    void tracesOfOneNameRefused()
+    {
+        Controller a({}), b({});
+        QVERIFY(QDir(m_temp->path()).mkpath("one") && QDir(m_temp->path()).mkpath("two"));
+        const QString portA = m_temp->filePath("one/unit");
+        const QString portB = m_temp->filePath("two/unit");
+        QVERIFY(QFile::link(a.path(), portA) && QFile::link(b.path(), portB));
+        BatchRequest request;
+        request.target = m_file;
+        request.image = m_image;
+        request.ports = {portA, portB};
+        request.traceFile = m_temp->filePath("trace.txt");
+        const Run r = runBatch(request);
+        QCOMPARE(r.code, 1);
+        QVERIFY2(r.err.contains(portA + " and " + portB + " would both trace into " +
+                                m_temp->filePath("trace-unit.txt")),
+                 qPrintable(r.err));
+        QCOMPARE(a.simulator.received(), std::string());
+        QCOMPARE(b.simulator.received(), std::string());
+    }
+
     // More ports than a batch drives are refused before anything starts, with the limit named.
     void tooManyPorts()
     {
