@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 
 namespace gsm::cli {
 
@@ -50,12 +51,23 @@ int MakeBatchPlan(const BatchRequest &request, BatchPlan &plan, Streams &io)
         return usage(QStringLiteral("--port is required, e.g. --port COM2 or --port "
                                     "/dev/ttyUSB0; repeat it for several ports"));
 
+    if (request.ports.contains(QString()))
+        return usage(QStringLiteral("--port '' names no port; give a port, e.g. --port COM2 or "
+                                    "--port /dev/ttyUSB0"));
+
     QList<Assignment> common;
+    QSet<QString> keys;
     for (const QString &text : request.settings) {
         Assignment a;
         QString error;
         if (!ParseSetting(text, a, error))
             return usage(error);
+        // As in a JSON file: of two values for one key only one could count.
+        if (keys.contains(a.key))
+            return usage(QStringLiteral("--set: Key \"%1\" is given more than once; give it "
+                                        "once, since only one value can count")
+                             .arg(Brief(a.key)));
+        keys.insert(a.key);
         common << a;
     }
 

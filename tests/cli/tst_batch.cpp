@@ -214,6 +214,11 @@ private slots:
         QTest::newRow("--units and --port together")
             << QStringList{"A"} << QStringList{} << "port\nB\n"
             << 2 << "leave out --port";
+        QTest::newRow("a key set twice")
+            << QStringList{"A"} << QStringList{"Phone1=1", "Phone1=2"} << QString() << 2
+            << "--set: Key \"Phone1\" is given more than once";
+        QTest::newRow("an empty port")
+            << QStringList{"A", ""} << QStringList{} << QString() << 2 << "--port '' names no port";
         QTest::newRow("one port twice") << QStringList{"A", "B", "A"} << QStringList{} << QString()
                                         << 1 << "--port A names the port of --port A again";
     }
