@@ -22,6 +22,12 @@ using namespace gsm;
 
 namespace {
 
+// Why a write failed, empty when it did not: a readable failure.
+QString reasonOf(const Result<void> &result)
+{
+    return result ? QString() : result.error().reason();
+}
+
 // A file of the fixture, in a folder made for it as needed.
 void writeFile(const QString &name, const QByteArray &bytes)
 {
@@ -149,7 +155,7 @@ private slots:
         QString told;
         QVERIFY(ReadPortBindings(m_config->bindingsFile(), &told).isEmpty());
         QVERIFY(told.contains(QStringLiteral("cannot be read")));
-        const QString error = WritePortBindings(m_config->bindingsFile(), PortBindings());
+        const QString error = reasonOf(WritePortBindings(m_config->bindingsFile(), PortBindings()));
         QVERIFY2(error.contains(QStringLiteral("it is a folder")), qPrintable(error));
     }
 
@@ -160,7 +166,7 @@ private slots:
         PortBindings b = ReadPortBindings(file);
         b.unbind(1);
         b.bind(2, QStringLiteral("/dev/serial/by-id/usb-B, Inc.-port0"));
-        QCOMPARE(WritePortBindings(file, b), QString());
+        QCOMPARE(reasonOf(WritePortBindings(file, b)), QString());
         QCOMPARE(devicesOf(ReadPortBindings(file)),
                  bound({{2, "/dev/serial/by-id/usb-B, Inc.-port0"}, {4, "/dev/ttyUSB4"}}));
         QSettings other(file, QSettings::IniFormat);
@@ -177,7 +183,7 @@ private slots:
         writeFile(file, damaged);
         PortBindings b;
         b.bind(3, QStringLiteral("/dev/ttyACM0"));
-        QCOMPARE(WritePortBindings(file, b), QString());
+        QCOMPARE(reasonOf(WritePortBindings(file, b)), QString());
         QString told;
         QCOMPARE(devicesOf(ReadPortBindings(file, &told)), bound({{3, "/dev/ttyACM0"}}));
         QVERIFY(told.isEmpty());
@@ -198,7 +204,7 @@ private slots:
         auto unlock = qScopeGuard([&] { ConfigFolder::unlock(folder); });
         PortBindings b;
         b.bind(2, QStringLiteral("/dev/ttyUSB1"));
-        const QString error = WritePortBindings(file, b);
+        const QString error = reasonOf(WritePortBindings(file, b));
         QVERIFY2(
             error.startsWith(QStringLiteral("The port bindings could not be saved in ") + file),
             qPrintable(error));
@@ -209,7 +215,7 @@ private slots:
     void noFolderCanBeMade()
     {
         writeFile(m_config->path() + QStringLiteral("/gsmprog"), "a file where the folder goes");
-        const QString error = WritePortBindings(PortBindings());
+        const QString error = reasonOf(WritePortBindings(PortBindings()));
         QVERIFY2(error.contains(QStringLiteral("cannot be made")), qPrintable(error));
     }
 
@@ -220,7 +226,7 @@ private slots:
         for (const char *device : {"/dev/ttyUSB1", "/dev/ttyUSB2", "/dev/ttyUSB3"}) {
             PortBindings b;
             b.bind(5, QString::fromLatin1(device));
-            QCOMPARE(WritePortBindings(b), QString());
+            QCOMPARE(reasonOf(WritePortBindings(b)), QString());
             QCOMPARE(ReadPortBindings().device(5), QString::fromLatin1(device));
         }
     }
@@ -261,7 +267,7 @@ private slots:
             qputenv("GSMPROG_COM2", environment);
         PortBindings b;
         b.bind(2, binding);
-        QCOMPARE(WritePortBindings(b), QString());
+        QCOMPARE(reasonOf(WritePortBindings(b)), QString());
         // From the file, as the window and the command line resolve it.
         const PortRoute route = RoutePort(name);
         QCOMPARE(route.device, device);
@@ -354,7 +360,7 @@ private slots:
         QCOMPARE(binding, byId);
         PortBindings b;
         b.bind(4, binding);
-        QCOMPARE(WritePortBindings(b), QString());
+        QCOMPARE(reasonOf(WritePortBindings(b)), QString());
 
         SerialPort port(QStringLiteral("COM4"));
         QVERIFY2(port.open(), qPrintable(port.errorString()));
