@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <algorithm>
 #include <functional>
 #include <optional>
 #include <sys/stat.h>
@@ -129,14 +128,6 @@ int bind(const QString &name, const QString &given, Streams &io)
                << " to a device such as /dev/ttyUSB0, not to another port name.\n";
         return kExitFailed;
     }
-    const bool control = std::any_of(given.cbegin(), given.cend(), [](QChar c) {
-        return c.unicode() < 0x20 || c.unicode() == 0x7f;
-    });
-    if (control) {
-        io.err << "gsmprog-cli ports: the device name given for " << name
-               << " holds control characters; name the device such as /dev/ttyUSB0.\n";
-        return kExitFailed;
-    }
     // A binding is used from any folder, so it never depends on the one it was made in.
     if (given.startsWith(QLatin1Char('.'))) {
         io.err << "gsmprog-cli ports: bind " << name
@@ -145,7 +136,13 @@ int bind(const QString &name, const QString &given, Streams &io)
         return kExitFailed;
     }
     // "ttyUSB0" is /dev/ttyUSB0, as for --port; ":ttyUSB0" is /dev/:ttyUSB0, never a resource.
+    // Absolute by now, it is refused only for control characters.
     const QString device = RoutePort(given).device;
+    if (!IsDevicePath(device)) {
+        io.err << "gsmprog-cli ports: the device name given for " << name
+               << " holds control characters; name the device such as /dev/ttyUSB0.\n";
+        return kExitFailed;
+    }
     struct stat st
     {
     };
