@@ -5,11 +5,13 @@
 #include "command.h"
 #include "portbindings.h"
 #include "serialdevices.h"
+#include "terminalkind.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <functional>
+#include <optional>
 #include <sys/stat.h>
 
 namespace gsm::cli {
@@ -91,21 +93,22 @@ int portNumber(const QString &name, Streams &io)
     return n;
 }
 
-// Reads, changes and writes the bindings; false, with the message, when they cannot be saved.
-bool editBindings(Streams &io, const std::function<void(PortBindings &)> &change)
+// Reads, changes and writes the bindings under their lock; the bindings as they were, or
+// nothing, with the message, when they cannot be saved.
+std::optional<PortBindings> editBindings(Streams &io,
+                                         const std::function<Result<void>(PortBindings &)> &change)
 {
     const QString file = PortBindingsFile();
     QString problem;
-    PortBindings bindings = ReadPortBindings(file, &problem);
+    ReadPortBindings(file, &problem);
     if (!problem.isEmpty())
         io.err << "gsmprog-cli ports: " << problem << '\n';
-    change(bindings);
-    const QString error = WritePortBindings(file, bindings);
-    if (!error.isEmpty()) {
-        io.err << "gsmprog-cli ports: " << error << '\n';
-        return false;
+    const Result<PortBindings> before = EditPortBindings(file, change);
+    if (!before) {
+        io.err << "gsmprog-cli ports: " << before.error().reason() << '\n';
+        return std::nullopt;
     }
-    return true;
+    return *before;
 }
 
 void noteOverride(int number, Streams &io)
@@ -125,8 +128,21 @@ int bind(const QString &name, const QString &given, Streams &io)
                << " to a device such as /dev/ttyUSB0, not to another port name.\n";
         return kExitFailed;
     }
-    // "ttyUSB0" is /dev/ttyUSB0, as for --port; a binding is used from any folder.
-    const QString device = QFileInfo(RoutePort(given).device).absoluteFilePath();
+    // A binding is used from any folder, so it never depends on the one it was made in.
+    if (given.startsWith(QLatin1Char('.'))) {
+        io.err << "gsmprog-cli ports: bind " << name
+               << " to an absolute device path such as /dev/ttyUSB0, not to the relative path "
+               << given << ".\n";
+        return kExitFailed;
+    }
+    // "ttyUSB0" is /dev/ttyUSB0, as for --port; ":ttyUSB0" is /dev/:ttyUSB0, never a resource.
+    // Absolute by now, it is refused only for control characters.
+    const QString device = RoutePort(given).device;
+    if (!IsDevicePath(device)) {
+        io.err << "gsmprog-cli ports: the device name given for " << name
+               << " holds control characters; name the device such as /dev/ttyUSB0.\n";
+        return kExitFailed;
+    }
     struct stat st
     {
     };
@@ -135,14 +151,21 @@ int bind(const QString &name, const QString &given, Streams &io)
                << ". Plug the adapter in; gsmprog-cli ports lists the devices present.\n";
         return kExitFailed;
     }
-    if (!S_ISCHR(st.st_mode)) {
+    // /dev/null, /dev/tty or the console are character devices too, but no serial line.
+    if (!S_ISCHR(st.st_mode) ||
+        KindOfDevice(QFile::encodeName(device).constData()) == TerminalKind::NotSerial) {
         io.err << "gsmprog-cli ports: " << device << " is not a serial device.\n";
         return kExitFailed;
     }
     const SystemDevices system;
     // The adapter's by-id name survives plugging it into another socket.
     const QString binding = system.bindingPathFor(device);
-    if (!editBindings(io, [&](PortBindings &b) { b.bind(n, binding); }))
+    const auto edited = editBindings(io, [&](PortBindings &b) -> Result<void> {
+        if (!b.bind(n, binding))
+            return Error(QStringLiteral("%1 is no device path to bind %2 to.").arg(binding, name));
+        return {};
+    });
+    if (!edited)
         return kExitFailed;
     io.out << ComName(n) << " -> " << binding;
     if (const QString note = DeviceNote(system.find(binding), binding); !note.isEmpty())
@@ -157,12 +180,16 @@ int unbind(const QString &name, Streams &io)
     const int n = portNumber(name, io);
     if (!n)
         return kExitFailed;
-    if (ReadPortBindings().device(n).isEmpty()) {
+    const auto before = editBindings(io, [n](PortBindings &b) {
+        b.unbind(n);
+        return Result<void>();
+    });
+    if (!before)
+        return kExitFailed;
+    if (before->device(n).isEmpty()) {
         io.out << ComName(n) << " was not bound; it stands for " << StandardDevice(n) << ".\n";
         return kExitSuccess;
     }
-    if (!editBindings(io, [n](PortBindings &b) { b.unbind(n); }))
-        return kExitFailed;
     io.out << ComName(n) << " -> " << StandardDevice(n) << '\n';
     noteOverride(n, io);
     return kExitSuccess;

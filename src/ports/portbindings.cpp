@@ -1,24 +1,31 @@
 #include "portbindings.h"
 
+#include "readsource.h"
+#include "savetarget.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSettings>
-#include <QTemporaryFile>
+#include <QThread>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
+#include <chrono>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace gsm {
 
 namespace {
 
-const QString kGroup = QStringLiteral("ports");
+const QByteArray kGroup = QByteArrayLiteral("ports");
+
+// Another program's change takes milliseconds; one that holds the lock longer is stuck.
+constexpr auto kLockWait = std::chrono::seconds(10);
 
 bool inRange(int number)
 {
@@ -30,40 +37,305 @@ std::size_t slot(int number)
     return static_cast<std::size_t>(number - 1);
 }
 
-QString cannotSave(const QString &file, const QString &why)
+QString errnoText(int error)
 {
-    return QStringLiteral("The port bindings could not be saved in %1: %2.").arg(file, why);
+    return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// An INI file as QSettings reads it, now.
-struct IniContent
+Error cannotSave(const QString &file, const QString &why)
 {
-    bool readable = false;
-    bool damaged = false;
-    QVariantMap values; // "group/key"
+    return Error(QStringLiteral("The port bindings could not be saved in %1: %2.").arg(file, why));
+}
+
+// The file read whole (a missing one is empty), within its limit, never waiting on what
+// stands under the name. The reason, when it cannot be, is a clause: "it is a folder".
+// `strange`, when given, tells whether it is a FIFO, a device or too large, which no bindings
+// file ever is.
+Result<QByteArray> readFile(const QString &file, bool *strange = nullptr)
+{
+    if (strange)
+        *strange = false;
+    auto refuseStrange = [strange](const QString &why) {
+        if (strange)
+            *strange = true;
+        return Error(why);
+    };
+    QByteArray bytes;
+    errno = 0;
+    switch (files::ReadRegularFile(file, kPortBindingsLimit + 1, bytes)) {
+    case files::ReadOpen::Ok:
+        break;
+    case files::ReadOpen::Missing:
+        return QByteArray();
+    case files::ReadOpen::NotRegular:
+        if (QFileInfo(file).isDir())
+            return Error(QStringLiteral("it is a folder"));
+        return refuseStrange(QStringLiteral("it is not a regular file"));
+    case files::ReadOpen::Failed:
+        return Error(QStringLiteral("it cannot be read: %1").arg(errnoText(errno ? errno : EIO)));
+    }
+    if (bytes.size() > kPortBindingsLimit)
+        return refuseStrange(
+            QStringLiteral("it is larger than %1 KiB").arg(kPortBindingsLimit / 1024));
+    return bytes;
+}
+
+// One line of an INI file as QSettings reads it: a quoted text runs on over line ends, a
+// backslash takes the next character with it, and ';' outside quotes begins a comment that
+// ends with the line. `begin` and `end` take in the line's comment and its line end, so the
+// lines laid end to end are the file.
+struct IniLine
+{
+    qsizetype begin = 0;
+    qsizetype end = 0;
+    QByteArray text; // without leading blanks and the comment
+    qsizetype equals = -1;
 };
 
-// QSettings keeps each file it has read in a cache of the process and answers from it while
-// the file's size and time look unchanged, without the status of the first reading (a damaged
-// file reads as sound the second time), and with any values it failed to save. A private copy
-// under a name of its own is parsed afresh every time.
-IniContent readIni(const QString &file)
+bool isBlank(char c)
 {
-    IniContent content;
-    QFile source(file);
-    if (!source.open(QIODevice::ReadOnly))
-        return content;
-    QTemporaryFile copy;
-    if (!copy.open() || copy.write(source.readAll()) < 0 || !copy.flush())
-        return content;
-    copy.close();
-    QSettings settings(copy.fileName(), QSettings::IniFormat);
-    content.readable = settings.status() != QSettings::AccessError;
-    content.damaged = settings.status() == QSettings::FormatError;
-    for (const QString &key : settings.allKeys())
-        content.values.insert(key, settings.value(key));
-    return content;
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
 }
+
+QList<IniLine> iniLines(const QByteArray &data)
+{
+    QList<IniLine> lines;
+    const qsizetype size = data.size();
+    qsizetype pos = 0;
+    while (pos < size) {
+        IniLine line;
+        line.begin = pos;
+        qsizetype i = pos;
+        while (i < size && isBlank(data.at(i)))
+            ++i;
+        const qsizetype textBegin = i;
+        qsizetype textEnd = -1;
+        bool quoted = false;
+        while (i < size) {
+            const char c = data.at(i);
+            if (c == '\\') {
+                i += 2;
+                if (i < size && ((data.at(i - 1) == '\r' && data.at(i) == '\n') ||
+                                 (data.at(i - 1) == '\n' && data.at(i) == '\r')))
+                    ++i;
+                continue;
+            }
+            if (c == '"') {
+                quoted = !quoted;
+            } else if (!quoted && c == '=' && line.equals < 0) {
+                line.equals = i - textBegin;
+            } else if (!quoted && c == ';') {
+                textEnd = i;
+                while (i < size && data.at(i) != '\n' && data.at(i) != '\r')
+                    ++i;
+                break;
+            } else if (!quoted && (c == '\n' || c == '\r')) {
+                break;
+            }
+            ++i;
+        }
+        i = std::min(i, size);
+        line.text = data.mid(textBegin, (textEnd < 0 ? i : textEnd) - textBegin);
+        if (i < size && data.at(i) == '\r')
+            ++i;
+        if (i < size && data.at(i) == '\n')
+            ++i;
+        line.end = i;
+        lines << line;
+        pos = i;
+    }
+    return lines;
+}
+
+// A section header; one without its "]" damages the file, as QSettings holds.
+bool isSection(const IniLine &line)
+{
+    return line.text.startsWith('[');
+}
+
+// The COM number of a line of the ports section, 0 for any other line.
+int entryNumber(const IniLine &line)
+{
+    if (line.equals < 0)
+        return 0;
+    return ComNumber(QString::fromUtf8(line.text.left(line.equals).trimmed()));
+}
+
+// A value as QSettings writes a text: a string, or nothing when the value is something else
+// (a list, a variant, a quote without its end).
+std::optional<QString> iniText(const QByteArray &raw)
+{
+    const QByteArray value = raw.trimmed();
+    if (value.startsWith('@'))
+        return std::nullopt;
+    QString text;
+    QByteArray run; // UTF-8 bytes not yet taken into `text`
+    bool quoted = false;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const char c = value.at(i);
+        if (c == '"') {
+            quoted = !quoted;
+        } else if (c == ',' && !quoted) {
+            return std::nullopt;
+        } else if (c != '\\') {
+            run += c;
+        } else if (++i < value.size()) {
+            const char e = value.at(i);
+            static const QByteArray named("abfnrtv");
+            static const QByteArray control("\a\b\f\n\r\t\v");
+            const int base = e == 'x' ? 16 : (e >= '0' && e <= '7') ? 8 : 0;
+            if (const auto k = named.indexOf(e); k >= 0) {
+                run += control.at(k);
+            } else if (base) {
+                // \x41 and \101 are one character each, as many digits as follow.
+                const qsizetype first = base == 16 ? i + 1 : i;
+                qsizetype last = first;
+                bool digit = true;
+                while (last < value.size() && digit) {
+                    QByteArray(1, value.at(last)).toUShort(&digit, base);
+                    last += digit ? 1 : 0;
+                }
+                text += QString::fromUtf8(run);
+                run.clear();
+                text += QChar(value.mid(first, last - first).toUShort(nullptr, base));
+                i = last - 1;
+            } else if (e == '\n' || e == '\r') {
+                // A line continued: the line end is no part of the text.
+                if (i + 1 < value.size() && (value.at(i + 1) == '\n' || value.at(i + 1) == '\r') &&
+                    value.at(i + 1) != e)
+                    ++i;
+            } else {
+                run += e; // \" \\ \' \? and anything else stand for themselves
+            }
+        }
+    }
+    if (quoted)
+        return std::nullopt;
+    return text + QString::fromUtf8(run);
+}
+
+// A device written as QSettings would write it, so that either reads the other's file.
+QByteArray iniValue(const QString &device)
+{
+    QByteArray value;
+    for (const char c : device.toUtf8()) {
+        if (c == '"' || c == '\\')
+            value += '\\';
+        value += c;
+    }
+    const bool quote = device.contains(QLatin1Char(';')) || device.contains(QLatin1Char(',')) ||
+                       device.contains(QLatin1Char('=')) || device.startsWith(QLatin1Char(' ')) ||
+                       device.endsWith(QLatin1Char(' '));
+    return quote ? '"' + value + '"' : value;
+}
+
+PortBindingsRead parse(const QByteArray &data)
+{
+    PortBindingsRead read;
+    bool inPorts = false;
+    for (const IniLine &line : iniLines(data)) {
+        if (isSection(line)) {
+            const qsizetype close = line.text.indexOf(']');
+            if (close < 0)
+                return {PortBindings(), true, {}};
+            inPorts = line.text.mid(1, close - 1) == kGroup;
+            continue;
+        }
+        const int n = inPorts ? entryNumber(line) : 0;
+        if (!n)
+            continue;
+        const std::optional<QString> device = iniText(line.text.mid(line.equals + 1));
+        // A later entry of the same name wins, as in QSettings.
+        read.ignored.removeAll(ComName(n));
+        read.bindings.unbind(n);
+        if (!device || !read.bindings.bind(n, *device))
+            read.ignored << ComName(n);
+    }
+    std::sort(read.ignored.begin(), read.ignored.end());
+    return read;
+}
+
+// The file with the ports section's COM entries replaced by `bindings`, every other line as
+// it stood.
+QByteArray rewrite(const QByteArray &data, const PortBindings &bindings)
+{
+    QByteArray entries;
+    for (int n = 1; n <= kComNames; ++n)
+        if (!bindings.device(n).isEmpty())
+            entries += ComName(n).toLatin1() + '=' + iniValue(bindings.device(n)) + '\n';
+    QByteArray out;
+    bool inPorts = false;
+    bool written = false;
+    auto endLine = [&out] {
+        if (!out.isEmpty() && !out.endsWith('\n') && !out.endsWith('\r'))
+            out += '\n';
+    };
+    for (const IniLine &line : iniLines(data)) {
+        if (isSection(line)) {
+            out += data.mid(line.begin, line.end - line.begin);
+            inPorts = line.text.mid(1, line.text.indexOf(']') - 1) == kGroup;
+            if (inPorts && !written) {
+                endLine();
+                out += entries;
+                written = true;
+            }
+            continue;
+        }
+        if (!inPorts || !entryNumber(line))
+            out += data.mid(line.begin, line.end - line.begin);
+    }
+    if (!written && !entries.isEmpty()) {
+        endLine();
+        if (!out.trimmed().isEmpty())
+            out += '\n';
+        out += '[' + kGroup + "]\n" + entries;
+    }
+    return out;
+}
+
+// Held while the bindings are read, changed and written: a lock file beside the bindings,
+// locked with flock(), which the system releases with the program whatever ends it.
+class BindingsLock
+{
+public:
+    explicit BindingsLock(const QString &file)
+        : m_path(QFileInfo(file).absolutePath() + QStringLiteral("/.") +
+                 QFileInfo(file).fileName() + QStringLiteral(".lock"))
+    {
+    }
+    ~BindingsLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    BindingsLock(const BindingsLock &) = delete;
+    BindingsLock &operator=(const BindingsLock &) = delete;
+
+    Result<void> take()
+    {
+        m_fd = ::open(QFile::encodeName(m_path).constData(),
+                      O_RDWR | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0600);
+        if (m_fd < 0)
+            return Error(QStringLiteral("the lock file %1 cannot be made: %2")
+                             .arg(m_path, errnoText(errno)));
+        const auto deadline = std::chrono::steady_clock::now() + kLockWait;
+        while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK && errno != EINTR)
+                return Error(QStringLiteral("the lock file %1 cannot be locked: %2")
+                                 .arg(m_path, errnoText(errno)));
+            if (std::chrono::steady_clock::now() > deadline)
+                return Error(QStringLiteral("another program has held %1 for %2 seconds")
+                                 .arg(m_path)
+                                 .arg(std::chrono::seconds(kLockWait).count()));
+            QThread::msleep(5);
+        }
+        return {};
+    }
+
+private:
+    QString m_path;
+    int m_fd = -1;
+};
 
 } // namespace
 
@@ -103,10 +375,19 @@ QString PortBindings::device(int number) const
     return inRange(number) ? m_devices[slot(number)] : QString();
 }
 
-void PortBindings::bind(int number, const QString &device)
+bool IsDevicePath(const QString &device)
 {
-    if (inRange(number))
-        m_devices[slot(number)] = device;
+    return device.startsWith(QLatin1Char('/')) &&
+           std::none_of(device.cbegin(), device.cend(),
+                        [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
+}
+
+bool PortBindings::bind(int number, const QString &device)
+{
+    if (!inRange(number) || (!device.isEmpty() && !IsDevicePath(device)))
+        return false;
+    m_devices[slot(number)] = device;
+    return true;
 }
 
 void PortBindings::unbind(int number)
@@ -122,6 +403,14 @@ bool PortBindings::isEmpty() const
     return true;
 }
 
+Result<PortBindingsRead> ReadPortBindingsFile(const QString &file)
+{
+    const Result<QByteArray> content = readFile(file);
+    if (!content)
+        return content.error();
+    return parse(*content);
+}
+
 PortBindings ReadPortBindings(const QString &file, QString *problem)
 {
     auto tell = [problem](const QString &what) {
@@ -129,42 +418,25 @@ PortBindings ReadPortBindings(const QString &file, QString *problem)
             *problem = what;
     };
     tell(QString());
-    const QFileInfo info(file);
-    if (!info.exists())
-        return {};
-    const IniContent content = info.isFile() ? readIni(file) : IniContent();
-    if (!content.readable) {
-        tell(QStringLiteral("%1 cannot be read and is ignored.").arg(file));
+    bool strange = false;
+    const Result<QByteArray> content = readFile(file, &strange);
+    if (!content) {
+        tell(strange ? QStringLiteral("%1 cannot be read and is ignored: %2.")
+                           .arg(file, content.error().reason())
+                     : QStringLiteral("%1 cannot be read and is ignored.").arg(file));
         return {};
     }
-    if (content.damaged) {
+    const PortBindingsRead read = parse(*content);
+    if (read.damaged) {
         tell(QStringLiteral("%1 is damaged and is ignored: every COM name stands for its "
                             "standard device.")
                  .arg(file));
         return {};
     }
-    PortBindings bindings;
-    QStringList ignored;
-    for (int n = 1; n <= kComNames; ++n) {
-        const auto entry = content.values.constFind(kGroup + QLatin1Char('/') + ComName(n));
-        if (entry == content.values.cend())
-            continue;
-        // A value with a comma reads as a list, a broken @Variant as nothing, an unended quote
-        // runs into the next line: none of them, nor a relative path, names a device.
-        const QString device =
-            entry->typeId() == QMetaType::QString ? entry->toString() : QString();
-        const bool control =
-            std::any_of(device.cbegin(), device.cend(), [](QChar c) { return c.unicode() < 0x20; });
-        if (!QDir::isAbsolutePath(device) || control) {
-            ignored << ComName(n);
-            continue;
-        }
-        bindings.bind(n, device);
-    }
-    if (!ignored.isEmpty())
+    if (!read.ignored.isEmpty())
         tell(QStringLiteral("In %1, these names name no device path and are ignored: %2.")
-                 .arg(file, ignored.join(QStringLiteral(", "))));
-    return bindings;
+                 .arg(file, read.ignored.join(QStringLiteral(", "))));
+    return read.bindings;
 }
 
 PortBindings ReadPortBindings()
@@ -172,72 +444,63 @@ PortBindings ReadPortBindings()
     return ReadPortBindings(PortBindingsFile());
 }
 
-QString WritePortBindings(const QString &file, const PortBindings &bindings)
+Result<PortBindings> EditPortBindings(const QString &file,
+                                      const std::function<Result<void>(PortBindings &)> &change)
 {
     const QFileInfo target(file);
     const QString folder = target.absolutePath();
     if (!QDir().mkpath(folder))
         return cannotSave(file, QStringLiteral("the folder %1 cannot be made").arg(folder));
-    if (target.isDir())
-        return cannotSave(file, QStringLiteral("it is a folder"));
+    BindingsLock lock(file);
+    if (const Result<void> locked = lock.take(); !locked)
+        return cannotSave(file, locked.error().reason());
 
-    // Whatever else the file holds stays. A damaged or unreadable file, which the readers
-    // ignore, is kept aside for whoever wants to mend it.
-    QVariantMap others;
-    if (target.exists()) {
-        const IniContent old = readIni(file);
-        if (old.readable && !old.damaged) {
-            for (auto it = old.values.cbegin(); it != old.values.cend(); ++it)
-                if (!it.key().startsWith(kGroup + QLatin1Char('/')))
-                    others.insert(it.key(), it.value());
-        } else {
-            const QString aside = file + QStringLiteral(".damaged");
-            QFile::remove(aside);
-            if (!QFile::copy(file, aside))
-                return cannotSave(file,
-                                  QStringLiteral("the old file cannot be kept as %1").arg(aside));
-        }
-    }
+    // What cannot be read is refused, never taken for damaged and written over.
+    const Result<QByteArray> old = readFile(file);
+    if (!old)
+        return cannotSave(file, old.error().reason());
+    const PortBindingsRead read = parse(*old);
+    PortBindings bindings = read.bindings;
+    if (const Result<void> changed = change(bindings); !changed)
+        return changed.error();
+    if (bindings == read.bindings)
+        return read.bindings;
 
-    // QSettings is never asked to write the file itself: after a failed write its cache goes
-    // on answering with the values it could not save. A new file under a name of its own,
-    // renamed over the old one, makes the change whole or absent.
-    QTemporaryFile temp(folder + QLatin1Char('/') + target.fileName() + QStringLiteral(".XXXXXX"));
-    if (!temp.open())
-        return cannotSave(file, temp.errorString());
-    temp.close();
-    {
-        QSettings settings(temp.fileName(), QSettings::IniFormat);
-        for (auto it = others.cbegin(); it != others.cend(); ++it)
-            settings.setValue(it.key(), it.value());
-        settings.beginGroup(kGroup);
-        for (int n = 1; n <= kComNames; ++n)
-            if (!bindings.device(n).isEmpty())
-                settings.setValue(ComName(n), bindings.device(n));
-        settings.endGroup();
-        settings.sync();
-        if (settings.status() != QSettings::NoError)
-            return cannotSave(file, QStringLiteral("the folder %1 cannot be written").arg(folder));
+    // A damaged file, which the readers ignore, is kept aside for whoever wants to mend it.
+    if (read.damaged) {
+        const QString aside = file + QStringLiteral(".damaged");
+        QString why;
+        if (files::SaveWhole(
+                aside, SaveMode::Automatic, [&] { return *old; }, &why) != SaveResult::Ok)
+            return cannotSave(
+                file, QStringLiteral("the old file cannot be kept as %1: %2").arg(aside, why));
     }
-    // On the disk before the rename, and the rename itself after it.
-    const auto sync = [](const QString &path, int flags) {
-        const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
-        const bool synced = fd >= 0 && ::fsync(fd) == 0;
-        if (fd >= 0)
-            ::close(fd);
-        return synced;
-    };
-    if (!sync(temp.fileName(), O_RDONLY))
-        return cannotSave(file, QString::fromLocal8Bit(std::strerror(errno)));
-    if (std::rename(QFile::encodeName(temp.fileName()).constData(),
-                    QFile::encodeName(file).constData()) != 0)
-        return cannotSave(file, QString::fromLocal8Bit(std::strerror(errno)));
-    temp.setAutoRemove(false);
-    sync(folder, O_RDONLY | O_DIRECTORY);
+    const QByteArray kept = read.damaged ? QByteArray() : *old;
+    QString why;
+    if (files::SaveWhole(
+            file, SaveMode::Explicit, [&] { return rewrite(kept, bindings); }, &why) !=
+        SaveResult::Ok)
+        return cannotSave(file, why);
+    return read.bindings;
+}
+
+Result<PortBindings> EditPortBindings(const std::function<Result<void>(PortBindings &)> &change)
+{
+    return EditPortBindings(PortBindingsFile(), change);
+}
+
+Result<void> WritePortBindings(const QString &file, const PortBindings &bindings)
+{
+    const Result<PortBindings> edited = EditPortBindings(file, [&](PortBindings &b) {
+        b = bindings;
+        return Result<void>();
+    });
+    if (!edited)
+        return edited.error();
     return {};
 }
 
-QString WritePortBindings(const PortBindings &bindings)
+Result<void> WritePortBindings(const PortBindings &bindings)
 {
     return WritePortBindings(PortBindingsFile(), bindings);
 }
@@ -247,20 +510,26 @@ PortRoute RoutePort(const QString &name, const PortBindings &bindings)
     if (const int n = ComNumber(name)) {
         const QString custom = qEnvironmentVariable(qPrintable(PortVariable(n)));
         if (!custom.isEmpty())
-            return {custom, PortSource::Environment};
+            return {custom, PortSource::Environment, {}};
         const QString bound = bindings.device(n);
         if (!bound.isEmpty())
-            return {bound, PortSource::Binding};
-        return {StandardDevice(n), PortSource::Standard};
+            return {bound, PortSource::Binding, {}};
+        return {StandardDevice(n), PortSource::Standard, {}};
     }
     if (name.startsWith(QLatin1Char('/')) || name.startsWith(QLatin1Char('.')))
-        return {name, PortSource::Path};
-    return {QStringLiteral("/dev/") + name, PortSource::Path};
+        return {name, PortSource::Path, {}};
+    return {QStringLiteral("/dev/") + name, PortSource::Path, {}};
 }
 
 PortRoute RoutePort(const QString &name)
 {
-    return RoutePort(name, ComNumber(name) ? ReadPortBindings() : PortBindings());
+    if (!ComNumber(name))
+        return RoutePort(name, PortBindings());
+    QString problem;
+    const PortBindings bindings = ReadPortBindings(PortBindingsFile(), &problem);
+    PortRoute route = RoutePort(name, bindings);
+    route.problem = problem;
+    return route;
 }
 
 } // namespace gsm

@@ -1,5 +1,6 @@
 #include "terminalkind.h"
 
+#include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -31,6 +32,34 @@ bool isOwnTerminal(dev_t device)
     return false;
 }
 
+bool isPseudoTerminal(dev_t device)
+{
+    const unsigned number = major(device);
+    return number >= kPtySlaveMajorFirst && number <= kPtySlaveMajorLast;
+}
+
+enum class Listed { Serial, NotSerial, Unknown };
+
+// The kernel lists every character device; a terminal with hardware behind it is of the class
+// tty and has a "device" there, while the console, the virtual terminals and /dev/tty are
+// virtual, and /dev/null or a sound card are of other classes.
+Listed listedKind(dev_t device)
+{
+    const std::string node =
+        "/sys/dev/char/" + std::to_string(major(device)) + ':' + std::to_string(minor(device));
+    if (!exists(node))
+        return Listed::Unknown;
+    char target[512];
+    const ssize_t n = ::readlink(node.c_str(), target, sizeof target - 1);
+    const std::string name = n > 0 ? std::string(target, std::size_t(n)) : std::string();
+    if (name.find("/tty/") == std::string::npos)
+        return Listed::NotSerial;
+    if (exists(node + "/device"))
+        return Listed::Serial;
+    // A Bluetooth serial link bound before it connects has no device yet, and is one.
+    return name.find("/tty/rfcomm") != std::string::npos ? Listed::Serial : Listed::NotSerial;
+}
+
 } // namespace
 
 TerminalKind KindOfTerminal(int fd)
@@ -42,23 +71,36 @@ TerminalKind KindOfTerminal(int fd)
         return TerminalKind::NotSerial;
     if (isOwnTerminal(st.st_rdev))
         return TerminalKind::NotSerial;
-    const unsigned number = major(st.st_rdev);
-    if (number >= kPtySlaveMajorFirst && number <= kPtySlaveMajorLast)
+    if (isPseudoTerminal(st.st_rdev))
         return TerminalKind::PseudoTerminal;
-    // The kernel lists every character device; a terminal with hardware behind it has a
-    // "device" there, while the console, the virtual terminals and /dev/tty are virtual.
-    const std::string node =
-        "/sys/dev/char/" + std::to_string(number) + ':' + std::to_string(minor(st.st_rdev));
-    if (!exists(node))
-        return TerminalKind::SerialPort; // no sysfs to ask: take the device at its word
-    if (exists(node + "/device"))
+    // No list to ask: the device said it is a terminal, and is taken at its word.
+    return listedKind(st.st_rdev) == Listed::NotSerial ? TerminalKind::NotSerial
+                                                       : TerminalKind::SerialPort;
+}
+
+TerminalKind KindOfDevice(const char *path)
+{
+    struct stat st
+    {
+    };
+    if (::stat(path, &st) != 0 || !S_ISCHR(st.st_mode) || isOwnTerminal(st.st_rdev))
+        return TerminalKind::NotSerial;
+    if (isPseudoTerminal(st.st_rdev))
+        return TerminalKind::PseudoTerminal;
+    switch (listedKind(st.st_rdev)) {
+    case Listed::Serial:
         return TerminalKind::SerialPort;
-    // A Bluetooth serial link bound before it connects has no device yet, and is one.
-    char target[512];
-    const ssize_t n = ::readlink(node.c_str(), target, sizeof target - 1);
-    const std::string name = n > 0 ? std::string(target, std::size_t(n)) : std::string();
-    return name.find("/tty/rfcomm") != std::string::npos ? TerminalKind::SerialPort
-                                                         : TerminalKind::NotSerial;
+    case Listed::NotSerial:
+        return TerminalKind::NotSerial;
+    case Listed::Unknown:
+        break;
+    }
+    const int fd = ::open(path, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return TerminalKind::SerialPort; // not ours to open now; opening the port will judge
+    const TerminalKind kind = ::isatty(fd) ? KindOfTerminal(fd) : TerminalKind::NotSerial;
+    ::close(fd);
+    return kind;
 }
 
 } // namespace gsm

@@ -15,4 +15,11 @@ enum class TerminalKind {
 // `fd` is an open terminal (isatty() holds).
 TerminalKind KindOfTerminal(int fd);
 
+// The same for the device at `path`, which need not be a terminal at all: anything but a
+// character device that is a serial line or a pseudo-terminal is NotSerial (/dev/null, a
+// file). The kernel's list of devices is asked first, so an adapter is not opened (which
+// would raise its modem lines) where the list knows it; a device the list does not know is
+// opened without blocking and asked.
+TerminalKind KindOfDevice(const char *path);
+
 } // namespace gsm

@@ -52,6 +52,12 @@ Q_DECLARE_METATYPE(gsm::EditorState)
 
 namespace {
 
+// Why a write failed, empty when it did not: a readable failure.
+QString reasonOf(const Result<void> &result)
+{
+    return result ? QString() : result.error().reason();
+}
+
 // Generous: the machines running the tests are shared.
 constexpr int kPatienceMs = 30000;
 
@@ -1164,7 +1170,7 @@ void TestLifecycle::portDialogBindsADevice()
     const QString gone = m_dir->filePath(QStringLiteral("usb-Old_1-if00-port0"));
     PortBindings before;
     before.bind(2, gone); // an adapter that is no longer there
-    QCOMPARE(WritePortBindings(before), QString());
+    QCOMPARE(reasonOf(WritePortBindings(before)), QString());
     qunsetenv("GSMPROG_COM2");
     mapPort(QStringLiteral("COM1"), m_pty->device());
     const QString byId = m_dir->filePath(QStringLiteral("usb-Bench_0042-if00-port0"));
@@ -1238,7 +1244,7 @@ void TestLifecycle::portDialogReportsBindingsItCannotSave()
 {
     ConfigFolder config;
     QVERIFY(config.isValid());
-    QCOMPARE(WritePortBindings(PortBindings()), QString());
+    QCOMPARE(reasonOf(WritePortBindings(PortBindings())), QString());
     const QString folder = QFileInfo(config.bindingsFile()).absolutePath();
     qunsetenv("GSMPROG_COM4");
     test::WriteFileBytes(QStringLiteral("GSMProg.cfg"), settingsBytes(3));

@@ -11,8 +11,14 @@
 #include "simulatedcontroller.h"
 #include "testsupport.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <array>
+#include <memory>
+#include <sys/stat.h>
+#include <vector>
 
 using namespace gsm;
 
@@ -101,8 +107,8 @@ private slots:
                                      << "PTY";
         QTest::newRow("bare name under /dev") << "BARE"
                                               << "PTY";
-        QTest::newRow("relative link, kept as a link") << "./zarin64"
-                                                       << "LINK";
+        QTest::newRow("link, kept as a link") << "LINK"
+                                              << "LINK";
     }
     void bindForms()
     {
@@ -144,6 +150,22 @@ private slots:
             << QStringList{"ports", "bind", "COM2", "FILE"} << 1 << "FILE is not a serial device.";
         QTest::newRow("a name for a device")
             << QStringList{"ports", "bind", "COM2", "COM3"} << 1 << "not to another port name";
+        QTest::newRow("a relative path") << QStringList{"ports", "bind", "COM2", "./zarin64"} << 1
+                                         << "bind COM2 to an absolute device path such as "
+                                            "/dev/ttyUSB0, not to the relative path ./zarin64.";
+        QTest::newRow("a relative path upwards")
+            << QStringList{"ports", "bind", "COM2", "../PTY"} << 1 << "not to the relative path";
+        QTest::newRow("control characters")
+            << QStringList{"ports", "bind", "COM2", "PTY\n"} << 1 << "holds control characters";
+        QTest::newRow("an escape sequence")
+            << QStringList{"ports", "bind", "COM2", "/dev/\x1b[2Jtty"} << 1
+            << "holds control characters";
+        QTest::newRow("a resource name is a name under /dev")
+            << QStringList{"ports", "bind", "COM2", ":ttyGSMPROG"} << 1
+            << "there is no device /dev/:ttyGSMPROG.";
+        for (const char *device : {"/dev/null", "/dev/zero", "/dev/tty", "/dev/console"})
+            QTest::newRow(device) << QStringList{"ports", "bind", "COM2", device} << 1
+                                  << QStringLiteral("%1 is not a serial device.").arg(device);
         QTest::newRow("bind without a device") << QStringList{"ports", "bind", "COM2"} << 2
                                                << "Usage: gsmprog-cli ports [bind COMn DEVICE";
         QTest::newRow("unknown action") << QStringList{"ports", "list"} << 2 << "Usage:";
@@ -159,7 +181,12 @@ private slots:
         for (QString &a : arguments)
             a.replace("PTY", pty.device()).replace("FILE", m_file);
         message.replace("FILE", m_file);
+        // A file of the name in the current folder is never what is bound.
+        test::WriteFileBytes(m_dir.path() + QStringLiteral("/:ttyGSMPROG"), "a file");
+        const QString old = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_dir.path()));
         const Run r = runCli(arguments);
+        QDir::setCurrent(old);
         QCOMPARE(r.code, code);
         QVERIFY2(r.err.contains(message), qPrintable(r.err));
         QVERIFY(r.out.isEmpty());
@@ -222,6 +249,190 @@ private slots:
         QCOMPARE(r.code, 0);
         QCOMPARE(ReadPortBindings(file).device(2), pty.device());
         QVERIFY(QFile::exists(file + QStringLiteral(".damaged")));
+    }
+
+    // Several programs change the bindings at once, each a real gsmprog-cli: every change
+    // stays, as each asked.
+    void concurrentChanges_data()
+    {
+        QTest::addColumn<QList<int>>("boundBefore");
+        QTest::addColumn<QStringList>("actions"); // "bind COMn" (to its own terminal), "unbind"
+        QTest::addColumn<QList<int>>("boundAfter");
+        QTest::newRow("eight binds")
+            << QList<int>{} << QStringList{"bind COM1", "bind COM2", "bind COM3", "bind COM4",
+                                           "bind COM5", "bind COM6", "bind COM7", "bind COM8"}
+            << QList<int>{1, 2, 3, 4, 5, 6, 7, 8};
+        QTest::newRow("binds and unbinds")
+            << QList<int>{1, 2, 3, 4}
+            << QStringList{"unbind COM1", "bind COM5", "unbind COM2", "bind COM6",
+                           "unbind COM3", "bind COM7", "unbind COM4", "bind COM8"}
+            << QList<int>{5, 6, 7, 8};
+    }
+    void concurrentChanges()
+    {
+        QFETCH(QList<int>, boundBefore);
+        QFETCH(QStringList, actions);
+        QFETCH(QList<int>, boundAfter);
+        std::array<PseudoTerminal, kComNames> ptys;
+        auto deviceOf = [&](int n) { return ptys[std::size_t(n - 1)].device(); };
+        PortBindings before;
+        for (int n : boundBefore)
+            QVERIFY(before.bind(n, deviceOf(n)));
+        QVERIFY(WritePortBindings(before).ok());
+
+        std::vector<std::unique_ptr<QProcess>> programs;
+        for (const QString &action : actions) {
+            QStringList arguments = QStringList{"ports"} + action.split(QLatin1Char(' '));
+            if (arguments.at(1) == QLatin1String("bind"))
+                arguments << deviceOf(ComNumber(arguments.at(2)));
+            programs.push_back(std::make_unique<QProcess>());
+            programs.back()->start(QStringLiteral(GSMPROG_CLI), arguments);
+        }
+        for (auto &p : programs) {
+            QVERIFY(p->waitForFinished(30000));
+            QCOMPARE(p->exitCode(), 0);
+            QVERIFY2(p->readAllStandardError().isEmpty(), qPrintable(p->arguments().join(' ')));
+        }
+        const PortBindings after = ReadPortBindings(m_config->bindingsFile());
+        for (int n = 1; n <= kComNames; ++n)
+            QCOMPARE(after.device(n), boundAfter.contains(n) ? deviceOf(n) : QString());
+    }
+
+    // What stands in place of ports.ini is found out at once, without reading it whole or
+    // waiting on it, and is left as it was; the real program runs it, so that a wait would
+    // show as a timeout rather than a hung test.
+    void strangeFileIsRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("listed");  // what `ports` says, "" for nothing
+        QTest::addColumn<QString>("refused"); // why bind is refused
+        const QString notRegular = QStringLiteral("it is not a regular file");
+        QTest::newRow("FIFO") << "fifo" << notRegular << notRegular;
+        QTest::newRow("link to /dev/null") << "/dev/null" << notRegular << notRegular;
+        QTest::newRow("link to /dev/zero") << "/dev/zero" << notRegular << notRegular;
+        QTest::newRow("larger than 64 KiB") << "large"
+                                            << "it is larger than 64 KiB"
+                                            << "it is larger than 64 KiB";
+        QTest::newRow("read-only") << "read-only"
+                                   << ""
+                                   << "the file is read-only";
+    }
+    void strangeFileIsRefused()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, listed);
+        QFETCH(QString, refused);
+        const QString file = m_config->bindingsFile();
+        QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+        const QByteArray bindings("[ports]\nCOM2=/dev/ttyUSB0\n");
+        if (kind == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        } else if (kind.startsWith(QLatin1Char('/'))) {
+            QVERIFY(QFile::link(kind, file));
+        } else if (kind == QLatin1String("large")) {
+            test::WriteFileBytes(file, bindings + QByteArray(64 * 1024, ';'));
+        } else {
+            test::WriteFileBytes(file, bindings);
+            QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        }
+        const QFileInfo was(file);
+        const QByteArray content = was.isFile() ? test::ReadFileBytes(file) : QByteArray();
+
+        auto run = [](const QStringList &arguments) {
+            auto p = std::make_unique<QProcess>();
+            p->start(QStringLiteral(GSMPROG_CLI), arguments);
+            if (!p->waitForFinished(10000))
+                p->kill();
+            return p;
+        };
+        const auto list = run({"ports"});
+        QCOMPARE(list->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(list->exitCode(), 0);
+        const QString listErr = QString::fromLocal8Bit(list->readAllStandardError());
+        if (listed.isEmpty())
+            QVERIFY2(listErr.isEmpty(), qPrintable(listErr));
+        else
+            QVERIFY2(listErr.contains(
+                         QStringLiteral("%1 cannot be read and is ignored: %2.").arg(file, listed)),
+                     qPrintable(listErr));
+
+        PseudoTerminal pty;
+        const auto bind = run({"ports", "bind", "COM3", pty.device()});
+        QCOMPARE(bind->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(bind->exitCode(), 1);
+        const QString bindErr = QString::fromLocal8Bit(bind->readAllStandardError());
+        QVERIFY2(bindErr.contains(QStringLiteral("The port bindings could not be saved in %1: %2.")
+                                      .arg(file, refused)),
+                 qPrintable(bindErr));
+        const QFileInfo now(file);
+        QCOMPARE(now.isSymLink(), was.isSymLink());
+        QCOMPARE(now.isFile(), was.isFile());
+        if (was.isFile())
+            QCOMPARE(test::ReadFileBytes(file), content);
+        QVERIFY(!QFile::exists(file + QStringLiteral(".damaged")));
+    }
+
+    // ports.ini as a link the user made: written through, the link stays.
+    void linkedFileIsWrittenThrough()
+    {
+        const QString file = m_config->bindingsFile();
+        const QString real = m_dir.filePath(QStringLiteral("shared/ports.ini"));
+        QVERIFY(QDir().mkpath(QFileInfo(real).absolutePath()));
+        QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+        test::WriteFileBytes(real, "[window]\ngeometry=12\n");
+        QVERIFY(QFile::link(real, file));
+        PseudoTerminal pty;
+        const Run r = runCli({"ports", "bind", "COM2", pty.device()});
+        QCOMPARE(r.code, 0);
+        QVERIFY(QFileInfo(file).isSymLink());
+        QCOMPARE(ReadPortBindings(real).device(2), pty.device());
+        QVERIFY(test::ReadFileBytes(real).startsWith("[window]\ngeometry=12\n"));
+    }
+
+    // Whatever the file holds, a COM name leads to an absolute device: ":ttyX" would be a Qt
+    // resource, or a file of that name in the current folder.
+    void resourceValueIsIgnored()
+    {
+        const QString file = m_config->bindingsFile();
+        QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+        test::WriteFileBytes(file, "[ports]\nCOM5=:ttyX\n");
+        const Run r = runCli({"ports"});
+        QCOMPARE(r.code, 0);
+        QVERIFY2(r.err.contains(QStringLiteral("these names name no device path and are "
+                                               "ignored: COM5.")),
+                 qPrintable(r.err));
+        QVERIFY(routeLine(r, "COM5").startsWith(QStringLiteral("COM5 -> /dev/ttyS4")));
+    }
+
+    // The folder for temporary files plays no part: missing, or a file, nothing is lost.
+    void temporaryFolderPlaysNoPart_data()
+    {
+        QTest::addColumn<QString>("tmpdir");
+        QTest::newRow("missing") << "missing/folder";
+        QTest::newRow("a file") << "std.cnt";
+    }
+    void temporaryFolderPlaysNoPart()
+    {
+        QFETCH(QString, tmpdir);
+        PseudoTerminal one, two;
+        PortBindings before;
+        QVERIFY(before.bind(1, one.device()));
+        QVERIFY(WritePortBindings(before).ok());
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TMPDIR"), m_dir.filePath(tmpdir));
+        p.setProcessEnvironment(env);
+        for (const QStringList &arguments :
+             {QStringList{"ports"}, QStringList{"ports", "bind", "COM2", two.device()}}) {
+            p.start(QStringLiteral(GSMPROG_CLI), arguments);
+            QVERIFY(p.waitForFinished(10000));
+            QCOMPARE(p.exitCode(), 0);
+            const QByteArray err = p.readAllStandardError();
+            QVERIFY2(err.isEmpty(), err.constData());
+        }
+        const PortBindings after = ReadPortBindings(m_config->bindingsFile());
+        QCOMPARE(after.device(1), one.device());
+        QCOMPARE(after.device(2), two.device());
     }
 
 private:

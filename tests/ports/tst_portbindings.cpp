@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -21,6 +22,12 @@
 using namespace gsm;
 
 namespace {
+
+// Why a write failed, empty when it did not: a readable failure.
+QString reasonOf(const Result<void> &result)
+{
+    return result ? QString() : result.error().reason();
+}
 
 // A file of the fixture, in a folder made for it as needed.
 void writeFile(const QString &name, const QByteArray &bytes)
@@ -122,6 +129,16 @@ private slots:
             << true << QByteArray("[ports]\nCOM1=@Variant(\x01\x02)\nCOM2=\"/dev/x\nCOM3=/dev/y\n")
             << bound({}) << "are ignored: COM1, COM2.";
         QTest::newRow("empty") << true << QByteArray() << bound({}) << "";
+        QTest::newRow("a resource name and control characters are ignored alone")
+            << true
+            << QByteArray("[ports]\nCOM5=:ttyX\nCOM6=\"/dev/tty\\x1b[2J\"\nCOM7=/dev/a\\tb\n"
+                          "COM8=/dev/ttyUSB8\n")
+            << bound({{8, "/dev/ttyUSB8"}}) << "are ignored: COM5, COM6, COM7.";
+        QTest::newRow("comments, blanks, quotes and line ends of other systems")
+            << true
+            << QByteArray("; mine\r\n[ports]\r\n  COM1 = \"/dev/serial/by-id/a;b\" ; the "
+                          "adapter\r\nCOM2=/dev/x\\\"y\r\n")
+            << bound({{1, "/dev/serial/by-id/a;b"}, {2, "/dev/x\"y"}}) << "";
     }
     void read()
     {
@@ -149,7 +166,7 @@ private slots:
         QString told;
         QVERIFY(ReadPortBindings(m_config->bindingsFile(), &told).isEmpty());
         QVERIFY(told.contains(QStringLiteral("cannot be read")));
-        const QString error = WritePortBindings(m_config->bindingsFile(), PortBindings());
+        const QString error = reasonOf(WritePortBindings(m_config->bindingsFile(), PortBindings()));
         QVERIFY2(error.contains(QStringLiteral("it is a folder")), qPrintable(error));
     }
 
@@ -160,7 +177,7 @@ private slots:
         PortBindings b = ReadPortBindings(file);
         b.unbind(1);
         b.bind(2, QStringLiteral("/dev/serial/by-id/usb-B, Inc.-port0"));
-        QCOMPARE(WritePortBindings(file, b), QString());
+        QCOMPARE(reasonOf(WritePortBindings(file, b)), QString());
         QCOMPARE(devicesOf(ReadPortBindings(file)),
                  bound({{2, "/dev/serial/by-id/usb-B, Inc.-port0"}, {4, "/dev/ttyUSB4"}}));
         QSettings other(file, QSettings::IniFormat);
@@ -177,7 +194,7 @@ private slots:
         writeFile(file, damaged);
         PortBindings b;
         b.bind(3, QStringLiteral("/dev/ttyACM0"));
-        QCOMPARE(WritePortBindings(file, b), QString());
+        QCOMPARE(reasonOf(WritePortBindings(file, b)), QString());
         QString told;
         QCOMPARE(devicesOf(ReadPortBindings(file, &told)), bound({{3, "/dev/ttyACM0"}}));
         QVERIFY(told.isEmpty());
@@ -198,7 +215,7 @@ private slots:
         auto unlock = qScopeGuard([&] { ConfigFolder::unlock(folder); });
         PortBindings b;
         b.bind(2, QStringLiteral("/dev/ttyUSB1"));
-        const QString error = WritePortBindings(file, b);
+        const QString error = reasonOf(WritePortBindings(file, b));
         QVERIFY2(
             error.startsWith(QStringLiteral("The port bindings could not be saved in ") + file),
             qPrintable(error));
@@ -209,7 +226,7 @@ private slots:
     void noFolderCanBeMade()
     {
         writeFile(m_config->path() + QStringLiteral("/gsmprog"), "a file where the folder goes");
-        const QString error = WritePortBindings(PortBindings());
+        const QString error = reasonOf(WritePortBindings(PortBindings()));
         QVERIFY2(error.contains(QStringLiteral("cannot be made")), qPrintable(error));
     }
 
@@ -220,9 +237,108 @@ private slots:
         for (const char *device : {"/dev/ttyUSB1", "/dev/ttyUSB2", "/dev/ttyUSB3"}) {
             PortBindings b;
             b.bind(5, QString::fromLatin1(device));
-            QCOMPARE(WritePortBindings(b), QString());
+            QCOMPARE(reasonOf(WritePortBindings(b)), QString());
             QCOMPARE(ReadPortBindings().device(5), QString::fromLatin1(device));
         }
+    }
+
+    // Either reads what the other wrote: the file is shared with whatever a user edits it with.
+    void valuesAsQSettingsHasThem_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::newRow("plain") << "/dev/serial/by-id/usb-FTDI_FT232R_A9-if00-port0";
+        QTest::newRow("comma") << "/dev/serial/by-id/usb-B, Inc.-port0";
+        QTest::newRow("semicolon, equals") << "/dev/a;b=c";
+        QTest::newRow("quote, backslash") << "/dev/a\"b\\c";
+        QTest::newRow("spaces at the end") << "/dev/ttyUSB0 ";
+        QTest::newRow("not ASCII") << "/dev/serial/by-id/usb-Müller_Ω-port0";
+    }
+    void valuesAsQSettingsHasThem()
+    {
+        QFETCH(QString, device);
+        const QString file = m_config->bindingsFile();
+        QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+        {
+            QSettings settings(file, QSettings::IniFormat);
+            settings.setValue(QStringLiteral("ports/COM3"), device);
+            settings.setValue(QStringLiteral("other/key"), QStringList{"a", "b"});
+        }
+        QString told;
+        QCOMPARE(ReadPortBindings(file, &told).device(3), device);
+        QVERIFY2(told.isEmpty(), qPrintable(told));
+
+        PortBindings b;
+        QVERIFY(b.bind(4, device));
+        QCOMPARE(reasonOf(WritePortBindings(file, b)), QString());
+        const QString other = file + QStringLiteral(".copy"); // unknown to QSettings' cache
+        QVERIFY(QFile::copy(file, other));
+        QSettings settings(other, QSettings::IniFormat);
+        QCOMPARE(settings.status(), QSettings::NoError);
+        QCOMPARE(settings.value(QStringLiteral("ports/COM4")).toString(), device);
+        QVERIFY(!settings.contains(QStringLiteral("ports/COM3")));
+        QCOMPARE(settings.value(QStringLiteral("other/key")).toStringList(),
+                 (QStringList{"a", "b"}));
+    }
+
+    void onlyDevicePathsAreBound_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<bool>("bound");
+        QTest::newRow("absolute") << "/dev/ttyUSB0" << true;
+        QTest::newRow("empty, which unbinds") << "" << true;
+        QTest::newRow("relative") << "ttyUSB0" << false;
+        QTest::newRow("dot") << "./ttyUSB0" << false;
+        QTest::newRow("resource") << ":/ttyUSB0" << false;
+        QTest::newRow("line end") << "/dev/ttyUSB0\n" << false;
+        QTest::newRow("delete") << "/dev/tty\x7fUSB0" << false;
+    }
+    void onlyDevicePathsAreBound()
+    {
+        QFETCH(QString, device);
+        QFETCH(bool, bound);
+        PortBindings b;
+        QVERIFY(b.bind(1, QStringLiteral("/dev/ttyS9")));
+        QCOMPARE(b.bind(1, device), bound);
+        QCOMPARE(b.device(1), bound ? device : QStringLiteral("/dev/ttyS9"));
+    }
+
+    // Neither reading nor writing uses the folder for temporary files.
+    void temporaryFolderPlaysNoPart()
+    {
+        const QByteArray old = qgetenv("TMPDIR");
+        auto restore = qScopeGuard([&] { qputenv("TMPDIR", old); });
+        qputenv("TMPDIR", QFile::encodeName(m_config->path() + QStringLiteral("/missing/tmp")));
+        PortBindings b;
+        QVERIFY(b.bind(1, QStringLiteral("/dev/ttyUSB1")));
+        QCOMPARE(reasonOf(WritePortBindings(b)), QString());
+        QVERIFY(b.bind(2, QStringLiteral("/dev/ttyUSB2")));
+        QCOMPARE(reasonOf(WritePortBindings(b)), QString());
+        QString told;
+        QCOMPARE(devicesOf(ReadPortBindings(m_config->bindingsFile(), &told)),
+                 bound({{1, "/dev/ttyUSB1"}, {2, "/dev/ttyUSB2"}}));
+        QVERIFY2(told.isEmpty(), qPrintable(told));
+    }
+
+    // A change that fails writes nothing; one that changes nothing does not touch the file.
+    void editWritesOnlyAChange()
+    {
+        const QString file = m_config->bindingsFile();
+        const QByteArray old("[ports]\nCOM2=/dev/ttyUSB0\n;mine\n");
+        writeFile(file, old);
+        const Result<PortBindings> refused = EditPortBindings(file, [](PortBindings &b) {
+            b.unbind(2);
+            return Result<void>(Error(QStringLiteral("not now")));
+        });
+        QVERIFY(!refused);
+        QCOMPARE(refused.error().reason(), QStringLiteral("not now"));
+        QCOMPARE(test::ReadFileBytes(file), old);
+        QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner));
+        const Result<PortBindings> same = EditPortBindings(file, [](PortBindings &b) {
+            b.bind(2, QStringLiteral("/dev/ttyUSB0"));
+            return Result<void>();
+        });
+        QVERIFY(same.ok());
+        QCOMPARE(same->device(2), QStringLiteral("/dev/ttyUSB0"));
     }
 
     void route_data()
@@ -261,12 +377,24 @@ private slots:
             qputenv("GSMPROG_COM2", environment);
         PortBindings b;
         b.bind(2, binding);
-        QCOMPARE(WritePortBindings(b), QString());
+        QCOMPARE(reasonOf(WritePortBindings(b)), QString());
         // From the file, as the window and the command line resolve it.
         const PortRoute route = RoutePort(name);
         QCOMPARE(route.device, device);
         QCOMPARE(int(route.source), source);
         QCOMPARE(DeviceForPort(name), device);
+        QVERIFY(route.problem.isEmpty());
+    }
+
+    void routeFromADamagedBindingSaysWhy()
+    {
+        const QString file = m_config->bindingsFile();
+        writeFile(file, "[ports]\nCOM5=:ttyX\n");
+        const PortRoute route = RoutePort(QStringLiteral("COM5"));
+        QCOMPARE(route.device, QStringLiteral("/dev/ttyS4"));
+        QCOMPARE(route.problem,
+                 QStringLiteral("In %1, these names name no device path and are ignored: COM5.")
+                     .arg(file));
     }
 
     // A fixture of /sys and /dev as the kernel and udev make them for a USB adapter, an ACM
@@ -354,7 +482,7 @@ private slots:
         QCOMPARE(binding, byId);
         PortBindings b;
         b.bind(4, binding);
-        QCOMPARE(WritePortBindings(b), QString());
+        QCOMPARE(reasonOf(WritePortBindings(b)), QString());
 
         SerialPort port(QStringLiteral("COM4"));
         QVERIFY2(port.open(), qPrintable(port.errorString()));

@@ -204,28 +204,35 @@ void PortDialog::acceptChoice()
         m_showLink(QStringLiteral("NC"));
         return;
     }
-    // Only what was changed here goes into the file, over whatever else has changed it since
-    // the dialog opened (gsmprog-cli ports bind, for one).
-    const PortBindings onDisk = ReadPortBindings();
-    PortBindings bindings = onDisk;
-    for (int n = 1; n <= kComNames; ++n)
-        if (m_bindings.device(n) != m_savedBindings.device(n))
-            bindings.bind(n, m_bindings.device(n));
     m_port.setPortName(dialogPortName(chosen));
-    if (!m_port.open(bindings)) {
-        // The dialog stays, so that another port can be chosen.
-        ShowErrorBox(this, m_port.errorString());
-        return;
-    }
-    if (bindings != onDisk) {
-        const QString error = WritePortBindings(bindings);
-        if (!error.isEmpty()) {
-            // Nothing half done: the port closes again and the file is as it was, so Cancel
-            // returns to where the dialog started.
-            m_port.close();
-            ShowErrorBox(this, error);
+    if (m_bindings == m_savedBindings) {
+        // No binding changed: the file is read as everywhere, and not written.
+        if (!m_port.open()) {
+            ShowErrorBox(this, m_port.errorString()); // the dialog stays for another choice
             return;
         }
+        accept();
+        return;
+    }
+    // Only what was changed here goes into the file, over whatever else has changed it since
+    // the dialog opened (gsmprog-cli ports bind, for one); the file stays locked from reading
+    // it to writing it, so a change made meanwhile is never lost.
+    bool opened = false;
+    const Result<PortBindings> saved = EditPortBindings([&](PortBindings &bindings) {
+        for (int n = 1; n <= kComNames; ++n)
+            if (m_bindings.device(n) != m_savedBindings.device(n))
+                bindings.bind(n, m_bindings.device(n));
+        opened = m_port.open(bindings);
+        return opened ? Result<void>() : Error(m_port.errorString());
+    });
+    if (!saved) {
+        // The dialog stays, so that another port can be chosen. Nothing half done: a port
+        // opened for bindings that could not be saved closes again and the file is as it
+        // was, so Cancel returns to where the dialog started.
+        if (opened)
+            m_port.close();
+        ShowErrorBox(this, saved.error().reason());
+        return;
     }
     accept();
 }
