@@ -30,6 +30,11 @@ std::size_t slot(int number)
     return static_cast<std::size_t>(number - 1);
 }
 
+QString cannotRead(const QString &file)
+{
+    return QStringLiteral("%1 cannot be read and is ignored.").arg(file);
+}
+
 QString cannotSave(const QString &file, const QString &why)
 {
     return QStringLiteral("The port bindings could not be saved in %1: %2.").arg(file, why);
@@ -47,14 +52,11 @@ struct IniContent
 // the file's size and time look unchanged, without the status of the first reading (a damaged
 // file reads as sound the second time), and with any values it failed to save. A private copy
 // under a name of its own is parsed afresh every time.
-IniContent readIni(const QString &file)
+IniContent parseIni(const QByteArray &bytes)
 {
     IniContent content;
-    QFile source(file);
-    if (!source.open(QIODevice::ReadOnly))
-        return content;
     QTemporaryFile copy;
-    if (!copy.open() || copy.write(source.readAll()) < 0 || !copy.flush())
+    if (!copy.open() || copy.write(bytes) < 0 || !copy.flush())
         return content;
     copy.close();
     QSettings settings(copy.fileName(), QSettings::IniFormat);
@@ -63,6 +65,14 @@ IniContent readIni(const QString &file)
     for (const QString &key : settings.allKeys())
         content.values.insert(key, settings.value(key));
     return content;
+}
+
+IniContent readIni(const QString &file)
+{
+    QFile source(file);
+    if (!source.open(QIODevice::ReadOnly))
+        return {};
+    return parseIni(source.readAll());
 }
 
 } // namespace
@@ -124,17 +134,30 @@ bool PortBindings::isEmpty() const
 
 PortBindings ReadPortBindings(const QString &file, QString *problem)
 {
+    if (problem)
+        problem->clear();
+    const QFileInfo info(file);
+    if (!info.exists())
+        return {};
+    QFile source(file);
+    if (!info.isFile() || !source.open(QIODevice::ReadOnly)) {
+        if (problem)
+            *problem = cannotRead(file);
+        return {};
+    }
+    return ParsePortBindings(source.readAll(), file, problem);
+}
+
+PortBindings ParsePortBindings(const QByteArray &bytes, const QString &file, QString *problem)
+{
     auto tell = [problem](const QString &what) {
         if (problem)
             *problem = what;
     };
     tell(QString());
-    const QFileInfo info(file);
-    if (!info.exists())
-        return {};
-    const IniContent content = info.isFile() ? readIni(file) : IniContent();
+    const IniContent content = parseIni(bytes);
     if (!content.readable) {
-        tell(QStringLiteral("%1 cannot be read and is ignored.").arg(file));
+        tell(cannotRead(file));
         return {};
     }
     if (content.damaged) {

@@ -6,6 +6,7 @@
 // built-in serial port /dev/ttyS(n-1). The window and the command line resolve names here
 // alone, so both always reach the same device.
 
+#include <QByteArray>
 #include <QString>
 
 #include <array>
@@ -48,6 +49,9 @@ private:
 // its standard device. `problem`, when given, says what was ignored (empty when nothing was).
 PortBindings ReadPortBindings(const QString &file, QString *problem = nullptr);
 PortBindings ReadPortBindings();
+// The same from the file's bytes; `file` names it in the problem.
+PortBindings ParsePortBindings(const QByteArray &bytes, const QString &file,
+                               QString *problem = nullptr);
 
 // Writes the bindings, keeping whatever else the file holds. The new file is complete or the
 // old one stays as it was. Returns an empty string on success, else what went wrong, in the
