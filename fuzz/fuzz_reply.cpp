@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     // An accepted reply, framed again, is accepted with the same bytes, and differs from what
     // arrived only where a character that is no digit was read as 0.
-    std::vector<char> frame(std::size_t(gsm::kMaxFrame));
+    std::vector<char> frame(static_cast<std::size_t>(gsm::kMaxFrame));
     fuzz::require(gsm::EncodeFrame(message.data(), int(message.size()), frame.data()) == expected);
     for (int i = 0; i < expected; ++i)
         fuzz::require(frame[std::size_t(i)] == text[std::size_t(i)] ||

@@ -173,12 +173,13 @@ PortBindings ParsePortBindings(const QByteArray &bytes, const QString &file, QSt
         if (entry == content.values.cend())
             continue;
         // A value with a comma reads as a list, a broken @Variant as nothing, an unended quote
-        // runs into the next line: none of them, nor a relative path, names a device.
+        // runs into the next line: none of them, nor a relative path, names a device. Qt
+        // takes ":..." for an absolute path (its resources); the system does not.
         const QString device =
             entry->typeId() == QMetaType::QString ? entry->toString() : QString();
         const bool control =
             std::any_of(device.cbegin(), device.cend(), [](QChar c) { return c.unicode() < 0x20; });
-        if (!QDir::isAbsolutePath(device) || control) {
+        if (!device.startsWith(QLatin1Char('/')) || control) {
             ignored << ComName(n);
             continue;
         }
