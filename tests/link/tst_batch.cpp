@@ -478,6 +478,7 @@ private slots:
     // values, and the record of every unit.
     void processRun()
     {
+        SKIP_CHILD_PROCESS_UNDER_TSAN();
         Controller a({}), b({});
         const QString units =
             inTemp("units.csv", QStringLiteral("port,Phone1\n%1,+491701234567\n%2,+491701234568\n")
