@@ -28,7 +28,11 @@ echo "clang: everything builds without a warning"
 tsan_tests=(tst_transfer tst_batch tst_windowtransfer)
 GSMPROG_TARGETS="${tsan_tests[*]}" scripts/build.sh build-tsan -DCMAKE_CXX_COMPILER=clang++ \
     -DGSMPROG_BUILD_TESTS=ON -DGSMPROG_WERROR=ON -DGSMPROG_TSAN=ON
-(cd build-tsan && TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 "${xvfb[@]}" \
+# Qt itself is not instrumented: what its own code allocates and frees is not watched, and
+# tests/tsan.supp says which of its hand-overs between threads the sanitizer cannot see.
+tsan_options="halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1"
+tsan_options+=":suppressions=$PWD/tests/tsan.supp"
+(cd build-tsan && TSAN_OPTIONS=$tsan_options "${xvfb[@]}" \
     ctest -R "^($(IFS='|'; echo "${tsan_tests[*]}"))\$" --output-on-failure -j2)
 
 if [ -x scripts/fuzz.sh ]; then
