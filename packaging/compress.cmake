@@ -4,6 +4,9 @@
 # so that two builds give the same bytes. FILTER, when given, turns INPUT into the text to
 # compress first (scdoc for the manual pages, which reads standard input only).
 set(filter)
+# Ninja makes an output's folder itself, the Makefile generators do not.
+get_filename_component(output_dir ${OUTPUT} DIRECTORY)
+file(MAKE_DIRECTORY ${output_dir})
 if(FILTER)
     set(filter COMMAND ${FILTER})
 endif()

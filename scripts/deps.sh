@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the tools need (sudo when not root).
+# libclang-rt-dev brings the default clang's sanitizer and libFuzzer runtimes (ThreadSanitizer
+# for the transfers, address and undefined for the fuzzers).
 set -euo pipefail
-packages=(cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev qt6-svg-dev
+packages=(cmake ninja-build g++ clang libclang-rt-dev qt6-base-dev qt6-svg-dev
           libqt6svg6 qt6-qpa-plugins libgl-dev xvfb xauth x11-utils libxcb1-dev
           scdoc desktop-file-utils appstream shared-mime-info man-db file dpkg-dev lintian
           clang-format git poppler-utils ccache)

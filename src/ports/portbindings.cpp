@@ -426,7 +426,17 @@ PortBindings ReadPortBindings(const QString &file, QString *problem)
                      : QStringLiteral("%1 cannot be read and is ignored.").arg(file));
         return {};
     }
-    const PortBindingsRead read = parse(*content);
+    return ParsePortBindings(*content, file, problem);
+}
+
+PortBindings ParsePortBindings(const QByteArray &bytes, const QString &file, QString *problem)
+{
+    auto tell = [problem](const QString &what) {
+        if (problem)
+            *problem = what;
+    };
+    tell(QString());
+    const PortBindingsRead read = parse(bytes);
     if (read.damaged) {
         tell(QStringLiteral("%1 is damaged and is ignored: every COM name stands for its "
                             "standard device.")

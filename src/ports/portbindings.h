@@ -78,6 +78,9 @@ Result<PortBindingsRead> ReadPortBindingsFile(const QString &file);
 // nothing was).
 PortBindings ReadPortBindings(const QString &file, QString *problem = nullptr);
 PortBindings ReadPortBindings();
+// The same from the file's bytes, as read from `file`.
+PortBindings ParsePortBindings(const QByteArray &bytes, const QString &file,
+                               QString *problem = nullptr);
 
 // Changes the bindings of the file: reads them, lets `change` change them and writes them
 // back, all under a lock beside the file, so that changes made by several programs at once

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QPalette>
 #include <QStyleFactory>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
 #include <cstdio>
@@ -49,9 +50,19 @@ int main(int argc, char *argv[])
     const bool dark = args.contains(QStringLiteral("--dark"));
     if (dark)
         QApplication::setPalette(darkPalette());
-    QDir().mkpath(args.at(1));
+    const QString outDir = QDir(args.at(1)).absolutePath();
+    QDir().mkpath(outDir);
+    // Whatever the window keeps of its own goes to a folder that is gone afterwards, not to
+    // the folder the tool was started in (a checkout, as a rule).
+    QTemporaryDir scratch;
+    if (!scratch.isValid() || !QDir::setCurrent(scratch.path())) {
+        std::fprintf(stderr, "screenshots: no temporary folder: %s\n",
+                     qPrintable(scratch.errorString()));
+        return 1;
+    }
 
     gsm::MainWindow window;
+    window.useFilesFolder(scratch.path(), scratch.path());
     window.newConfiguration();
     window.show();
     QTimer::singleShot(300, &window, [&] {
@@ -59,7 +70,7 @@ int main(int argc, char *argv[])
             window.selectNode(node);
             QApplication::processEvents();
             const QString name = QStringLiteral("%1/node%2%3.png")
-                                     .arg(args.at(1))
+                                     .arg(outDir)
                                      .arg(node, 2, 10, QLatin1Char('0'))
                                      .arg(dark ? QStringLiteral("-dark") : QString());
             window.grab().save(name);

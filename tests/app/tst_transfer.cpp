@@ -458,6 +458,7 @@ private slots:
     }
     void programOverBinding()
     {
+        SKIP_CHILD_PROCESS_UNDER_TSAN();
         QFETCH(QString, bound);
         QFETCH(bool, environment);
         QFETCH(QStringList, outcome);

@@ -19,6 +19,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <memory>
@@ -507,9 +508,13 @@ private slots:
         // The last drawing: both ports with their outcome, and nothing after them.
         QVERIFY(drawn.size() >= 3);
         const int last = int(drawn.size()) - 1;
-        QVERIFY2(drawn.at(last - 2).startsWith(good.path() + "  V 01.04  Programming comp"),
+        // The port column is as wide as the longest name (/dev/pts/9 beside /dev/pts/10).
+        const qsizetype portWidth = std::max(good.path().size(), bad.path().size());
+        QVERIFY2(drawn.at(last - 2).startsWith(good.path().leftJustified(portWidth) +
+                                               "  V 01.04  Programming comp"),
                  qPrintable(drawn.at(last - 2)));
-        QVERIFY2(drawn.at(last - 1).startsWith(bad.path() + "           ZARIN64 not found"),
+        QVERIFY2(drawn.at(last - 1).startsWith(bad.path().leftJustified(portWidth) +
+                                               "           ZARIN64 not found"),
                  qPrintable(drawn.at(last - 1)));
         QCOMPARE(drawn.at(last), QString());
     }
@@ -518,6 +523,7 @@ private slots:
     // values, and the record of every unit.
     void processRun()
     {
+        SKIP_CHILD_PROCESS_UNDER_TSAN();
         Controller a({}), b({});
         const QString units =
             inTemp("units.csv", QStringLiteral("port,Phone1\n%1,+491701234567\n%2,+491701234568\n")

@@ -120,6 +120,11 @@ private slots:
         QTest::newRow("a relative path and a list are ignored alone")
             << true << QByteArray("[ports]\nCOM1=ttyUSB0\nCOM2=/dev/a, /dev/b\nCOM3=/dev/ttyUSB3\n")
             << bound({{3, "/dev/ttyUSB3"}}) << "name no device path and are ignored: COM1, COM2.";
+        // Qt counts ":/..." as absolute (its resources); opened, it is a path under the
+        // current folder.
+        QTest::newRow("a Qt resource path is relative here")
+            << true << QByteArray("[ports]\nCOM1=:/dev/ttyUSB0\nCOM2=/dev/ttyUSB1\n")
+            << bound({{2, "/dev/ttyUSB1"}}) << "name no device path and are ignored: COM1.";
         QTest::newRow("damaged: a group without its end")
             << true << QByteArray("[ports\nCOM1=/dev/x\n") << bound({})
             << "is damaged and is ignored";
@@ -157,6 +162,12 @@ private slots:
                 QVERIFY2(told.isEmpty(), qPrintable(told));
             else
                 QVERIFY2(told.contains(problem), qPrintable(told));
+        }
+        // The file's bytes alone tell the same.
+        if (exists) {
+            QString told;
+            QCOMPARE(devicesOf(ParsePortBindings(content, file, &told)), expected);
+            QVERIFY2(problem.isEmpty() ? told.isEmpty() : told.contains(problem), qPrintable(told));
         }
     }
 

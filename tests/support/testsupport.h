@@ -10,6 +10,25 @@
 #include <QString>
 #include <string>
 
+// clang 14's ThreadSanitizer stops the whole test program when QProcess starts a child: its
+// clone() cannot follow the vfork-like clone Qt uses. Under it, a test that runs a program of
+// its own is skipped; every other test of the same program still runs.
+#if defined(__SANITIZE_THREAD__)
+#define GSMPROG_THREAD_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define GSMPROG_THREAD_SANITIZER 1
+#endif
+#endif
+#ifdef GSMPROG_THREAD_SANITIZER
+#define SKIP_CHILD_PROCESS_UNDER_TSAN()                                                            \
+    QSKIP("ThreadSanitizer cannot follow QProcess's child process")
+#else
+#define SKIP_CHILD_PROCESS_UNDER_TSAN()                                                            \
+    do {                                                                                           \
+    } while (false)
+#endif
+
 namespace gsm::test {
 
 // The standard configuration, check slot untouched (0xFF).

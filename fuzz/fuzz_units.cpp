@@ -1,0 +1,47 @@
+#include "csv.h"
+#include "fuzzfile.h"
+#include "units.h"
+
+#include <QStringList>
+
+// A units table as --units reads it: the CSV itself, then the rows as units, then their
+// values stored into an image.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
+    QList<gsm::cli::CsvRecord> records;
+    QString error;
+    if (gsm::cli::ParseCsv(text, records, error)) {
+        // Whatever a table holds, written again as lines, reads back the same.
+        QString written;
+        for (const gsm::cli::CsvRecord &record : records)
+            written += gsm::cli::CsvLine(record.fields) + QLatin1Char('\n');
+        QList<gsm::cli::CsvRecord> again;
+        fuzz::require(gsm::cli::ParseCsv(written, again, error));
+        fuzz::require(again.size() == records.size());
+        for (qsizetype i = 0; i < records.size(); ++i)
+            fuzz::require(again.at(i).row == records.at(i).row &&
+                          again.at(i).fields == records.at(i).fields);
+    } else {
+        fuzz::require(records.isEmpty() && error.startsWith(QLatin1String("row ")));
+    }
+
+    fuzz::writeScratch(data, size);
+    QList<gsm::cli::UnitRow> units;
+    QStringList errors;
+    if (!gsm::cli::ReadUnitsTable(fuzz::scratchPath(), units, errors)) {
+        fuzz::require(!errors.isEmpty());
+        return 0;
+    }
+    fuzz::require(errors.isEmpty() && !units.isEmpty());
+    const gsm::ImageBuffer start;
+    for (const gsm::cli::UnitRow &unit : units) {
+        fuzz::require(!unit.port.isEmpty() && unit.row >= 2);
+        gsm::ImageBuffer image = start;
+        if (!gsm::cli::ApplyValues(unit.values, image, errors)) {
+            fuzz::require(!errors.isEmpty());
+            fuzz::require(image == start); // untouched on refusal
+        }
+    }
+    return 0;
+}
