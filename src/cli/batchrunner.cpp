@@ -314,7 +314,7 @@ void Batch::runUnit(int index, UnitOutcome &outcome)
                                port.failed() ? port.errorString() : QString());
     if (outcome.result == Result::Ok && m_request.kind == TransferKind::Read) {
         ImageBuffer read = transfer.controllerImage;
-        if (WriteConfigFile(unit.file, read) != SaveResult::Ok) {
+        if (!WriteConfigFile(unit.file, read)) {
             outcome.result = Result::Failed;
             outcome.text = unit.file + ": " + kCannotSaveMessage;
             outcome.reason = QStringLiteral("cannot save %1").arg(unit.file);

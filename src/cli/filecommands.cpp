@@ -11,27 +11,24 @@
 
 namespace gsm::cli {
 
-const char kCannotOpenMessage[] = "It is impossible to open a file.";
-const char kUnknownFormatMessage[] = "Unknown format of a file";
 const char kCannotSaveMessage[] = "It is impossible to save a file.";
 
 bool ReadConfigReporting(const QString &file, ImageBuffer &image, Streams &io)
 {
-    const ReadResult status = ReadConfigFile(file, image);
-    if (status == ReadResult::Ok)
+    const Result<> read = ReadConfigFile(file, image);
+    if (read)
         return true;
-    io.err << Brief(file) << ": "
-           << (status == ReadResult::UnknownFormat ? kUnknownFormatMessage : kCannotOpenMessage)
-           << '\n';
+    io.err << Brief(file) << ": " << read.error().reason() << '\n';
     return false;
 }
 
 bool WriteConfigReporting(const QString &file, ImageBuffer &image, Streams &io)
 {
-    QString reason;
-    if (WriteConfigFile(file, image, SaveMode::Explicit, &reason) == SaveResult::Ok)
+    const Result<> written = WriteConfigFile(file, image);
+    if (written)
         return true;
-    io.err << Brief(file) << ": " << kCannotSaveMessage << " (" << reason << ")\n";
+    io.err << Brief(file) << ": " << kCannotSaveMessage << " (" << written.error().reason()
+           << ")\n";
     return false;
 }
 

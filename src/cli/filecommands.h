@@ -9,10 +9,8 @@
 
 namespace gsm::cli {
 
-// The window's messages for the file statuses.
-extern const char kCannotOpenMessage[];    // "It is impossible to open a file." (status 1)
-extern const char kUnknownFormatMessage[]; // "Unknown format of a file" (status 2)
-extern const char kCannotSaveMessage[];    // "It is impossible to save a file."
+// The window's message for a file not written; those for a file not read are configfile.h's.
+extern const char kCannotSaveMessage[]; // "It is impossible to save a file."
 
 // Read or write a configuration file; on failure print "FILE: message" on the error stream
 // and return false.

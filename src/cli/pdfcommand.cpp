@@ -71,9 +71,9 @@ int PdfCommand(const QString &file, const QString &out, bool includePassword,
         return kExitFailed;
     const SheetHeader header{file, QDateTime::currentDateTime(),
                              includePassword ? PasswordOnSheet::Shown : PasswordOnSheet::Hidden};
-    QString reason;
-    if (WriteSheetPdf(out, image, header, SheetPageLayout(pageSize), &reason) != SaveResult::Ok) {
-        io.err << out << ": " << kCannotSaveMessage << " (" << reason << ")\n";
+    if (const Result<> written = WriteSheetPdf(out, image, header, SheetPageLayout(pageSize));
+        !written) {
+        io.err << out << ": " << kCannotSaveMessage << " (" << written.error().reason() << ")\n";
         return kExitFailed;
     }
     return kExitSuccess;

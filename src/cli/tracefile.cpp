@@ -34,8 +34,10 @@ QString TraceRefusal(const QString &file)
         return refusal(file, "is a disk device, which the trace would overwrite");
     if (!S_ISREG(st.st_mode))
         return {}; // a pipe or a terminal takes a trace as it comes
+    // Only another header spares it; a configuration of an unknown format is one all the same.
     ImageBuffer image;
-    if (ReadConfigFile(file, image) != ReadResult::CannotOpen)
+    if (const Result<> read = ReadConfigFile(file, image);
+        read || read.error().reason() == QLatin1String(kUnknownFormatMessage))
         return refusal(file, "holds a configuration, which the trace would overwrite");
     return {};
 }
