@@ -129,10 +129,10 @@ void MainWindow::restoreSession()
         m_document.reset(image, kDefaultConfig);
 
         // The window is not shown yet, so the port's error comes before it.
-        const bool opened = m_port.open();
+        const Result<> opened = m_port.open();
         showLink(LinkText(m_port));
         if (!opened) {
-            ShowErrorBox(nullptr, m_port.errorString());
+            ShowErrorBox(nullptr, opened.error().reason());
             return;
         }
     } catch (...) {

@@ -277,12 +277,12 @@ void Batch::runUnit(int index, UnitOutcome &outcome)
     using Result = UnitReport::Result;
 
     SerialPort port(unit.port);
-    if (!port.open()) {
+    if (const auto opened = port.open(); !opened) {
         outcome.result = Result::Failed;
-        outcome.text = port.errorString();
+        outcome.text = opened.error().reason();
         outcome.reason = QStringLiteral("cannot open the port");
         if (lane.trace)
-            lane.trace->write(port.errorString().toLocal8Bit() + '\n');
+            lane.trace->write(opened.error().reason().toLocal8Bit() + '\n');
         return;
     }
     if (!port.warning().isEmpty())

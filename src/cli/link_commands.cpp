@@ -147,8 +147,8 @@ bool runOnPort(const QCommandLineParser &parser, TransferKind kind, const ImageB
         io.err << refusal << '\n';
         return false;
     }
-    if (!port.open()) {
-        io.err << Printable(port.errorString()) << '\n';
+    if (const Result<> opened = port.open(); !opened) {
+        io.err << Printable(opened.error().reason()) << '\n';
         return false;
     }
     if (!port.warning().isEmpty())
