@@ -51,11 +51,10 @@ int MakeBatchPlan(const BatchRequest &request, BatchPlan &plan, Streams &io)
 
     QList<Assignment> common;
     for (const QString &text : request.settings) {
-        Assignment a;
-        QString error;
-        if (!ParseSetting(text, a, error))
-            return usage(error);
-        common << a;
+        const Result<Assignment> a = ParseSetting(text);
+        if (!a)
+            return usage(a.error().reason());
+        common << *a;
     }
 
     QStringList errors;
@@ -133,9 +132,8 @@ int MakeBatchPlan(const BatchRequest &request, BatchPlan &plan, Streams &io)
         }
     }
     if (!request.recordFile.isEmpty()) {
-        QString error;
-        if (!plan.record.open(request.recordFile, error))
-            return refuse(error);
+        if (const Result<> opened = plan.record.open(request.recordFile); !opened)
+            return refuse(opened.error().reason());
         plan.recording = true;
         QStringList devices;
         for (const Lane &lane : plan.lanes)
@@ -148,9 +146,8 @@ int MakeBatchPlan(const BatchRequest &request, BatchPlan &plan, Streams &io)
         for (Lane &lane : plan.lanes) {
             lane.tracePath = plan.lanes.size() == 1 ? request.traceFile
                                                     : perPortPath(request.traceFile, lane.port);
-            const QString refusal = TraceRefusal(lane.tracePath);
-            if (!refusal.isEmpty())
-                return refuse(refusal);
+            if (const Result<> traceable = CheckTraceFile(lane.tracePath); !traceable)
+                return refuse(traceable.error().reason());
         }
     }
     return kExitSuccess;

@@ -288,14 +288,14 @@ void Batch::runUnit(int index, UnitOutcome &outcome)
     if (!port.warning().isEmpty())
         m_queue.post({BatchEvent::Message, unit.lane, index, "warning: " + port.warning(), 0});
     if (!lane.tracePath.isEmpty() && !lane.trace) {
-        QString error;
-        lane.trace = OpenTrace(lane.tracePath, error);
-        if (!lane.trace) {
+        auto opened = OpenTrace(lane.tracePath);
+        if (!opened) {
             outcome.result = Result::Failed;
-            outcome.text = error;
+            outcome.text = opened.error().reason();
             outcome.reason = QStringLiteral("cannot write the trace");
             return;
         }
+        lane.trace = std::move(opened).value();
     }
 
     CancellableLink cancellable(port, m_stop);
@@ -340,13 +340,16 @@ void Batch::recordUnit(int index, UnitOutcome &outcome)
     entry.file = QFileInfo(m_request.kind == TransferKind::Read ? unit.file : m_request.target)
                      .absoluteFilePath();
     entry.values = unit.values;
-    QString error;
     if (m_recordFailed)
         return;
     std::lock_guard<std::mutex> lock(m_recordMutex); // one failure is reported once
-    outcome.recorded = !m_recordFailed && m_plan.record.append(entry, error);
+    if (m_recordFailed)
+        return;
+    const auto appended = m_plan.record.append(entry);
+    outcome.recorded = appended.ok();
     if (outcome.recorded)
         return;
+    const QString error = appended.error().reason();
     // Without its line a unit could not be told apart from one never touched: start no other.
     // A transfer under way finishes: stopping it could leave its unit half-written.
     if (!m_recordFailed) {
