@@ -3,7 +3,6 @@
 
 #include "aboutdialog.h"
 #include "configfile.h"
-#include "guardedapplication.h"
 #include "mainwindow.h"
 #include "messagebox.h"
 #include "portdialog.h"
@@ -110,34 +109,28 @@ QString MainWindow::ownFile(const QString &name) const
 
 void MainWindow::restoreSession()
 {
-    try {
-        // The tree is already fully expanded by the constructor; doing it again here would
-        // only lay the tree out a second time.
-        QString port = m_port.portName();
-        // A failed read may already have set a name; the fallback replaces it.
-        if (!ReadProgramSettings(ownFile(QString::fromLatin1(kSettingsFileName)), port))
-            port = kFallbackPort;
-        m_port.setPortName(port);
+    // The tree is already fully expanded by the constructor; doing it again here would
+    // only lay the tree out a second time.
+    QString port = m_port.portName();
+    // A failed read may already have set a name; the fallback replaces it.
+    if (!ReadProgramSettings(ownFile(QString::fromLatin1(kSettingsFileName)), port))
+        port = kFallbackPort;
+    m_port.setPortName(port);
 
-        ImageBuffer image;
-        if (!ReadConfigFile(ownFile(kDefaultConfig), image)) {
-            BuildStandardConfiguration(image);
-            // Its bytes are kept before the close writes over them: they may be all that is
-            // left of a configuration.
-            m_defaultDamaged = QFileInfo(ownFile(kDefaultConfig)).isFile();
-        }
-        m_document.reset(image, kDefaultConfig);
-
-        // The window is not shown yet, so the port's error comes before it.
-        const Result<> opened = m_port.open();
-        showLink(LinkText(m_port));
-        if (!opened) {
-            ShowErrorBox(nullptr, opened.error().reason());
-            return;
-        }
-    } catch (...) {
-        ShowErrorBox(nullptr, CurrentErrorMessage());
+    ImageBuffer image;
+    if (!ReadConfigFile(ownFile(kDefaultConfig), image)) {
+        BuildStandardConfiguration(image);
+        // Its bytes are kept before the close writes over them: they may be all that is
+        // left of a configuration.
+        m_defaultDamaged = QFileInfo(ownFile(kDefaultConfig)).isFile();
     }
+    m_document.reset(image, kDefaultConfig);
+
+    // The window is not shown yet, so the port's error comes before it.
+    const Result<> opened = m_port.open();
+    showLink(LinkText(m_port));
+    if (!opened)
+        ShowErrorBox(nullptr, opened.error().reason());
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
