@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         buffer[i] = static_cast<std::uint8_t>(i * 13 + 1);
     const gsm::ImageBuffer before = buffer;
 
-    if (gsm::ReadConfigFile(fuzz::scratchPath(), buffer) == gsm::ReadResult::Ok) {
+    if (gsm::ReadConfigFile(fuzz::scratchPath(), buffer)) {
         fuzz::require(size >= std::size_t(gsm::kConfigFileSize));
         fuzz::require(std::equal(buffer.bytes.begin(), buffer.bytes.end(),
                                  data + gsm::kConfigFileHeaderSize));

@@ -3,7 +3,6 @@
 // application, the check for a second instance, and start-up proper (settings, default.cnt
 // and the port, all relative to the working directory), as gsmprog runs them.
 #include "firstpaint.h"
-#include "guardedapplication.h"
 #include "mainwindow.h"
 #include "messagebox.h"
 #include "singleinstance.h"
@@ -12,7 +11,6 @@
 #include <QStyleFactory>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <optional>
 
 namespace {
@@ -44,11 +42,7 @@ int showWindow(bool start)
 int main(int argc, char *argv[])
 {
     const bool start = argc > 1 && std::strcmp(argv[1], "start") == 0;
-    std::unique_ptr<QApplication> app;
-    if (start)
-        app = std::make_unique<gsm::GuardedApplication>(argc, argv);
-    else
-        app = std::make_unique<QApplication>(argc, argv);
+    QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     return showWindow(start);
 }

@@ -1,10 +1,10 @@
-#include "guardedapplication.h"
 #include "mainwindow.h"
 #include "messagebox.h"
 #include "processsignals.h"
 #include "singleinstance.h"
 #include "startoptions.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QSocketNotifier>
 #include <QStandardPaths>
@@ -30,7 +30,7 @@ int main(int argc, char *argv[])
         return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
     }
 
-    gsm::GuardedApplication app(argc, argv);
+    QApplication app(argc, argv);
     // Ctrl-C in the terminal the window was started from must not leave the port exclusive.
     gsm::InstallSignalHandler();
     // Qt has taken its own options (-platform, -style...) out by now.
@@ -44,60 +44,54 @@ int main(int argc, char *argv[])
     // Lives as long as the process: where the platform has no window list it holds the lock
     // that keeps a second instance off the port.
     gsm::InstanceCheck instance(gsm::kApplicationTitle);
-    try {
-        // Before any window of our own bears the title, so the search never finds itself.
-        if (instance.otherInstanceRunning()) {
-            QMessageBox box(QMessageBox::Warning, gsm::kApplicationTitle,
-                            QStringLiteral("Application running"), QMessageBox::Ok);
-            // The window system settles a dialog's owner when it is shown, so the other
-            // instance's window is named as the owner after that.
-            box.setWindowModality(Qt::ApplicationModal);
-            box.show();
-            instance.placeOverOtherWindow(&box);
-            box.exec();
-            return 0;
-        }
-
-        QApplication::setApplicationName(gsm::kApplicationTitle);
-
-        gsm::MainWindow window;
-        if (options.userFiles) {
-            QString reason;
-            const QString folder = gsm::UserFilesFolder(&reason);
-            if (folder.isEmpty()) {
-                gsm::ShowErrorBox(nullptr,
-                                  QStringLiteral("The folder for the program's files cannot be "
-                                                 "made: %1.")
-                                      .arg(reason));
-                return 1;
-            }
-            window.useFilesFolder(
-                folder, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-        }
-        // From here on the system's request to end is a close like the user's: both files
-        // are written, also while the start still shows a port's error.
-        // A second signal before the program is done ends it at once.
-        gsm::SignalWatch terminationSignals({SIGTERM, SIGHUP},
-                                            gsm::SignalWatch::Repeat::EndOnSecond);
-        std::unique_ptr<QSocketNotifier> signalNotifier;
-        if (terminationSignals.valid()) {
-            signalNotifier =
-                std::make_unique<QSocketNotifier>(terminationSignals.fd(), QSocketNotifier::Read);
-            QObject::connect(signalNotifier.get(), &QSocketNotifier::activated, &window,
-                             [&window, &terminationSignals] {
-                                 if (!terminationSignals.take().empty())
-                                     window.closeOnSignal();
-                             });
-        }
-        window.restoreSession();
-        if (window.closingOnSignal())
-            return 0;
-        window.show();
-        if (!options.file.isEmpty())
-            window.openConfiguration(QDir::current().absoluteFilePath(options.file));
-        QApplication::exec();
-    } catch (...) {
-        gsm::ShowErrorBox(nullptr, gsm::CurrentErrorMessage());
+    // Before any window of our own bears the title, so the search never finds itself.
+    if (instance.otherInstanceRunning()) {
+        QMessageBox box(QMessageBox::Warning, gsm::kApplicationTitle,
+                        QStringLiteral("Application running"), QMessageBox::Ok);
+        // The window system settles a dialog's owner when it is shown, so the other
+        // instance's window is named as the owner after that.
+        box.setWindowModality(Qt::ApplicationModal);
+        box.show();
+        instance.placeOverOtherWindow(&box);
+        box.exec();
+        return 0;
     }
+
+    QApplication::setApplicationName(gsm::kApplicationTitle);
+
+    gsm::MainWindow window;
+    if (options.userFiles) {
+        const gsm::Result<QString> folder = gsm::UserFilesFolder();
+        if (!folder) {
+            gsm::ShowErrorBox(nullptr,
+                              QStringLiteral("The folder for the program's files cannot be "
+                                             "made: %1.")
+                                  .arg(folder.error().reason()));
+            return 1;
+        }
+        window.useFilesFolder(*folder,
+                              QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    }
+    // From here on the system's request to end is a close like the user's: both files
+    // are written, also while the start still shows a port's error.
+    // A second signal before the program is done ends it at once.
+    gsm::SignalWatch terminationSignals({SIGTERM, SIGHUP}, gsm::SignalWatch::Repeat::EndOnSecond);
+    std::unique_ptr<QSocketNotifier> signalNotifier;
+    if (terminationSignals.valid()) {
+        signalNotifier =
+            std::make_unique<QSocketNotifier>(terminationSignals.fd(), QSocketNotifier::Read);
+        QObject::connect(signalNotifier.get(), &QSocketNotifier::activated, &window,
+                         [&window, &terminationSignals] {
+                             if (!terminationSignals.take().empty())
+                                 window.closeOnSignal();
+                         });
+    }
+    window.restoreSession();
+    if (window.closingOnSignal())
+        return 0;
+    window.show();
+    if (!options.file.isEmpty())
+        window.openConfiguration(QDir::current().absoluteFilePath(options.file));
+    QApplication::exec();
     return 0;
 }

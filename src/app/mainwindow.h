@@ -157,7 +157,7 @@ protected:
 private:
     // Writes GSMProg.cfg and default.cnt; false, with the reason, when default.cnt could not
     // be written.
-    bool saveSession(QString *reason = nullptr);
+    Result<> saveSession();
     void keepDamagedDefault();
     QString ownFile(const QString &name) const;
     void runTransfer(QAction *own, TransferKind kind);
@@ -173,7 +173,7 @@ private:
     // The editor shows what the document stores: a value typed that the image cannot hold
     // reads as it will be stored.
     void showStored();
-    void reportRefusedFile(ReadResult result);
+    void reportRefusedFile(const Error &error);
     QFileDialog *compareDialog();
     DifferencesDialog *makeDifferencesDialog();
     void showFileDifferences(const QString &file, const ImageBuffer &image);

@@ -3,7 +3,6 @@
 
 #include "aboutdialog.h"
 #include "configfile.h"
-#include "guardedapplication.h"
 #include "mainwindow.h"
 #include "messagebox.h"
 #include "portdialog.h"
@@ -110,41 +109,34 @@ QString MainWindow::ownFile(const QString &name) const
 
 void MainWindow::restoreSession()
 {
-    try {
-        // The tree is already fully expanded by the constructor; doing it again here would
-        // only lay the tree out a second time.
-        QString port = m_port.portName();
-        // A failed read may already have set a name; the fallback replaces it.
-        if (ReadProgramSettings(ownFile(QString::fromLatin1(kSettingsFileName)), port) !=
-            ReadResult::Ok)
-            port = kFallbackPort;
-        m_port.setPortName(port);
+    // The tree is already fully expanded by the constructor; doing it again here would
+    // only lay the tree out a second time.
+    QString port = m_port.portName();
+    // A failed read may already have set a name; the fallback replaces it.
+    if (!ReadProgramSettings(ownFile(QString::fromLatin1(kSettingsFileName)), port))
+        port = kFallbackPort;
+    m_port.setPortName(port);
 
-        ImageBuffer image;
-        if (ReadConfigFile(ownFile(kDefaultConfig), image) != ReadResult::Ok) {
-            BuildStandardConfiguration(image);
-            // Its bytes are kept before the close writes over them: they may be all that is
-            // left of a configuration.
-            m_defaultDamaged = QFileInfo(ownFile(kDefaultConfig)).isFile();
-        }
-        m_document.reset(image, kDefaultConfig);
-
-        // The window is not shown yet, so the port's error comes before it.
-        const bool opened = m_port.open();
-        showLink(LinkText(m_port));
-        if (!opened) {
-            ShowErrorBox(nullptr, m_port.errorString());
-            return;
-        }
-    } catch (...) {
-        ShowErrorBox(nullptr, CurrentErrorMessage());
+    ImageBuffer image;
+    if (!ReadConfigFile(ownFile(kDefaultConfig), image)) {
+        BuildStandardConfiguration(image);
+        // Its bytes are kept before the close writes over them: they may be all that is
+        // left of a configuration.
+        m_defaultDamaged = QFileInfo(ownFile(kDefaultConfig)).isFile();
     }
+    m_document.reset(image, kDefaultConfig);
+
+    // The window is not shown yet, so the port's error comes before it.
+    const Result<> opened = m_port.open();
+    showLink(LinkText(m_port));
+    if (!opened)
+        ShowErrorBox(nullptr, opened.error().reason());
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    QString reason;
-    if (saveSession(&reason) || m_closingOnSignal) {
+    const Result<> saved = saveSession();
+    if (saved || m_closingOnSignal) {
         event->accept();
         return;
     }
@@ -153,7 +145,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
                     QStringLiteral("The configuration cannot be kept in %1: %2.\n"
                                    "Save it in another file, or it is lost when the program "
                                    "closes.")
-                        .arg(kDefaultConfig, reason),
+                        .arg(kDefaultConfig, saved.error().reason()),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     box.setObjectName(QStringLiteral("CloseWithoutDefaultBox"));
     box.button(QMessageBox::Save)->setText(QStringLiteral("&Save As..."));
@@ -162,23 +154,22 @@ void MainWindow::closeEvent(QCloseEvent *event)
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
     const int answer = box.exec();
-    const bool saved = !m_closingOnSignal && answer == QMessageBox::Save && saveAs();
+    const bool savedAs = !m_closingOnSignal && answer == QMessageBox::Save && saveAs();
     // A signal while the question or the Save dialog was open declined it: the system is
     // ending the session.
-    if (m_closingOnSignal || answer == QMessageBox::Discard || saved)
+    if (m_closingOnSignal || answer == QMessageBox::Discard || savedAs)
         event->accept();
     else
         event->ignore();
 }
 
-bool MainWindow::saveSession(QString *reason)
+Result<> MainWindow::saveSession()
 {
     // The settings file's failure is silent: the next start falls back to COM2.
-    WriteProgramSettings(ownFile(QString::fromLatin1(kSettingsFileName)), m_port.portName());
+    (void)WriteProgramSettings(ownFile(QString::fromLatin1(kSettingsFileName)), m_port.portName());
     if (m_defaultDamaged)
         keepDamagedDefault();
-    const bool saved =
-        m_document.saveCopy(ownFile(kDefaultConfig), SaveMode::Automatic, reason) == SaveResult::Ok;
+    Result<> saved = m_document.saveCopy(ownFile(kDefaultConfig), SaveMode::Automatic);
     if (saved)
         m_defaultDamaged = false;
     return saved;
@@ -186,11 +177,11 @@ bool MainWindow::saveSession(QString *reason)
 
 void MainWindow::keepDamagedDefault()
 {
-    QByteArray bytes;
-    if (files::ReadRegularFile(ownFile(kDefaultConfig), kDamagedDefaultLimit, bytes) ==
-        files::ReadOpen::Ok)
-        files::SaveWhole(ownFile(kDefaultConfig + QStringLiteral(".bad")), SaveMode::Automatic,
-                         [&bytes] { return bytes; });
+    // What cannot be kept is lost silently, as the damaged file itself would be.
+    if (const Result<QByteArray> bytes =
+            files::ReadRegularFile(ownFile(kDefaultConfig), kDamagedDefaultLimit))
+        (void)files::SaveWhole(ownFile(kDefaultConfig + QStringLiteral(".bad")),
+                               SaveMode::Automatic, [&bytes] { return *bytes; });
 }
 
 void MainWindow::closeOnSignal()
@@ -215,9 +206,8 @@ void MainWindow::openFile()
 
 void MainWindow::openConfiguration(const QString &name)
 {
-    if (const ReadResult result = m_document.open(name, commandName(m_actions.open));
-        result != ReadResult::Ok)
-        reportRefusedFile(result);
+    if (const Result<> opened = m_document.open(name, commandName(m_actions.open)); !opened)
+        reportRefusedFile(opened.error());
 }
 
 void MainWindow::compareWithFile()
@@ -226,19 +216,18 @@ void MainWindow::compareWithFile()
     if (name.isEmpty())
         return;
     ImageBuffer file;
-    if (const ReadResult result = ReadConfigFile(name, file); result != ReadResult::Ok) {
-        reportRefusedFile(result);
+    if (const Result<> read = ReadConfigFile(name, file); !read) {
+        reportRefusedFile(read.error());
         return;
     }
     showFileDifferences(name, file);
 }
 
-void MainWindow::reportRefusedFile(ReadResult result)
+void MainWindow::reportRefusedFile(const Error &error)
 {
-    ShowMessageBox(this, QMessageBox::Warning, kOpenCaption,
-                   result == ReadResult::UnknownFormat
-                       ? QStringLiteral("Unknown format of a file")
-                       : QStringLiteral("It is impossible to open a file."));
+    // The reader's reason is the message: "Unknown format of a file" or "It is impossible to
+    // open a file."
+    ShowMessageBox(this, QMessageBox::Warning, kOpenCaption, error.reason());
 }
 
 bool MainWindow::saveAs()
@@ -256,7 +245,7 @@ bool MainWindow::saveAs()
                        QStringLiteral("File already exist.\nDo You want to replace it."),
                        QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return false;
-    if (m_document.saveAs(name) != SaveResult::Ok) {
+    if (!m_document.saveAs(name)) {
         ShowMessageBox(this, QMessageBox::Warning, kSaveCaption,
                        QStringLiteral("It is impossible to save a file."));
         return false;

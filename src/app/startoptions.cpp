@@ -63,7 +63,7 @@ QString VersionText()
     return QStringLiteral("gsmprog %1\n").arg(QLatin1String(kProgramVersion));
 }
 
-QString UserFilesFolder(QString *reason)
+Result<QString> UserFilesFolder()
 {
     QString base = qEnvironmentVariable("XDG_DATA_HOME");
     // A relative path there does not count (as the desktop folder rules say).
@@ -72,15 +72,11 @@ QString UserFilesFolder(QString *reason)
     const QString folder = base + QStringLiteral("/gsmprog");
     if (QFileInfo(folder).isDir())
         return folder;
-    if (!QDir().mkpath(base)) {
-        *reason = QStringLiteral("%1 cannot be created").arg(base);
-        return {};
-    }
-    if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST) {
-        *reason =
-            QStringLiteral("%1: %2").arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
-        return {};
-    }
+    if (!QDir().mkpath(base))
+        return Error(QStringLiteral("%1 cannot be created").arg(base));
+    if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST)
+        return Error(
+            QStringLiteral("%1: %2").arg(folder, QString::fromLocal8Bit(std::strerror(errno))));
     return folder;
 }
 

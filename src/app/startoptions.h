@@ -2,6 +2,8 @@
 
 // The window's command line: gsmprog [--user-files] [FILE], --help, --version.
 
+#include "error.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -26,8 +28,8 @@ StartOptions ParseStartOptions(const QStringList &arguments);
 QString StartHelpText();
 QString VersionText();
 
-// $XDG_DATA_HOME/gsmprog, or ~/.local/share/gsmprog, created for the user alone when missing.
-// Empty, with the reason, when it cannot be had.
-QString UserFilesFolder(QString *reason);
+// $XDG_DATA_HOME/gsmprog, or ~/.local/share/gsmprog, created for the user alone when missing;
+// the error says why it cannot be had.
+Result<QString> UserFilesFolder();
 
 } // namespace gsm

@@ -58,17 +58,16 @@ int MakeBatchPlan(const BatchRequest &request, BatchPlan &plan, Streams &io)
     QList<Assignment> common;
     QSet<QString> keys;
     for (const QString &text : request.settings) {
-        Assignment a;
-        QString error;
-        if (!ParseSetting(text, a, error))
-            return usage(error);
+        const Result<Assignment> a = ParseSetting(text);
+        if (!a)
+            return usage(a.error().reason());
         // As in a JSON file: of two values for one key only one could count.
-        if (keys.contains(a.key))
+        if (keys.contains(a->key))
             return usage(QStringLiteral("--set: Key \"%1\" is given more than once; give it "
                                         "once, since only one value can count")
-                             .arg(Brief(a.key)));
-        keys.insert(a.key);
-        common << a;
+                             .arg(Brief(a->key)));
+        keys.insert(a->key);
+        common << *a;
     }
 
     QStringList errors;
@@ -153,9 +152,8 @@ int MakeBatchPlan(const BatchRequest &request, BatchPlan &plan, Streams &io)
         }
     }
     if (!request.recordFile.isEmpty()) {
-        QString error;
-        if (!plan.record.open(request.recordFile, error))
-            return refuse(error);
+        if (const Result<> opened = plan.record.open(request.recordFile); !opened)
+            return refuse(opened.error().reason());
         plan.recording = true;
         QStringList devices;
         for (const Lane &lane : plan.lanes)
@@ -176,9 +174,8 @@ int MakeBatchPlan(const BatchRequest &request, BatchPlan &plan, Streams &io)
                                   .arg(Printable(portOfTrace.value(lane.tracePath)),
                                        Printable(lane.port), Printable(lane.tracePath)));
             portOfTrace.insert(lane.tracePath, lane.port);
-            const QString refusal = TraceRefusal(lane.tracePath);
-            if (!refusal.isEmpty())
-                return refuse(refusal);
+            if (const Result<> traceable = CheckTraceFile(lane.tracePath); !traceable)
+                return refuse(traceable.error().reason());
         }
     }
     return kExitSuccess;

@@ -281,25 +281,25 @@ void Batch::runUnit(int index, UnitOutcome &outcome)
     using Result = UnitReport::Result;
 
     SerialPort port(unit.port);
-    if (!port.open()) {
+    if (const auto opened = port.open(); !opened) {
         outcome.result = Result::Failed;
-        outcome.text = port.errorString();
+        outcome.text = opened.error().reason();
         outcome.reason = QStringLiteral("cannot open the port");
         if (lane.trace)
-            lane.trace->write(port.errorString().toLocal8Bit() + '\n');
+            lane.trace->write(opened.error().reason().toLocal8Bit() + '\n');
         return;
     }
     if (!port.warning().isEmpty())
         m_queue.post({BatchEvent::Message, unit.lane, index, "warning: " + port.warning(), 0});
     if (!lane.tracePath.isEmpty() && !lane.trace) {
-        QString error;
-        lane.trace = OpenTrace(lane.tracePath, error);
-        if (!lane.trace) {
+        auto opened = OpenTrace(lane.tracePath);
+        if (!opened) {
             outcome.result = Result::Failed;
-            outcome.text = error;
+            outcome.text = opened.error().reason();
             outcome.reason = QStringLiteral("cannot write the trace");
             return;
         }
+        lane.trace = std::move(opened).value();
     }
 
     CancellableLink cancellable(port, m_stop);
@@ -318,7 +318,7 @@ void Batch::runUnit(int index, UnitOutcome &outcome)
                                port.failed() ? port.errorString() : QString());
     if (outcome.result == Result::Ok && m_request.kind == TransferKind::Read) {
         ImageBuffer read = transfer.controllerImage;
-        if (WriteConfigFile(unit.file, read) != SaveResult::Ok) {
+        if (!WriteConfigFile(unit.file, read)) {
             outcome.result = Result::Failed;
             outcome.text = unit.file + ": " + kCannotSaveMessage;
             outcome.reason = QStringLiteral("cannot save %1").arg(unit.file);
@@ -344,13 +344,16 @@ void Batch::recordUnit(int index, UnitOutcome &outcome)
     entry.file = QFileInfo(m_request.kind == TransferKind::Read ? unit.file : m_request.target)
                      .absoluteFilePath();
     entry.values = unit.values;
-    QString error;
     if (m_recordFailed)
         return;
     std::lock_guard<std::mutex> lock(m_recordMutex); // one failure is reported once
-    outcome.recorded = !m_recordFailed && m_plan.record.append(entry, error);
+    if (m_recordFailed)
+        return;
+    const auto appended = m_plan.record.append(entry);
+    outcome.recorded = appended.ok();
     if (outcome.recorded)
         return;
+    const QString error = appended.error().reason();
     // Without its line a unit could not be told apart from one never touched: start no other.
     // A transfer under way finishes: stopping it could leave its unit half-written.
     if (!m_recordFailed) {

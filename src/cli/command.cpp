@@ -45,6 +45,14 @@ QString commandHelp(const Command &c, QCommandLineParser &parser)
 
 } // namespace
 
+int Finish(const Result<int> &result, Streams &io)
+{
+    if (result)
+        return *result;
+    io.err << result.error().reason() << '\n';
+    return result.error().exitCode();
+}
+
 int Dispatch(const QList<Command> &commands, const QStringList &arguments, Streams &io)
 {
     const QStringList rest = arguments.mid(1);
@@ -96,7 +104,7 @@ int Dispatch(const QList<Command> &commands, const QStringList &arguments, Strea
                << kProgram << ' ' << command->name << " --help tells more.\n";
         return kExitUsage;
     }
-    return CheckedExit(io, command->run(parser, io), command->outputFailure);
+    return CheckedExit(io, Finish(command->run(parser, io), io), command->outputFailure);
 }
 
 } // namespace gsm::cli

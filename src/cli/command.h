@@ -4,6 +4,8 @@
 // and runs one command. Each command is a row of a table, so a layer adds its commands with
 // one line in main.cpp.
 
+#include "error.h"
+
 #include <QCommandLineParser>
 #include <QList>
 #include <QStringList>
@@ -39,13 +41,18 @@ struct Command
     // Options beyond --help, for commands that have some; may be empty.
     std::function<void(QCommandLineParser &)> addOptions;
     // Runs with the parsed line; the positional arguments are checked against `arguments`.
-    std::function<int(const QCommandLineParser &, Streams &)> run;
+    // Gives the exit code, or the error that ends the command (its kind says the code).
+    std::function<Result<int>(const QCommandLineParser &, Streams &)> run;
     // The exit code when standard output could not take what the command printed.
     int outputFailure = kExitFailed;
     // The command takes a varying number of arguments and checks them itself; `arguments`
     // then only shows them in the help.
     bool ownArguments = false;
 };
+
+// Where a command's failure becomes what the user sees: the error's reason as a line on
+// io.err and its kind as the exit code. A value is the exit code itself.
+int Finish(const Result<int> &result, Streams &io);
 
 // arguments as the process got them, program name first. Returns the exit code.
 int Dispatch(const QList<Command> &commands, const QStringList &arguments, Streams &io);

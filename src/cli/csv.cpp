@@ -2,9 +2,9 @@
 
 namespace gsm::cli {
 
-bool ParseCsv(const QString &text, QList<CsvRecord> &records, QString &error)
+Result<QList<CsvRecord>> ParseCsv(const QString &text)
 {
-    records.clear();
+    QList<CsvRecord> records;
     CsvRecord record{1, {}};
     QString field;
     bool quoted = false;    // inside a quoted field
@@ -20,9 +20,7 @@ bool ParseCsv(const QString &text, QList<CsvRecord> &records, QString &error)
         record = CsvRecord{record.row + 1, {}};
     };
     auto refuse = [&](const QString &why) {
-        error = QStringLiteral("row %1: %2").arg(record.row).arg(why);
-        records.clear();
-        return false;
+        return Error(QStringLiteral("row %1: %2").arg(record.row).arg(why));
     };
     const int n = int(text.size());
     for (int i = 0; i < n; ++i) {
@@ -65,7 +63,7 @@ bool ParseCsv(const QString &text, QList<CsvRecord> &records, QString &error)
                           .arg(record.fields.size() + 1));
     if (!field.isEmpty() || wasQuoted || !record.fields.isEmpty())
         endRecord();
-    return true;
+    return records;
 }
 
 QString CsvLine(const QStringList &fields)

@@ -11,28 +11,24 @@
 
 namespace gsm::cli {
 
-const char kCannotOpenMessage[] = "It is impossible to open a file.";
-const char kUnknownFormatMessage[] = "Unknown format of a file";
 const char kCannotSaveMessage[] = "It is impossible to save a file.";
 
-bool ReadConfigReporting(const QString &file, ImageBuffer &image, Streams &io)
+Result<> ReadConfigNamed(const QString &file, ImageBuffer &image)
 {
-    const ReadResult status = ReadConfigFile(file, image);
-    if (status == ReadResult::Ok)
-        return true;
-    io.err << Brief(file) << ": "
-           << (status == ReadResult::UnknownFormat ? kUnknownFormatMessage : kCannotOpenMessage)
-           << '\n';
-    return false;
+    const Result<> read = ReadConfigFile(file, image);
+    if (!read)
+        return read.error().prefixed(Brief(file) + QStringLiteral(": "));
+    return read;
 }
 
-bool WriteConfigReporting(const QString &file, ImageBuffer &image, Streams &io)
+Result<> WriteConfigNamed(const QString &file, ImageBuffer &image)
 {
-    QString reason;
-    if (WriteConfigFile(file, image, SaveMode::Explicit, &reason) == SaveResult::Ok)
-        return true;
-    io.err << Brief(file) << ": " << kCannotSaveMessage << " (" << reason << ")\n";
-    return false;
+    const Result<> written = WriteConfigFile(file, image);
+    if (!written)
+        return Error(
+            QStringLiteral("%1: %2 (%3)")
+                .arg(Brief(file), QLatin1String(kCannotSaveMessage), written.error().reason()));
+    return written;
 }
 
 namespace {
@@ -78,41 +74,41 @@ QString FormatDifferences(const QList<DifferenceRow> &differences)
     return s;
 }
 
-int NewCommand(const QString &file, Streams &io)
+Result<int> NewCommand(const QString &file, Streams &)
 {
     ImageBuffer image;
     BuildStandardConfiguration(image);
-    return WriteConfigReporting(file, image, io) ? kExitSuccess : kExitFailed;
+    if (Result<> written = WriteConfigNamed(file, image); !written)
+        return written.error();
+    return kExitSuccess;
 }
 
-int ShowCommand(const QString &file, Streams &io)
+Result<int> ShowCommand(const QString &file, Streams &io)
 {
     ImageBuffer image;
-    if (!ReadConfigReporting(file, image, io))
-        return kExitFailed;
+    if (Result<> read = ReadConfigNamed(file, image); !read)
+        return read.error();
     io.out << FormatSheet(image, Brief(file));
     return kExitSuccess;
 }
 
-int ExportCommand(const QString &file, Streams &io)
+Result<int> ExportCommand(const QString &file, Streams &io)
 {
     ImageBuffer image;
-    if (!ReadConfigReporting(file, image, io))
-        return kExitFailed;
+    if (Result<> read = ReadConfigNamed(file, image); !read)
+        return read.error();
     io.out << QString::fromUtf8(ExportJson(image));
     return kExitSuccess;
 }
 
-int ImportCommand(const QString &json, const QString &file, Streams &io)
+Result<int> ImportCommand(const QString &json, const QString &file, Streams &io)
 {
     QFile in(json);
     // One byte past the bound tells a file that is too large, however large it is.
     const QByteArray bytes =
         in.open(QIODevice::ReadOnly) ? in.read(kMaxJsonBytes + 1) : QByteArray();
-    if (!in.isOpen() || in.error() != QFileDevice::NoError) {
-        io.err << Brief(json) << ": " << kCannotOpenMessage << '\n';
-        return kExitFailed;
-    }
+    if (!in.isOpen() || in.error() != QFileDevice::NoError)
+        return Error(Brief(json) + QStringLiteral(": ") + QLatin1String(kCannotOpenMessage));
     ImageBuffer image;
     QStringList errors;
     if (bytes.size() > kMaxJsonBytes)
@@ -121,18 +117,23 @@ int ImportCommand(const QString &json, const QString &file, Streams &io)
     if (!errors.isEmpty() || !ImportJson(bytes, image, errors)) {
         for (const auto &e : errors)
             io.err << Brief(json) << ": " << e << '\n';
-        io.err << Brief(file) << ": not written\n";
-        return kExitFailed;
+        return Error(Brief(file) + QStringLiteral(": not written"));
     }
-    return WriteConfigReporting(file, image, io) ? kExitSuccess : kExitFailed;
+    if (Result<> written = WriteConfigNamed(file, image); !written)
+        return written.error();
+    return kExitSuccess;
 }
 
-int DiffCommand(const QString &first, const QString &second, Streams &io)
+Result<int> DiffCommand(const QString &first, const QString &second, Streams &io)
 {
     ImageBuffer a;
     ImageBuffer b;
-    if (!ReadConfigReporting(first, a, io) || !ReadConfigReporting(second, b, io))
-        return kExitUsage;
+    Result<> read = ReadConfigNamed(first, a);
+    if (read)
+        read = ReadConfigNamed(second, b);
+    // Exit code 1 says the files differ, so a file not read is told apart as 2.
+    if (!read)
+        return Error(read.error().reason(), Error::Kind::Usage);
     const auto differences = DifferenceRows(a, b);
     io.out << "< " << Brief(first) << "\n> " << Brief(second) << '\n'
            << FormatDifferences(differences);

@@ -1,7 +1,7 @@
 #pragma once
 
-// The configuration file commands of gsmprog-cli, callable in-process. Each returns the exit
-// code and writes its output and messages to the streams.
+// The configuration file commands of gsmprog-cli, callable in-process. Each writes its output
+// to the streams and returns the exit code, or the error that ended it (see Finish()).
 
 #include "command.h"
 #include "configtext.h"
@@ -9,21 +9,19 @@
 
 namespace gsm::cli {
 
-// The window's messages for the file statuses.
-extern const char kCannotOpenMessage[];    // "It is impossible to open a file." (status 1)
-extern const char kUnknownFormatMessage[]; // "Unknown format of a file" (status 2)
-extern const char kCannotSaveMessage[];    // "It is impossible to save a file."
+// The window's message for a file not written; those for a file not read are configfile.h's.
+extern const char kCannotSaveMessage[]; // "It is impossible to save a file."
 
-// Read or write a configuration file; on failure print "FILE: message" on the error stream
-// and return false.
-bool ReadConfigReporting(const QString &file, ImageBuffer &image, Streams &io);
-bool WriteConfigReporting(const QString &file, ImageBuffer &image, Streams &io);
+// Read or write a configuration file; the error says "FILE: message".
+Result<> ReadConfigNamed(const QString &file, ImageBuffer &image);
+Result<> WriteConfigNamed(const QString &file, ImageBuffer &image);
 
-int NewCommand(const QString &file, Streams &io);
-int ShowCommand(const QString &file, Streams &io);
-int ExportCommand(const QString &file, Streams &io);
-int ImportCommand(const QString &json, const QString &file, Streams &io);
-int DiffCommand(const QString &first, const QString &second, Streams &io);
+Result<int> NewCommand(const QString &file, Streams &io);
+Result<int> ShowCommand(const QString &file, Streams &io);
+Result<int> ExportCommand(const QString &file, Streams &io);
+Result<int> ImportCommand(const QString &json, const QString &file, Streams &io);
+// 0 equal, 1 different; a file that cannot be read is a usage error (2), as 1 is taken.
+Result<int> DiffCommand(const QString &first, const QString &second, Streams &io);
 
 // The sheet that show prints: section by section in the navigation tree's order, with the
 // window's captions and values, then the spare bytes.

@@ -125,38 +125,36 @@ bool isBatch(const QCommandLineParser &parser)
 
 // The configuration exactly as the window takes it after opening the file: decoded into the
 // editor, then encoded again.
-bool loadAsEditor(const QString &file, ImageBuffer &image, Streams &io)
+Result<> loadAsEditor(const QString &file, ImageBuffer &image)
 {
-    if (!ReadConfigReporting(file, image, io))
-        return false;
+    if (Result<> read = ReadConfigNamed(file, image); !read)
+        return read;
     const EditorState state = ImageToEditor(image);
     EditorToImage(state, image);
-    return true;
+    return {};
 }
 
-// Opens the port, runs the transfer and reports. False when the port could not be opened
-// (the reason is already printed).
-bool runOnPort(const QCommandLineParser &parser, TransferKind kind, const ImageBuffer &main,
-               TransferOutcome &outcome, Streams &io)
+// Opens the port, runs the transfer and reports. The error says why the port or the trace
+// could not be opened.
+Result<> runOnPort(const QCommandLineParser &parser, TransferKind kind, const ImageBuffer &main,
+                   TransferOutcome &outcome, Streams &io)
 {
     SerialPort port(parser.value(kPortOption));
     const bool traced = parser.isSet(kTraceOption);
     const QString traceName = parser.value(kTraceOption);
-    QString refusal = traced ? TraceRefusal(traceName) : QString();
-    if (!refusal.isEmpty()) {
-        io.err << refusal << '\n';
-        return false;
-    }
-    if (!port.open()) {
-        io.err << Printable(port.errorString()) << '\n';
-        return false;
-    }
+    if (traced)
+        if (Result<> traceable = CheckTraceFile(traceName); !traceable)
+            return traceable;
+    if (const Result<> opened = port.open(); !opened)
+        return Error(Printable(opened.error().reason()));
     if (!port.warning().isEmpty())
         io.err << "warning: " << Printable(port.warning()) << '\n';
-    const std::unique_ptr<QFile> traceFile = traced ? OpenTrace(traceName, refusal) : nullptr;
-    if (traced && !traceFile) {
-        io.err << refusal << '\n';
-        return false;
+    std::unique_ptr<QFile> traceFile;
+    if (traced) {
+        Result<std::unique_ptr<QFile>> opened = OpenTrace(traceName);
+        if (!opened)
+            return opened.error();
+        traceFile = std::move(opened).value();
     }
 
     std::unique_ptr<TracingLink> tracing;
@@ -169,16 +167,17 @@ bool runOnPort(const QCommandLineParser &parser, TransferKind kind, const ImageB
     outcome = RunTransfer(kind, link, main, sink);
     if (port.failed())
         io.err << Printable(port.errorString()) << '\n';
-    return true;
+    return {};
 }
 
-int batchCommand(const QCommandLineParser &parser, TransferKind kind, Streams &io)
+Result<int> batchCommand(const QCommandLineParser &parser, TransferKind kind, Streams &io)
 {
     BatchRequest request;
     request.kind = kind;
     request.target = parser.positionalArguments().at(0);
-    if (kind != TransferKind::Read && !loadAsEditor(request.target, request.image, io))
-        return kExitFailed;
+    if (kind != TransferKind::Read)
+        if (Result<> loaded = loadAsEditor(request.target, request.image); !loaded)
+            return loaded.error();
     request.ports = parser.values(kPortOption);
     request.settings = parser.values(kSetOption);
     request.unitsFile = parser.value(kUnitsOption);
@@ -187,25 +186,27 @@ int batchCommand(const QCommandLineParser &parser, TransferKind kind, Streams &i
     return RunBatch(request, ProcessConsole(), io);
 }
 
-// Runs a transfer of the configuration in FILE, taken as the editor takes it. Returns the
-// exit code; `outcome` tells what the transfer ended with.
-int transferFile(const QCommandLineParser &parser, TransferKind kind, ImageBuffer &main,
-                 TransferOutcome &outcome, Streams &io)
+// Runs a transfer of the configuration in FILE, taken as the editor takes it. Gives the exit
+// code, or the error that kept the transfer from starting; `outcome` tells what the transfer
+// ended with.
+Result<int> transferFile(const QCommandLineParser &parser, TransferKind kind, ImageBuffer &main,
+                         TransferOutcome &outcome, Streams &io)
 {
-    if (parser.value(kPortOption).isEmpty()) {
-        io.err << "gsmprog-cli: --port "
-               << (parser.isSet(kPortOption) ? "needs a port name" : "is required")
-               << ", e.g. --port COM2 or --port /dev/ttyUSB0\n";
-        return kExitUsage;
-    }
-    if (kind != TransferKind::Read && !loadAsEditor(parser.positionalArguments().at(0), main, io))
-        return kExitFailed;
-    if (!runOnPort(parser, kind, main, outcome, io))
-        return kExitFailed;
+    if (parser.value(kPortOption).isEmpty())
+        return Error(QStringLiteral("gsmprog-cli: --port %1, e.g. --port COM2 or --port "
+                                    "/dev/ttyUSB0")
+                         .arg(QLatin1String(parser.isSet(kPortOption) ? "needs a port name"
+                                                                      : "is required")),
+                     Error::Kind::Usage);
+    if (kind != TransferKind::Read)
+        if (Result<> loaded = loadAsEditor(parser.positionalArguments().at(0), main); !loaded)
+            return loaded.error();
+    if (Result<> ran = runOnPort(parser, kind, main, outcome, io); !ran)
+        return ran.error();
     return outcome.success ? kExitSuccess : kExitFailed;
 }
 
-int programCommand(const QCommandLineParser &parser, Streams &io)
+Result<int> programCommand(const QCommandLineParser &parser, Streams &io)
 {
     if (isBatch(parser))
         return batchCommand(parser, TransferKind::Program, io);
@@ -214,29 +215,31 @@ int programCommand(const QCommandLineParser &parser, Streams &io)
     return transferFile(parser, TransferKind::Program, main, outcome, io);
 }
 
-int readCommand(const QCommandLineParser &parser, Streams &io)
+Result<int> readCommand(const QCommandLineParser &parser, Streams &io)
 {
     if (isBatch(parser))
         return batchCommand(parser, TransferKind::Read, io);
     ImageBuffer main;
     TransferOutcome outcome;
-    const int code = transferFile(parser, TransferKind::Read, main, outcome, io);
-    if (code != kExitSuccess)
+    const Result<int> code = transferFile(parser, TransferKind::Read, main, outcome, io);
+    if (!code || *code != kExitSuccess)
         return code;
     // The controller's bytes as they came, without the editor's normalisation.
     const QString file = parser.positionalArguments().at(0);
     ImageBuffer image = outcome.controllerImage;
-    return WriteConfigReporting(file, image, io) ? kExitSuccess : kExitFailed;
+    if (Result<> written = WriteConfigNamed(file, image); !written)
+        return written.error();
+    return kExitSuccess;
 }
 
-int compareCommand(const QCommandLineParser &parser, Streams &io)
+Result<int> compareCommand(const QCommandLineParser &parser, Streams &io)
 {
     if (isBatch(parser))
         return batchCommand(parser, TransferKind::Compare, io);
     ImageBuffer main;
     TransferOutcome outcome;
-    const int code = transferFile(parser, TransferKind::Compare, main, outcome, io);
-    if (code != kExitFailed || !outcome.imageReceived())
+    const Result<int> code = transferFile(parser, TransferKind::Compare, main, outcome, io);
+    if (!code || *code != kExitFailed || !outcome.imageReceived())
         return code;
     io.out << ComparisonListing(parser.positionalArguments().at(0), parser.value(kPortOption), main,
                                 outcome.controllerImage);

@@ -28,7 +28,7 @@ struct PaperName
 };
 const PaperName kPapers[] = {{"A4", QPageSize::A4}, {"Letter", QPageSize::Letter}};
 
-int pdfFromLine(const QCommandLineParser &parser, Streams &io)
+Result<int> pdfFromLine(const QCommandLineParser &parser, Streams &io)
 {
     QPageSize size(QPageSize::A4);
     if (parser.isSet(kPageSize)) {
@@ -37,11 +37,11 @@ int pdfFromLine(const QCommandLineParser &parser, Streams &io)
             std::find_if(std::begin(kPapers), std::end(kPapers), [&wanted](const PaperName &p) {
                 return wanted.compare(QLatin1String(p.name), Qt::CaseInsensitive) == 0;
             });
-        if (paper == std::end(kPapers)) {
-            io.err << "gsmprog-cli pdf: unknown page size \"" << wanted
-                   << "\"; use A4 or Letter.\n";
-            return kExitUsage;
-        }
+        if (paper == std::end(kPapers))
+            return Error(QStringLiteral("gsmprog-cli pdf: unknown page size \"%1\"; use A4 or "
+                                        "Letter.")
+                             .arg(wanted),
+                         Error::Kind::Usage);
         size = QPageSize(paper->id);
     }
     const QStringList files = parser.positionalArguments();
@@ -63,19 +63,18 @@ std::unique_ptr<QCoreApplication> CreateApplication(int &argc, char **argv)
     return std::make_unique<QCoreApplication>(argc, argv);
 }
 
-int PdfCommand(const QString &file, const QString &out, bool includePassword,
-               const QPageSize &pageSize, Streams &io)
+Result<int> PdfCommand(const QString &file, const QString &out, bool includePassword,
+                       const QPageSize &pageSize, Streams &)
 {
     ImageBuffer image;
-    if (!ReadConfigReporting(file, image, io))
-        return kExitFailed;
+    if (Result<> read = ReadConfigNamed(file, image); !read)
+        return read.error();
     const SheetHeader header{file, QDateTime::currentDateTime(),
                              includePassword ? PasswordOnSheet::Shown : PasswordOnSheet::Hidden};
-    QString reason;
-    if (WriteSheetPdf(out, image, header, SheetPageLayout(pageSize), &reason) != SaveResult::Ok) {
-        io.err << out << ": " << kCannotSaveMessage << " (" << reason << ")\n";
-        return kExitFailed;
-    }
+    if (const Result<> written = WriteSheetPdf(out, image, header, SheetPageLayout(pageSize));
+        !written)
+        return Error(QStringLiteral("%1: %2 (%3)")
+                         .arg(out, QLatin1String(kCannotSaveMessage), written.error().reason()));
     return kExitSuccess;
 }
 

@@ -19,7 +19,7 @@ std::unique_ptr<QCoreApplication> CreateApplication(int &argc, char **argv);
 // pdf FILE OUT [--include-password] [--page-size A4|Letter]
 QList<Command> SheetCommands();
 
-int PdfCommand(const QString &file, const QString &out, bool includePassword,
-               const QPageSize &pageSize, Streams &io);
+Result<int> PdfCommand(const QString &file, const QString &out, bool includePassword,
+                       const QPageSize &pageSize, Streams &io);
 
 } // namespace gsm::cli

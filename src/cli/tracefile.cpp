@@ -13,15 +13,15 @@ namespace gsm::cli {
 
 namespace {
 
-QString refusal(const QString &file, const char *why)
+Error refusal(const QString &file, const char *why)
 {
-    return Brief(file) + QStringLiteral(": ") + QLatin1String(why) +
-           QStringLiteral("; name another file for --trace, such as trace.txt");
+    return Error(Brief(file) + QStringLiteral(": ") + QLatin1String(why) +
+                 QStringLiteral("; name another file for --trace, such as trace.txt"));
 }
 
 } // namespace
 
-QString TraceRefusal(const QString &file)
+Result<> CheckTraceFile(const QString &file)
 {
     struct stat st
     {
@@ -34,29 +34,30 @@ QString TraceRefusal(const QString &file)
         return refusal(file, "is a disk device, which the trace would overwrite");
     if (!S_ISREG(st.st_mode))
         return {}; // a pipe or a terminal takes a trace as it comes
+    // Only another header spares it; a configuration of an unknown format is one all the same.
     ImageBuffer image;
-    if (ReadConfigFile(file, image) != ReadResult::CannotOpen)
+    if (const Result<> read = ReadConfigFile(file, image);
+        read || read.error().reason() == QLatin1String(kUnknownFormatMessage))
         return refusal(file, "holds a configuration, which the trace would overwrite");
     return {};
 }
 
-std::unique_ptr<QFile> OpenTrace(const QString &file, QString &error)
+Result<std::unique_ptr<QFile>> OpenTrace(const QString &file)
 {
-    error = TraceRefusal(file);
-    if (!error.isEmpty())
-        return nullptr;
+    if (Result<> refused = CheckTraceFile(file); !refused)
+        return refused.error();
     // Without O_NONBLOCK, opening a named pipe waits for a reader that may never come.
     const int fd = ::open(QFile::encodeName(file).constData(),
                           O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
     auto failed = [&](int fd, int errorNumber) {
         if (fd >= 0)
             ::close(fd);
-        error = errorNumber == ENXIO
-                    ? Brief(file) + QStringLiteral(": is a pipe that no program reads; start its "
-                                                   "reader first, or name a file for --trace")
-                    : Brief(file) + QStringLiteral(": cannot write the trace: ") +
-                          QString::fromLocal8Bit(std::strerror(errorNumber));
-        return nullptr;
+        return Error(errorNumber == ENXIO
+                         ? Brief(file) + QStringLiteral(": is a pipe that no program reads; start "
+                                                        "its reader first, or name a file for "
+                                                        "--trace")
+                         : Brief(file) + QStringLiteral(": cannot write the trace: ") +
+                               QString::fromLocal8Bit(std::strerror(errorNumber)));
     };
     if (fd < 0)
         return failed(fd, errno);
@@ -70,7 +71,7 @@ std::unique_ptr<QFile> OpenTrace(const QString &file, QString &error)
     auto trace = std::make_unique<QFile>();
     if (!trace->open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle))
         return failed(fd, EBADF);
-    return trace;
+    return Result<std::unique_ptr<QFile>>(std::move(trace));
 }
 
 } // namespace gsm::cli

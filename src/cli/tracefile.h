@@ -5,6 +5,8 @@
 // that "--trace mine.cnt" typed for "--port" costs no configuration; and opening never waits,
 // so that a named pipe nobody reads does not hang the command.
 
+#include "error.h"
+
 #include <QFile>
 #include <QString>
 
@@ -12,13 +14,12 @@
 
 namespace gsm::cli {
 
-// Why `file` cannot take a trace, as a message naming it; empty when it can. Opens nothing
-// that could block: refuses a configuration file, a folder and a disk device.
-QString TraceRefusal(const QString &file);
+// Whether `file` can take a trace; the error, naming it, says why not. Opens nothing that
+// could block: refuses a configuration file, a folder and a disk device.
+Result<> CheckTraceFile(const QString &file);
 
-// Opens `file` for the trace, emptying an ordinary file, after TraceRefusal() once more. A
-// named pipe must have its reader already. Null, with `error` as a message naming the file,
-// when it cannot.
-std::unique_ptr<QFile> OpenTrace(const QString &file, QString &error);
+// Opens `file` for the trace, emptying an ordinary file, after CheckTraceFile() once more. A
+// named pipe must have its reader already. The error names the file.
+Result<std::unique_ptr<QFile>> OpenTrace(const QString &file);
 
 } // namespace gsm::cli

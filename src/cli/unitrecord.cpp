@@ -30,7 +30,7 @@ QString RecordLine(const RecordEntry &e)
                     e.values.join(QStringLiteral("; "))});
 }
 
-bool UnitRecord::open(const QString &path, QString &error)
+Result<> UnitRecord::open(const QString &path)
 {
     m_file.setFileName(path);
     // A pipe or a device takes every line at its end anyway, and cannot be read back.
@@ -38,32 +38,31 @@ bool UnitRecord::open(const QString &path, QString &error)
     const QIODevice::OpenMode mode = !info.exists() || info.isFile()
                                          ? QIODevice::ReadWrite | QIODevice::Append
                                          : QIODevice::WriteOnly;
-    if (!m_file.open(mode)) {
-        error =
-            QStringLiteral("%1: the record cannot be written (%2)").arg(path, m_file.errorString());
-        return false;
-    }
-    return true;
+    if (!m_file.open(mode))
+        return Error(QStringLiteral("%1: the record cannot be written (%2)")
+                         .arg(path, m_file.errorString()));
+    return {};
 }
 
-bool UnitRecord::append(const RecordEntry &entry, QString &error)
+Result<> UnitRecord::append(const RecordEntry &entry)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_first) {
         const bool empty = m_file.isSequential() || m_file.size() == 0;
-        if (empty && !writeLine(CsvLine(RecordColumns()), error))
-            return false;
+        if (empty)
+            if (Result<> header = writeLine(CsvLine(RecordColumns())); !header)
+                return header;
         // A file that somebody edited may end without a line break; the next line starts
         // afresh.
-        if (!empty && m_file.seek(m_file.size() - 1) && m_file.peek(1) != "\n" &&
-            !writeLine(QString(), error))
-            return false;
+        if (!empty && m_file.seek(m_file.size() - 1) && m_file.peek(1) != "\n")
+            if (Result<> lineBreak = writeLine(QString()); !lineBreak)
+                return lineBreak;
         m_first = false;
     }
-    return writeLine(RecordLine(entry), error);
+    return writeLine(RecordLine(entry));
 }
 
-bool UnitRecord::writeLine(const QString &line, QString &error)
+Result<> UnitRecord::writeLine(const QString &line)
 {
     const QByteArray bytes = line.toUtf8() + '\n';
     QString why;
@@ -73,9 +72,9 @@ bool UnitRecord::writeLine(const QString &line, QString &error)
     else if (::fsync(m_file.handle()) != 0 && errno != EINVAL)
         why = QString::fromLocal8Bit(std::strerror(errno));
     if (why.isEmpty())
-        return true;
-    error = QStringLiteral("%1: the record cannot be written (%2)").arg(m_file.fileName(), why);
-    return false;
+        return {};
+    return Error(
+        QStringLiteral("%1: the record cannot be written (%2)").arg(m_file.fileName(), why));
 }
 
 QString ImageChecksum(const ImageBuffer &image)

@@ -4,6 +4,7 @@
 // that the installer can show later what each unit was given and what it held.
 
 #include "eeprom.h"
+#include "error.h"
 #include "transfer.h"
 
 #include <QDateTime>
@@ -40,15 +41,15 @@ class UnitRecord
 {
 public:
     // Opens the file to append to it, writing nothing yet.
-    bool open(const QString &path, QString &error);
+    Result<> open(const QString &path);
 
     // Appends the entry's line, after the line of column names when the file is empty, and
     // returns once it is on the disk, so that a unit started afterwards cannot be recorded
     // while an earlier one is lost. Safe from several threads.
-    bool append(const RecordEntry &entry, QString &error);
+    Result<> append(const RecordEntry &entry);
 
 private:
-    bool writeLine(const QString &line, QString &error);
+    Result<> writeLine(const QString &line);
 
     std::mutex m_mutex;
     QFile m_file;

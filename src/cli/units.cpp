@@ -45,17 +45,14 @@ std::optional<ParameterValue> valueFromText(const Parameter &p, const QString &t
 
 } // namespace
 
-bool ParseSetting(const QString &text, Assignment &assignment, QString &error)
+Result<Assignment> ParseSetting(const QString &text)
 {
     const int equals = int(text.indexOf(QLatin1Char('=')));
-    if (equals <= 0) {
-        error =
-            QStringLiteral("--set %1: write KEY=VALUE, e.g. --set Phone1=+491701234567").arg(text);
-        return false;
-    }
+    if (equals <= 0)
+        return Error(
+            QStringLiteral("--set %1: write KEY=VALUE, e.g. --set Phone1=+491701234567").arg(text));
     const QString key = text.left(equals).trimmed();
-    assignment = {key, text.mid(equals + 1), QStringLiteral("--set ") + key};
-    return true;
+    return Assignment{key, text.mid(equals + 1), QStringLiteral("--set ") + key};
 }
 
 bool ReadUnitsTable(const QString &path, QList<UnitRow> &units, QStringList &errors)
@@ -70,12 +67,12 @@ bool ReadUnitsTable(const QString &path, QList<UnitRow> &units, QStringList &err
     QString text = QString::fromUtf8(file.readAll());
     if (text.startsWith(QChar(0xFEFF))) // the mark some spreadsheets put before UTF-8
         text.remove(0, 1);
-    QList<CsvRecord> records;
-    QString error;
-    if (!ParseCsv(text, records, error)) {
-        errors << path + QStringLiteral(" ") + error;
+    const Result<QList<CsvRecord>> parsed = ParseCsv(text);
+    if (!parsed) {
+        errors << path + QStringLiteral(" ") + parsed.error().reason();
         return false;
     }
+    const QList<CsvRecord> &records = *parsed;
     if (records.isEmpty()) {
         errors << QStringLiteral("%1: empty; the first row names the columns, e.g. "
                                  "port,Phone1,Password")

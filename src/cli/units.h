@@ -5,6 +5,7 @@
 // JSON; values are the JSON's values written as text and pass the checks that import makes.
 
 #include "eeprom.h"
+#include "error.h"
 
 #include <QList>
 #include <QString>
@@ -29,8 +30,8 @@ struct UnitRow
     QList<Assignment> values;
 };
 
-// "KEY=VALUE" as --set takes it. False, with the reason, when there is no key.
-bool ParseSetting(const QString &text, Assignment &assignment, QString &error);
+// "KEY=VALUE" as --set takes it; an error with the reason when there is no key.
+Result<Assignment> ParseSetting(const QString &text);
 
 // Reads a units table: UTF-8, comma-separated, the first row naming the columns. Rows whose
 // cells are all empty are left out. Every cell is a value as written, so an empty phone cell

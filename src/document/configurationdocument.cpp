@@ -51,21 +51,21 @@ void ConfigurationDocument::replace(const ImageBuffer &image, const QString &fil
     emit changed();
 }
 
-ReadResult ConfigurationDocument::open(const QString &fileName, const QString &command)
+Result<> ConfigurationDocument::open(const QString &fileName, const QString &command)
 {
     ImageBuffer image = m_image; // the check slot stays unless the file is read whole
-    const ReadResult result = ReadConfigFile(fileName, image);
-    if (result != ReadResult::Ok)
+    Result<> result = ReadConfigFile(fileName, image);
+    if (!result)
         return result;
     replace(image, fileName, command);
     m_filed = m_image;
     return result;
 }
 
-SaveResult ConfigurationDocument::saveAs(const QString &fileName, QString *reason)
+Result<> ConfigurationDocument::saveAs(const QString &fileName)
 {
-    const SaveResult result = saveCopy(fileName, SaveMode::Explicit, reason);
-    if (result == SaveResult::Ok) {
+    Result<> result = saveCopy(fileName, SaveMode::Explicit);
+    if (result) {
         m_filed = m_image;
         m_fileName = fileName;
         emit changed();
@@ -73,10 +73,10 @@ SaveResult ConfigurationDocument::saveAs(const QString &fileName, QString *reaso
     return result;
 }
 
-SaveResult ConfigurationDocument::saveCopy(const QString &fileName, SaveMode mode, QString *reason)
+Result<> ConfigurationDocument::saveCopy(const QString &fileName, SaveMode mode)
 {
     const ImageBuffer before = m_image;
-    const SaveResult result = WriteConfigFile(fileName, m_image, mode, reason);
+    Result<> result = WriteConfigFile(fileName, m_image, mode);
     if (m_image.bytes != before.bytes)
         emit changed(); // the check slot now holds the image's check byte
     return result;

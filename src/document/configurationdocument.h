@@ -36,14 +36,14 @@ public:
     // Replaces the whole configuration without asking (the standard configuration, a Read):
     // what it was is kept for Undo under the name of `command`.
     void replace(const ImageBuffer &image, const QString &fileName, const QString &command);
-    // File > Open: the file's configuration replaces this one, as replace() does. Anything but
-    // Ok leaves the document as it was.
-    ReadResult open(const QString &fileName, const QString &command);
+    // File > Open: the file's configuration replaces this one, as replace() does. A failure
+    // (its reason as ReadConfigFile gives it) leaves the document as it was.
+    Result<> open(const QString &fileName, const QString &command);
     // Writes the configuration (its check byte included) into `fileName`; once written, the
-    // document is that file's. `reason` says why it could not be.
-    SaveResult saveAs(const QString &fileName, QString *reason = nullptr);
+    // document is that file's. The error says why it could not be.
+    Result<> saveAs(const QString &fileName);
     // Writes a copy (default.cnt at close): the document stays the file it was.
-    SaveResult saveCopy(const QString &fileName, SaveMode mode, QString *reason = nullptr);
+    Result<> saveCopy(const QString &fileName, SaveMode mode);
 
     bool canUndo() const { return m_history.canUndo(); }
     // The Undo item's caption: "&Undo", followed by what it would undo.

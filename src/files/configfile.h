@@ -9,17 +9,23 @@
 
 namespace gsm {
 
+// The window's and the command line's words for a configuration file that was not read.
+inline constexpr char kCannotOpenMessage[] = "It is impossible to open a file.";
+inline constexpr char kUnknownFormatMessage[] = "Unknown format of a file";
+
 // Stores the image's check byte in the buffer's check slot and writes the file, completely or
 // not at all (savetarget.h). Fails when the file may not be created or written: the folder is
 // missing, the existing file is read-only or not a regular file, no permission, the disk is
-// full; `reason`, when given, then says which.
-SaveResult WriteConfigFile(const QString &name, ImageBuffer &buffer,
-                           SaveMode mode = SaveMode::Explicit, QString *reason = nullptr);
+// full; the error then says which, without the file's name.
+Result<> WriteConfigFile(const QString &name, ImageBuffer &buffer,
+                         SaveMode mode = SaveMode::Explicit);
 
-// Ok: the buffer holds the image and its check byte. CannotOpen: the file is missing, is not a
-// regular file, cannot be read, or its header differs. UnknownFormat: fewer than 257 bytes
-// follow the header, or the check byte is wrong. Unless Ok the buffer is unchanged, check slot
-// included. Never blocks, whatever stands under the name; a read-only file is accepted.
-ReadResult ReadConfigFile(const QString &name, ImageBuffer &buffer);
+// Done: the buffer holds the image and its check byte. Otherwise the error's reason is one of
+// the two messages above, as it is shown: kCannotOpenMessage when the file is missing, is not
+// a regular file, cannot be read, or its header differs; kUnknownFormatMessage when fewer than
+// 257 bytes follow the header, or the check byte is wrong. On failure the buffer is unchanged,
+// check slot included. Never blocks, whatever stands under the name; a read-only file is
+// accepted.
+Result<> ReadConfigFile(const QString &name, ImageBuffer &buffer);
 
 } // namespace gsm

@@ -3,31 +3,46 @@
 #include <QFile>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace gsm::files {
 
-ReadOpen ReadRegularFile(const QString &name, qint64 limit, QByteArray &bytes)
+namespace {
+
+Error errnoError(int error)
+{
+    return Error(QString::fromLocal8Bit(std::strerror(error)));
+}
+
+Error notRegular()
+{
+    return Error(QStringLiteral("it is not a regular file"));
+}
+
+} // namespace
+
+Result<QByteArray> ReadRegularFile(const QString &name, qint64 limit)
 {
     const QByteArray path = QFile::encodeName(name);
     struct stat st
     {
     };
     if (path.isEmpty() || ::stat(path.constData(), &st) != 0)
-        return errno == ENOENT || path.isEmpty() ? ReadOpen::Missing : ReadOpen::Failed;
+        return errnoError(path.isEmpty() ? ENOENT : errno);
     // Looked at before opening: opening a FIFO waits for a writer, and opening a device may
     // do something to it.
     if (!S_ISREG(st.st_mode))
-        return ReadOpen::NotRegular;
+        return notRegular();
     // Without blocking all the same, in case something else took the name meanwhile.
     const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return ReadOpen::Failed;
+        return errnoError(errno);
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return ReadOpen::NotRegular;
+        return notRegular();
     }
     QByteArray data(static_cast<qsizetype>(limit), Qt::Uninitialized);
     qsizetype got = 0;
@@ -36,8 +51,9 @@ ReadOpen ReadRegularFile(const QString &name, qint64 limit, QByteArray &bytes)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
+            const int error = errno;
             ::close(fd);
-            return ReadOpen::Failed;
+            return errnoError(error);
         }
         if (n == 0)
             break;
@@ -45,8 +61,7 @@ ReadOpen ReadRegularFile(const QString &name, qint64 limit, QByteArray &bytes)
     }
     ::close(fd);
     data.truncate(got);
-    bytes = data;
-    return ReadOpen::Ok;
+    return data;
 }
 
 } // namespace gsm::files

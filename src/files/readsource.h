@@ -3,14 +3,15 @@
 // Opening a file that the program reads: only a regular file is read, and finding out never
 // blocks, whatever stands under the name (a FIFO, a device, a socket).
 
+#include "error.h"
+
 #include <QByteArray>
 #include <QString>
 
 namespace gsm::files {
 
-enum class ReadOpen { Ok, Missing, NotRegular, Failed };
-
-// Reads at most `limit` bytes of the regular file `name` into `bytes`.
-ReadOpen ReadRegularFile(const QString &name, qint64 limit, QByteArray &bytes);
+// At most `limit` bytes of the regular file `name`. The error says why in the system's words,
+// or that it is not a regular file.
+Result<QByteArray> ReadRegularFile(const QString &name, qint64 limit);
 
 } // namespace gsm::files

@@ -27,16 +27,9 @@ constexpr std::size_t kTemporaryPrefixLength = sizeof kTemporaryPrefix - 1;
 constexpr char kTemporaryPattern[] = "XXXXXX";
 constexpr time_t kStaleAfterSeconds = 24 * 60 * 60;
 
-SaveResult fail(QString *reason, const QString &text)
+Error errnoError(int error)
 {
-    if (reason)
-        *reason = text;
-    return SaveResult::Failed;
-}
-
-QString errnoText(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
+    return Error(QString::fromLocal8Bit(std::strerror(error)));
 }
 
 QByteArray folderOf(const QByteArray &path)
@@ -49,25 +42,22 @@ QByteArray folderOf(const QByteArray &path)
 
 // Follows a chain of symbolic links to the name that is finally written; a dangling link leads
 // to the file it would create.
-bool followLinks(QByteArray &path, QString *reason)
+Result<> followLinks(QByteArray &path)
 {
     for (int hops = 0; hops < 40; ++hops) {
         struct stat st
         {
         };
         if (::lstat(path.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
-            return true;
+            return {};
         char target[PATH_MAX];
         const ssize_t n = ::readlink(path.constData(), target, sizeof target);
-        if (n < 0 || n == static_cast<ssize_t>(sizeof target)) {
-            fail(reason, errnoText(n < 0 ? errno : ENAMETOOLONG));
-            return false;
-        }
+        if (n < 0 || n == static_cast<ssize_t>(sizeof target))
+            return errnoError(n < 0 ? errno : ENAMETOOLONG);
         QByteArray next(target, static_cast<qsizetype>(n));
         path = next.startsWith('/') ? next : folderOf(path) + '/' + next;
     }
-    fail(reason, errnoText(ELOOP));
-    return false;
+    return errnoError(ELOOP);
 }
 
 // A save killed half-way leaves its temporary file; ours are known by their name and owner.
@@ -122,40 +112,38 @@ void syncFolder(const QByteArray &folder)
 
 } // namespace
 
-SaveResult SaveWhole(const QString &name, SaveMode mode, const std::function<QByteArray()> &content,
-                     QString *reason)
+Result<> SaveWhole(const QString &name, SaveMode mode, const std::function<QByteArray()> &content)
 {
     if (name.isEmpty())
-        return fail(reason, QStringLiteral("no file name was given"));
+        return Error(QStringLiteral("no file name was given"));
     QByteArray path = QFile::encodeName(name);
     struct stat st
     {
     };
     if (::lstat(path.constData(), &st) == 0 && S_ISLNK(st.st_mode)) {
         if (mode == SaveMode::Automatic)
-            return fail(reason, QStringLiteral("it is a symbolic link, which is never written "
-                                               "through"));
-        if (!followLinks(path, reason))
-            return SaveResult::Failed;
+            return Error(QStringLiteral("it is a symbolic link, which is never written through"));
+        if (Result<> followed = followLinks(path); !followed)
+            return followed;
     }
 
     const bool exists = ::lstat(path.constData(), &st) == 0;
     if (exists && S_ISDIR(st.st_mode))
-        return fail(reason, QStringLiteral("it is a folder"));
+        return Error(QStringLiteral("it is a folder"));
     if (exists && !S_ISREG(st.st_mode))
-        return fail(reason, QStringLiteral("it is not a regular file"));
+        return Error(QStringLiteral("it is not a regular file"));
     // A rename would replace a read-only file as easily as any other, so the mark is honoured
     // here, also for a privileged user whom the system would let through.
     if (exists && ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
                    ::access(path.constData(), W_OK) != 0))
-        return fail(reason, QStringLiteral("the file is read-only"));
+        return Error(QStringLiteral("the file is read-only"));
 
     const QByteArray folder = folderOf(path);
     removeStaleTemporaries(folder);
     QByteArray temporary = folder + '/' + kTemporaryPrefix + kTemporaryPattern;
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
-        return fail(reason, errnoText(errno));
+        return errnoError(errno);
     const mode_t permissions = exists ? (st.st_mode & 07777) : (0666 & ~kUmask);
 
     const QByteArray bytes = content();
@@ -165,15 +153,15 @@ SaveResult SaveWhole(const QString &name, SaveMode mode, const std::function<QBy
     if (!written || !closed) {
         const int error = written ? errno : writeError;
         ::unlink(temporary.constData());
-        return fail(reason, errnoText(error));
+        return errnoError(error);
     }
     if (::rename(temporary.constData(), path.constData()) != 0) {
         const int error = errno;
         ::unlink(temporary.constData());
-        return fail(reason, errnoText(error));
+        return errnoError(error);
     }
     syncFolder(folder);
-    return SaveResult::Ok;
+    return {};
 }
 
 } // namespace gsm::files

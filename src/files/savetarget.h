@@ -5,15 +5,14 @@
 // renamed over the target; when any step fails the temporary file is removed and an existing
 // target keeps its old content.
 
+#include "error.h"
+
 #include <QByteArray>
 #include <QString>
 
 #include <functional>
 
 namespace gsm {
-
-// What writing a file came to.
-enum class SaveResult : int { Ok = 0, Failed = 1 };
 
 // Who asked for the write.
 enum class SaveMode {
@@ -32,9 +31,8 @@ namespace gsm::files {
 // Writes the file `name`. The content is made only once the temporary file exists, so a
 // writer that cannot even start has no effect at all. Refuses a target that is not a regular
 // file (a folder, a device, a FIFO), one that is marked read-only, and what `mode` refuses.
-// On failure `reason`, when given, says why in the user's terms.
-SaveResult SaveWhole(const QString &name, SaveMode mode, const std::function<QByteArray()> &content,
-                     QString *reason = nullptr);
+// The error says why in the user's terms, without the file's name.
+Result<> SaveWhole(const QString &name, SaveMode mode, const std::function<QByteArray()> &content);
 
 // The prefix of the temporary files, a hidden name of the program's own. Saving into a folder
 // removes the ones of ours that a killed save left there more than a day ago.

@@ -1,5 +1,6 @@
 #include "settingsfile.h"
 
+#include "configfile.h"
 #include "readsource.h"
 #include "savetarget.h"
 
@@ -25,12 +26,12 @@ int PortNumber(const QString &portName)
     return 2;
 }
 
-SaveResult WriteProgramSettings(const QString &portName)
+Result<> WriteProgramSettings(const QString &portName)
 {
     return WriteProgramSettings(QString::fromLatin1(kSettingsFileName), portName);
 }
 
-SaveResult WriteProgramSettings(const QString &fileName, const QString &portName)
+Result<> WriteProgramSettings(const QString &fileName, const QString &portName)
 {
     const int number = PortNumber(portName);
     return files::SaveWhole(fileName, SaveMode::Automatic, [number] {
@@ -41,23 +42,24 @@ SaveResult WriteProgramSettings(const QString &fileName, const QString &portName
     });
 }
 
-ReadResult ReadProgramSettings(QString &portName)
+Result<> ReadProgramSettings(QString &portName)
 {
     return ReadProgramSettings(QString::fromLatin1(kSettingsFileName), portName);
 }
 
-ReadResult ReadProgramSettings(const QString &fileName, QString &portName)
+Result<> ReadProgramSettings(const QString &fileName, QString &portName)
 {
-    QByteArray bytes;
-    if (files::ReadRegularFile(fileName, kSettingsFileSize, bytes) != files::ReadOpen::Ok ||
-        !bytes.startsWith(QByteArray(kSettingsHeader, kSettingsHeaderSize)) ||
-        bytes.size() <= kSettingsHeaderSize)
-        return ReadResult::CannotOpen;
-    const int n = static_cast<unsigned char>(bytes[kSettingsHeaderSize]);
+    const Error refused(QString::fromLatin1(kCannotOpenMessage));
+    const Result<QByteArray> bytes = files::ReadRegularFile(fileName, kSettingsFileSize);
+    if (!bytes || !bytes->startsWith(QByteArray(kSettingsHeader, kSettingsHeaderSize)) ||
+        bytes->size() <= kSettingsHeaderSize)
+        return refused;
+    const int n = static_cast<unsigned char>(bytes->at(kSettingsHeaderSize));
     if (n >= 1 && n <= 8)
         portName = QStringLiteral("COM%1").arg(n);
-    return bytes.mid(kSettingsHeaderSize + 1) == trailerBytes() ? ReadResult::Ok
-                                                                : ReadResult::CannotOpen;
+    if (bytes->mid(kSettingsHeaderSize + 1) != trailerBytes())
+        return refused;
+    return {};
 }
 
 } // namespace gsm

@@ -21,14 +21,15 @@ int PortNumber(const QString &portName);
 
 // Writes GSMProg.cfg in the current folder, or the named file, completely or not at all. The
 // program writes it on its own, so a symbolic link in its place is refused, never followed.
-SaveResult WriteProgramSettings(const QString &portName);
-SaveResult WriteProgramSettings(const QString &fileName, const QString &portName);
+Result<> WriteProgramSettings(const QString &portName);
+Result<> WriteProgramSettings(const QString &fileName, const QString &portName);
 
-// Reads GSMProg.cfg in the current folder, or the named file: Ok or CannotOpen. A port
+// Reads GSMProg.cfg in the current folder, or the named file; the error says
+// kCannotOpenMessage (configfile.h) whatever the cause. A port
 // number 1 to 8 sets the port name as soon as it is read, even when the trailer then proves
 // wrong; any other number leaves the name as it was. The file is only ever read, so a
 // read-only file is accepted.
-ReadResult ReadProgramSettings(QString &portName);
-ReadResult ReadProgramSettings(const QString &fileName, QString &portName);
+Result<> ReadProgramSettings(QString &portName);
+Result<> ReadProgramSettings(const QString &fileName, QString &portName);
 
 } // namespace gsm

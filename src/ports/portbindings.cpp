@@ -16,6 +16,7 @@
 #include <fcntl.h>
 #include <optional>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace gsm {
@@ -60,20 +61,24 @@ Result<QByteArray> readFile(const QString &file, bool *strange = nullptr)
             *strange = true;
         return Error(why);
     };
-    QByteArray bytes;
-    errno = 0;
-    switch (files::ReadRegularFile(file, kPortBindingsLimit + 1, bytes)) {
-    case files::ReadOpen::Ok:
-        break;
-    case files::ReadOpen::Missing:
-        return QByteArray();
-    case files::ReadOpen::NotRegular:
-        if (QFileInfo(file).isDir())
-            return Error(QStringLiteral("it is a folder"));
-        return refuseStrange(QStringLiteral("it is not a regular file"));
-    case files::ReadOpen::Failed:
-        return Error(QStringLiteral("it cannot be read: %1").arg(errnoText(errno ? errno : EIO)));
+    // What stands under the name decides first: stat() never waits, and only a regular file
+    // is read.
+    struct stat st
+    {
+    };
+    if (::stat(QFile::encodeName(file).constData(), &st) != 0) {
+        if (errno == ENOENT)
+            return QByteArray();
+        return Error(QStringLiteral("it cannot be read: %1").arg(errnoText(errno)));
     }
+    if (S_ISDIR(st.st_mode))
+        return Error(QStringLiteral("it is a folder"));
+    if (!S_ISREG(st.st_mode))
+        return refuseStrange(QStringLiteral("it is not a regular file"));
+    const Result<QByteArray> read = files::ReadRegularFile(file, kPortBindingsLimit + 1);
+    if (!read)
+        return Error(QStringLiteral("it cannot be read: %1").arg(read.error().reason()));
+    const QByteArray &bytes = *read;
     if (bytes.size() > kPortBindingsLimit)
         return refuseStrange(
             QStringLiteral("it is larger than %1 KiB").arg(kPortBindingsLimit / 1024));
@@ -479,18 +484,17 @@ Result<PortBindings> EditPortBindings(const QString &file,
     // A damaged file, which the readers ignore, is kept aside for whoever wants to mend it.
     if (read.damaged) {
         const QString aside = file + QStringLiteral(".damaged");
-        QString why;
-        if (files::SaveWhole(
-                aside, SaveMode::Automatic, [&] { return *old; }, &why) != SaveResult::Ok)
-            return cannotSave(
-                file, QStringLiteral("the old file cannot be kept as %1: %2").arg(aside, why));
+        if (const Result<> kept =
+                files::SaveWhole(aside, SaveMode::Automatic, [&] { return *old; });
+            !kept)
+            return cannotSave(file, QStringLiteral("the old file cannot be kept as %1: %2")
+                                        .arg(aside, kept.error().reason()));
     }
     const QByteArray kept = read.damaged ? QByteArray() : *old;
-    QString why;
-    if (files::SaveWhole(
-            file, SaveMode::Explicit, [&] { return rewrite(kept, bindings); }, &why) !=
-        SaveResult::Ok)
-        return cannotSave(file, why);
+    if (const Result<> saved =
+            files::SaveWhole(file, SaveMode::Explicit, [&] { return rewrite(kept, bindings); });
+        !saved)
+        return cannotSave(file, saved.error().reason());
     return read.bindings;
 }
 

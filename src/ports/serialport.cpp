@@ -240,21 +240,32 @@ void SerialPort::setPortName(const QString &name)
         m_name = name;
 }
 
-bool SerialPort::open()
+Result<> SerialPort::open()
 {
     if (refused("opening"))
-        return false;
-    return isOpen() || openRoute(RoutePort(m_name));
+        return Error(errorString());
+    if (isOpen())
+        return {};
+    return openRoute(RoutePort(m_name));
 }
 
-bool SerialPort::open(const PortBindings &bindings)
+Result<> SerialPort::open(const PortBindings &bindings)
 {
     if (refused("opening"))
-        return false;
-    return isOpen() || openRoute(RoutePort(m_name, bindings));
+        return Error(errorString());
+    if (isOpen())
+        return {};
+    return openRoute(RoutePort(m_name, bindings));
 }
 
-bool SerialPort::openRoute(const PortRoute &route)
+Error SerialPort::openFailed(const OpenFailure &failure)
+{
+    const QString text = OpenFailureText(failure);
+    setError(text);
+    return Error(text);
+}
+
+Result<> SerialPort::openRoute(const PortRoute &route)
 {
     setError({});
     m_warning.clear();
@@ -270,16 +281,14 @@ bool SerialPort::openRoute(const PortRoute &route)
             failure.group = groupOf(device);
         if (failure.error == EBUSY)
             failure.holder = ProcessHolding(device);
-        setError(OpenFailureText(failure));
-        return false;
+        return openFailed(failure);
     }
     auto refuse = [&](int error) {
         ::close(fd); // before looking for the holder, which must not find this very opening
         failure.error = error;
         if (error == EBUSY)
             failure.holder = ProcessHolding(device);
-        setError(OpenFailureText(failure));
-        return false;
+        return openFailed(failure);
     };
     if (!::isatty(fd))
         return refuse(ENOTTY);
@@ -323,7 +332,7 @@ bool SerialPort::openRoute(const PortRoute &route)
     m_guard = std::move(guard);
     m_keepOpen = true;
     afterOpen();
-    return true;
+    return {};
 }
 
 void SerialPort::close()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "error.h"
 #include "portbindings.h"
 #include "seriallink.h"
 
@@ -77,12 +78,13 @@ public:
     QString device() const { return isOpen() ? m_device : DeviceForPort(m_name); }
 
     // Opens the named port with the line settings and then runs afterOpen(). On failure the
-    // port stays closed and errorString() begins "Unable to open com port". Opening an open
-    // port does nothing. The name is resolved with the bindings of the file, or with those
-    // given (bindings the user has chosen but not yet saved). Only a serial line is taken: a
-    // console or a plain file is refused.
-    bool open();
-    bool open(const PortBindings &bindings);
+    // port stays closed and the error (which errorString() repeats, for the transfer's
+    // recover()) begins "Unable to open com port". Opening an open port does nothing. The
+    // name is resolved with the bindings of the file, or with those given (bindings the user
+    // has chosen but not yet saved). Only a serial line is taken: a console or a plain file
+    // is refused.
+    Result<> open();
+    Result<> open(const PortBindings &bindings);
     // Clears the exclusive flag and puts back the line settings the device had before open().
     void close();
     bool isOpen() const { return m_fd >= 0; }
@@ -106,7 +108,9 @@ private:
     // A pseudo-terminal has no modem lines; that is not a failure.
     void raiseModemLine(int line);
 
-    bool openRoute(const PortRoute &route);
+    Result<> openRoute(const PortRoute &route);
+    // Records why the port would not open, for errorString() as well.
+    Error openFailed(const OpenFailure &failure);
     void fail(const QString &what, int error);
     void setError(const QString &text);
     // True when the calling thread does not hold the port; the operation `what` is then

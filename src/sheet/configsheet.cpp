@@ -238,17 +238,13 @@ QByteArray SheetPdf(const ImageBuffer &image, const SheetHeader &header, const Q
     return buffer.data();
 }
 
-SaveResult WriteSheetPdf(const QString &path, const ImageBuffer &image, const SheetHeader &header,
-                         const QPageLayout &layout, QString *reason)
+Result<> WriteSheetPdf(const QString &path, const ImageBuffer &image, const SheetHeader &header,
+                       const QPageLayout &layout)
 {
     const QByteArray pdf = SheetPdf(image, header, layout);
-    if (pdf.isEmpty()) {
-        if (reason)
-            *reason = QStringLiteral("the sheet could not be laid out");
-        return SaveResult::Failed;
-    }
-    return files::SaveWhole(
-        path, SaveMode::Explicit, [&pdf] { return pdf; }, reason);
+    if (pdf.isEmpty())
+        return Error(QStringLiteral("the sheet could not be laid out"));
+    return files::SaveWhole(path, SaveMode::Explicit, [&pdf] { return pdf; });
 }
 
 } // namespace gsm

@@ -38,8 +38,8 @@ int PaintSheet(QPagedPaintDevice &device, const ImageBuffer &image, const SheetH
 QByteArray SheetPdf(const ImageBuffer &image, const SheetHeader &header, const QPageLayout &layout);
 
 // Writes SheetPdf to `path` as the user named it, whole or not at all: a failure leaves an
-// existing file as it was, and `reason`, when given, says why.
-SaveResult WriteSheetPdf(const QString &path, const ImageBuffer &image, const SheetHeader &header,
-                         const QPageLayout &layout, QString *reason = nullptr);
+// existing file as it was, and the error says why, without the file's name.
+Result<> WriteSheetPdf(const QString &path, const ImageBuffer &image, const SheetHeader &header,
+                       const QPageLayout &layout);
 
 } // namespace gsm

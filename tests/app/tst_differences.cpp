@@ -261,7 +261,7 @@ private slots:
         rig.form.port().close();
         const QString file = m_dir.filePath(QStringLiteral("editor.cnt"));
         ImageBuffer editor = rig.form.document().image();
-        QVERIFY(WriteConfigFile(file, editor) == SaveResult::Ok);
+        QVERIFY(WriteConfigFile(file, editor));
         int code = -1;
         QCOMPARE(cliCompareRows(file, rig.port(), code), rows);
         QCOMPARE(code, conform ? 0 : 1);
@@ -285,14 +285,13 @@ private slots:
                  QStringLiteral("Section\tParameter\tIn the editor\tIn the controller\n"
                                 "Main system parameters\tPassword\t1234\t9876\n"));
         const QString csv = m_dir.filePath(QStringLiteral("differences.csv"));
-        QVERIFY(dialog->saveTable(csv) == SaveResult::Ok);
+        QVERIFY(dialog->saveTable(csv));
         QFile saved(csv);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(),
                  QByteArray("\xEF\xBB\xBFSection,Parameter,In the editor,In the controller\r\n"
                             "Main system parameters,Password,1234,9876\r\n"));
-        QVERIFY(dialog->saveTable(m_dir.filePath(QStringLiteral("gone/d.csv"))) ==
-                SaveResult::Failed);
+        QVERIFY(!dialog->saveTable(m_dir.filePath(QStringLiteral("gone/d.csv"))));
 
         // The user types a letter into the name of input 2.
         auto *name = rig.form.findChild<QComboBox *>(QStringLiteral("ComboBoxSensorName2"));
@@ -535,7 +534,7 @@ private slots:
         QFETCH(bool, includePassword);
         ShownRig rig(sim::Options(), ImageBuffer(), false);
         const QString config = m_dir.filePath(QStringLiteral("customer.cnt"));
-        QVERIFY(rig.form.document().saveAs(config) == SaveResult::Ok);
+        QVERIFY(rig.form.document().saveAs(config));
         const QString pdfPath = m_dir.filePath(QStringLiteral("customer.pdf"));
         QFile::remove(pdfPath);
         QCOMPARE(ProposedPdfName(config), pdfPath);

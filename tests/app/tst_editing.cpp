@@ -36,7 +36,7 @@ void writeConfiguration(const QString &path, const EditorState &state)
 {
     ImageBuffer image = test::StandardImage();
     EditorToImage(state, image);
-    QVERIFY(WriteConfigFile(path, image) == SaveResult::Ok);
+    QVERIFY(WriteConfigFile(path, image));
 }
 
 EditorState standardState()
@@ -355,7 +355,7 @@ void TestEditing::undoAfterEachReplacement()
     spare[200] = 0x5A; // a spare byte of the file it came from
     m_form->document().setImage(spare);
     const QString mine = dir.filePath(QStringLiteral("mine.cnt"));
-    QVERIFY(m_form->document().saveAs(mine) == SaveResult::Ok);
+    QVERIFY(m_form->document().saveAs(mine));
     const ImageBuffer typedImage = m_form->document().image();
     // Undo brings back what was stored: a value typed that the image cannot hold reads as
     // stored, as it does once the focus leaves its field.
@@ -483,7 +483,7 @@ void TestEditing::undoAfterRead()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString beforeFile = dir.filePath(QStringLiteral("before.cnt"));
-    QVERIFY(rig.form.document().saveAs(beforeFile) == SaveResult::Ok);
+    QVERIFY(rig.form.document().saveAs(beforeFile));
     QAction *undo = test::ActionOf(rig.form, "EditUndo");
 
     rig.run("ReadConf");

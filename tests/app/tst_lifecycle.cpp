@@ -6,7 +6,6 @@
 #include "configfile.h"
 #include "configfolder.h"
 #include "devicelistdialog.h"
-#include "guardedapplication.h"
 #include "mainwindow.h"
 #include "messagebox.h"
 #include "portdialog.h"
@@ -41,7 +40,6 @@
 #include <fcntl.h>
 #include <functional>
 #include <memory>
-#include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -268,25 +266,6 @@ public slots:
     void open(const QUrl &url) { urls << url; }
 };
 
-// An object whose handler fails, as a command can.
-class Thrower : public QObject
-{
-public:
-    std::function<void()> raise;
-    int delivered = 0;
-
-protected:
-    bool event(QEvent *e) override
-    {
-        if (e->type() != QEvent::User)
-            return QObject::event(e);
-        ++delivered;
-        if (raise)
-            raise();
-        return true;
-    }
-};
-
 // Talks to the X server directly, to find and close the windows of other processes.
 class X11Desktop
 {
@@ -430,8 +409,6 @@ private slots:
     void portDialogReportsBindingsItCannotSave();
 
     void about();
-    void errorInHandlerIsShownAndProgramGoesOn_data();
-    void errorInHandlerIsShownAndProgramGoesOn();
 
     void secondStartIsRefused();
     void signalClosesAsTheUserWould_data();
@@ -1365,52 +1342,6 @@ void TestLifecycle::about()
     QCOMPARE(mail.query(QUrl::FullyDecoded), QStringLiteral("subject=About ZARIN64."));
 }
 
-void TestLifecycle::errorInHandlerIsShownAndProgramGoesOn_data()
-{
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("standard error") << 0 << "The disk is on fire";
-    QTest::newRow("out of memory") << 1 << "Out of memory.";
-    QTest::newRow("anything else") << 2 << "An unexpected error occurred.";
-}
-
-void TestLifecycle::errorInHandlerIsShownAndProgramGoesOn()
-{
-    QFETCH(int, kind);
-    QFETCH(QString, message);
-    auto raise = [kind] {
-        if (kind == 0)
-            throw std::runtime_error("The disk is on fire");
-        if (kind == 1)
-            throw std::bad_alloc();
-        throw 42;
-    };
-
-    // A handler of an event, and a handler of a signal (a timer's, as a command's would be).
-    Thrower thrower;
-    thrower.raise = raise;
-    BoxSeen fromEvent;
-    BoxSeen fromSignal;
-    m_answerer->box(&fromEvent);
-    m_answerer->box(&fromSignal);
-    QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
-    QTRY_VERIFY_WITH_TIMEOUT(fromEvent.seen, kPatienceMs);
-    QTimer::singleShot(0, &thrower, raise);
-    verifyAnswered();
-
-    for (const BoxSeen *box : {&fromEvent, &fromSignal}) {
-        QVERIFY(box->seen);
-        QCOMPARE(box->caption, kApplicationTitle);
-        QCOMPARE(box->text, message);
-        QCOMPARE(box->icon, QMessageBox::Critical);
-        QCOMPARE(box->buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-    }
-    // The program goes on: the next event is delivered as usual.
-    thrower.raise = nullptr;
-    QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
-    QTRY_COMPARE_WITH_TIMEOUT(thrower.delivered, 2, kPatienceMs);
-}
-
 void TestLifecycle::secondStartIsRefused()
 {
     X11Desktop desktop;
@@ -1586,7 +1517,7 @@ void TestLifecycle::commandLine()
 
 int main(int argc, char **argv)
 {
-    GuardedApplication app(argc, argv);
+    QApplication app(argc, argv);
     TestLifecycle test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -94,14 +94,16 @@ private slots:
             qputenv(
                 "XDG_DATA_HOME",
                 QFile::encodeName(dataHome.startsWith('/') ? scratch.path() + dataHome : dataHome));
-        QString reason;
-        const QString folder = UserFilesFolder(&reason);
-        const QString again = UserFilesFolder(&reason); // already there
+        const Result<QString> made = UserFilesFolder();
+        const Result<QString> again = UserFilesFolder(); // already there
         qputenv("HOME", oldHome);
         qputenv("XDG_DATA_HOME", oldData);
 
+        QVERIFY2(made, qPrintable(made ? QString() : made.error().reason()));
+        QVERIFY(again);
+        const QString folder = *made;
         QCOMPARE(folder, scratch.path() + expected);
-        QCOMPARE(again, folder);
+        QCOMPARE(*again, folder);
         struct stat st
         {
         };

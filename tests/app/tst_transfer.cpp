@@ -493,7 +493,7 @@ private slots:
         MainWindow form;
         form.buildAllAreas();
         form.port().setPortName(QStringLiteral("COM2"));
-        QCOMPARE(form.port().open(), bound != QLatin1String("GONE"));
+        QCOMPARE(bool(form.port().open()), bound != QLatin1String("GONE"));
         const EditorState state = editedState();
         form.binding().show(state);
         Watch watch(form, TransferKind::Program);

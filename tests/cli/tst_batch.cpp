@@ -87,7 +87,7 @@ private slots:
         m_file = m_temp->filePath("site.cnt");
         ImageBuffer site = StandardImage();
         StoreName(site.data() + layout::kPassword, "SITE");
-        QVERIFY(WriteConfigFile(m_file, site) == SaveResult::Ok);
+        QVERIFY(WriteConfigFile(m_file, site));
         m_image = site;
     }
 
@@ -385,7 +385,7 @@ private slots:
         for (const auto &[c, image] : {std::pair{&a, first}, std::pair{&b, second}}) {
             const QString file = QDir(folder).filePath(QFileInfo(c->path()).fileName() + ".cnt");
             ImageBuffer stored;
-            QVERIFY(ReadConfigFile(file, stored) == ReadResult::Ok);
+            QVERIFY(ReadConfigFile(file, stored));
             QCOMPARE(stored, image);
             const auto line = lineOf(recordOf(request.recordFile), c->path());
             QCOMPARE(line.value("checksum"), ImageChecksum(image));

@@ -74,7 +74,7 @@ private slots:
         QVERIFY(m_temp.isValid());
         m_file = m_temp.filePath("site.cnt");
         m_image = test::StandardImage();
-        QVERIFY(WriteConfigFile(m_file, m_image) == SaveResult::Ok);
+        QVERIFY(WriteConfigFile(m_file, m_image));
     }
 
     void extraStatusTextsChangeNothing_data()

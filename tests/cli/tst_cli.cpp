@@ -95,6 +95,8 @@ private slots:
     void diff();
     void usage_data();
     void usage();
+    void errorsBecomeExitCodes_data();
+    void errorsBecomeExitCodes();
     void process_data();
     void process();
     void outputLost_data();
@@ -506,6 +508,44 @@ void TestCli::usage()
     const QString &text = code == 0 ? r.out : r.err;
     QVERIFY2(text.contains(output), qPrintable(text));
     QCOMPARE(code == 0 ? r.err : r.out, QString());
+}
+
+// A command ends with its exit code or with an error; the dispatcher alone prints the error and
+// takes the exit code from its kind, also after the command printed what it had.
+void TestCli::errorsBecomeExitCodes_data()
+{
+    QTest::addColumn<int>("ending"); // 0, 1: that exit code; -1: Failed; -2: Usage
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("err");
+
+    QTest::newRow("success") << 0 << 0 << "";
+    QTest::newRow("a code that is no failure (diff: they differ)") << 1 << 1 << "";
+    QTest::newRow("the operation failed") << -1 << 1 << "x.cnt: why\n";
+    QTest::newRow("asked wrongly") << -2 << 2 << "x.cnt: why\n";
+}
+
+void TestCli::errorsBecomeExitCodes()
+{
+    QFETCH(int, ending);
+    QFETCH(int, code);
+    QFETCH(QString, err);
+    const Command command{"end",
+                          "Ends as told.",
+                          {},
+                          {},
+                          [ending](const QCommandLineParser &, Streams &io) -> Result<int> {
+                              io.out << "printed first\n";
+                              if (ending >= 0)
+                                  return ending;
+                              return Error(QStringLiteral("x.cnt: why"),
+                                           ending == -1 ? Error::Kind::Failed : Error::Kind::Usage);
+                          }};
+    const Run r = capture([&](Streams &io) {
+        return Dispatch({command}, QStringList{"gsmprog-cli", "end"}, io);
+    });
+    QCOMPARE(r.code, code);
+    QCOMPARE(r.out, QStringLiteral("printed first\n"));
+    QCOMPARE(r.err, err);
 }
 
 void TestCli::process_data()

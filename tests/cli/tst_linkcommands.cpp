@@ -50,7 +50,7 @@ private slots:
         ImageBuffer file = StandardImage();
         layout::writeField(file.data(), layout::kArmMode, 3); // read by the editor as mode 0
         const QString name = m_dir.filePath("foreign.cnt");
-        QVERIFY(WriteConfigFile(name, file) == SaveResult::Ok);
+        QVERIFY(WriteConfigFile(name, file));
 
         Controller c({});
         QVERIFY(c.running);
@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(r.code, 0);
         QVERIFY(r.out.endsWith("Reading completed successfully\n"));
         ImageBuffer stored;
-        QVERIFY(ReadConfigFile(out, stored) == ReadResult::Ok);
+        QVERIFY(ReadConfigFile(out, stored));
         QCOMPARE(stored, controller);
     }
 
@@ -110,7 +110,7 @@ private slots:
         ImageBuffer file = StandardImage();
         StoreName(file.data() + layout::kPassword, "1234");
         const QString name = m_dir.filePath("mine.cnt");
-        QVERIFY(WriteConfigFile(name, file) == SaveResult::Ok);
+        QVERIFY(WriteConfigFile(name, file));
         ImageBuffer controller = file;
         if (changePassword)
             StoreName(controller.data() + layout::kPassword, "9876");
@@ -235,7 +235,7 @@ private slots:
         const QString path = m_dir.filePath(target);
         if (content == "CNT") {
             ImageBuffer image = StandardImage();
-            QVERIFY(WriteConfigFile(path, image) == SaveResult::Ok);
+            QVERIFY(WriteConfigFile(path, image));
         } else if (content == "FIFO") {
             QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         } else if (content == "DIR") {
@@ -349,7 +349,7 @@ private:
     {
         const QString file = m_dir.filePath("std.cnt");
         ImageBuffer image = StandardImage();
-        if (WriteConfigFile(file, image) != SaveResult::Ok)
+        if (!WriteConfigFile(file, image))
             qFatal("cannot prepare %s", qPrintable(file));
         return file;
     }

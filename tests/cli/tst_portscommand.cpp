@@ -59,7 +59,7 @@ private slots:
         QVERIFY(m_dir.isValid());
         m_file = m_dir.filePath(QStringLiteral("std.cnt"));
         ImageBuffer image = test::StandardImage();
-        QVERIFY(WriteConfigFile(m_file, image) == SaveResult::Ok);
+        QVERIFY(WriteConfigFile(m_file, image));
     }
     void cleanup()
     {

@@ -46,9 +46,9 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(Rows, rows);
-        QList<CsvRecord> records;
-        QString error;
-        QVERIFY2(ParseCsv(text, records, error), qPrintable(error));
+        const Result<QList<CsvRecord>> parsed = ParseCsv(text);
+        QVERIFY2(parsed, qPrintable(parsed ? QString() : parsed.error().reason()));
+        const QList<CsvRecord> &records = *parsed;
         Rows got;
         for (const CsvRecord &r : records)
             got << r.fields;
@@ -59,9 +59,10 @@ private slots:
         QString written;
         for (const QStringList &fields : rows)
             written += CsvLine(fields) + '\n';
-        QVERIFY(ParseCsv(written, records, error));
+        const Result<QList<CsvRecord>> back = ParseCsv(written);
+        QVERIFY(back);
         got.clear();
-        for (const CsvRecord &r : records)
+        for (const CsvRecord &r : *back)
             got << r.fields;
         QCOMPARE(got, rows);
     }
@@ -83,11 +84,10 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, error);
-        QList<CsvRecord> records;
-        QString message;
-        QVERIFY(!ParseCsv(text, records, message));
+        const Result<QList<CsvRecord>> parsed = ParseCsv(text);
+        QVERIFY(!parsed);
+        const QString &message = parsed.error().reason();
         QVERIFY2(message.startsWith(error), qPrintable(message));
-        QVERIFY(records.isEmpty());
     }
 
     // The table as a spreadsheet saves it: a byte order mark, a header in another case, quoted
@@ -244,15 +244,14 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, key);
         QFETCH(QString, value);
-        Assignment a;
-        QString error;
-        QCOMPARE(ParseSetting(text, a, error), !key.isEmpty());
+        const Result<Assignment> a = ParseSetting(text);
+        QCOMPARE(a.ok(), !key.isEmpty());
         if (key.isEmpty()) {
-            QVERIFY2(error.contains("KEY=VALUE"), qPrintable(error));
+            QVERIFY2(a.error().reason().contains("KEY=VALUE"), qPrintable(a.error().reason()));
             return;
         }
-        QCOMPARE(a.key, key);
-        QCOMPARE(a.value, value);
+        QCOMPARE(a->key, key);
+        QCOMPARE(a->value, value);
     }
 
     // The record grows and is never cut: an existing file keeps every line, the column names
@@ -270,9 +269,10 @@ private slots:
         entry.values = {"Phone1=1", "Password=A"};
         for (int run = 0; run < 2; ++run) {
             UnitRecord record;
-            QString error;
-            QVERIFY2(record.open(path, error), qPrintable(error));
-            QVERIFY2(record.append(entry, error), qPrintable(error));
+            const Result<> opened = record.open(path);
+            QVERIFY2(opened, qPrintable(opened ? QString() : opened.error().reason()));
+            const Result<> appended = record.append(entry);
+            QVERIFY2(appended, qPrintable(appended ? QString() : appended.error().reason()));
         }
         const QString line = "2024-05-01T12:00:00Z,/dev/ttyUSB0,,,program,failed,,\"Unable to "
                              "open com port X: there is no device, really\",,,Phone1=1; "
@@ -283,9 +283,8 @@ private slots:
         // A file that lost its last line break is not run into.
         WriteFileBytes(dir.filePath("edited.csv"), "time_utc,port\nsomething");
         UnitRecord record;
-        QString error;
-        QVERIFY(record.open(dir.filePath("edited.csv"), error));
-        QVERIFY(record.append(entry, error));
+        QVERIFY(record.open(dir.filePath("edited.csv")));
+        QVERIFY(record.append(entry));
         QCOMPARE(QString::fromUtf8(ReadFileBytes(dir.filePath("edited.csv"))),
                  "time_utc,port\nsomething\n" + line);
     }
@@ -294,8 +293,9 @@ private slots:
     {
         QTemporaryDir dir;
         UnitRecord record;
-        QString error;
-        QVERIFY(!record.open(dir.path(), error));
+        const Result<> opened = record.open(dir.path());
+        QVERIFY(!opened);
+        const QString &error = opened.error().reason();
         QVERIFY2(error.startsWith(dir.path() + ": the record cannot be written"),
                  qPrintable(error));
     }

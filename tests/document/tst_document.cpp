@@ -4,6 +4,7 @@
 #include "configfile.h"
 #include "configurationdocument.h"
 #include "layout.h"
+#include "readstatus.h"
 #include "testsupport.h"
 
 #include <QSignalSpy>
@@ -53,8 +54,8 @@ private slots:
 
         ImageBuffer file = configuration(2);
         const QString name = m_dir->filePath(QStringLiteral("two.cnt"));
-        QVERIFY(WriteConfigFile(name, file) == SaveResult::Ok);
-        QVERIFY(document.open(name, QStringLiteral("Open Configuration File")) == ReadResult::Ok);
+        QVERIFY(WriteConfigFile(name, file));
+        QVERIFY(document.open(name, QStringLiteral("Open Configuration File")));
         QCOMPARE(document.fileName(), name);
         QVERIFY((document.image() == configuration(2)));
         QCOMPARE(document.image()[kCheckSlot], file[kCheckSlot]);
@@ -82,19 +83,17 @@ private slots:
     void refusedFileChangesNothing_data()
     {
         QTest::addColumn<QByteArray>("bytes"); // empty: no file at all
-        QTest::addColumn<int>("result");
-        QTest::newRow("missing") << QByteArray() << int(ReadResult::CannotOpen);
-        QTest::newRow("another kind of file")
-            << QByteArray("%PDF-1.4\n") << int(ReadResult::CannotOpen);
+        QTest::addColumn<int>("result");       // as test::ReadStatus() gives it
+        QTest::newRow("missing") << QByteArray() << 1;
+        QTest::newRow("another kind of file") << QByteArray("%PDF-1.4\n") << 1;
         ImageBuffer image = configuration(5);
         const QString name = QDir::temp().filePath(QStringLiteral("tst_document_short.cnt"));
-        QVERIFY(WriteConfigFile(name, image) == SaveResult::Ok);
+        QVERIFY(WriteConfigFile(name, image));
         QByteArray whole = test::ReadFileBytes(name);
         QFile::remove(name);
-        QTest::newRow("cut short")
-            << whole.left(whole.size() - 10) << int(ReadResult::UnknownFormat);
+        QTest::newRow("cut short") << whole.left(whole.size() - 10) << 2;
         whole[whole.size() - 1] = char(whole.at(whole.size() - 1) ^ 0x55);
-        QTest::newRow("wrong check byte") << whole << int(ReadResult::UnknownFormat);
+        QTest::newRow("wrong check byte") << whole << 2;
     }
     void refusedFileChangesNothing()
     {
@@ -108,7 +107,7 @@ private slots:
         const ImageBuffer before = document.image();
         QSignalSpy changed(&document, &ConfigurationDocument::changed);
 
-        QCOMPARE(int(document.open(name, QStringLiteral("Open"))), result);
+        QCOMPARE(test::ReadStatus(document.open(name, QStringLiteral("Open"))), result);
 
         QVERIFY(document.image() == before);
         QCOMPARE(document.fileName(), QStringLiteral("mine.cnt"));
@@ -131,12 +130,12 @@ private slots:
 
         document.setImage(configuration(9));
         const QString name = m_dir->filePath(QStringLiteral("saved.cnt"));
-        QVERIFY(document.saveAs(name) == SaveResult::Ok);
+        QVERIFY(document.saveAs(name));
         QVERIFY(!document.isModified());
         QCOMPARE(document.fileName(), name);
         // What was saved reads back as the document, check byte included.
         ImageBuffer back;
-        QVERIFY(ReadConfigFile(name, back) == ReadResult::Ok);
+        QVERIFY(ReadConfigFile(name, back));
         QVERIFY(back == document.image());
         QCOMPARE(document.image()[kCheckSlot], document.image().imageCheckByte());
 
@@ -151,19 +150,19 @@ private slots:
         ConfigurationDocument document;
         document.reset(configuration(1), QStringLiteral("default.cnt"));
         document.setImage(configuration(4));
-        QString reason;
-        QVERIFY(document.saveAs(m_dir->filePath(QStringLiteral("no/such/folder.cnt")), &reason) ==
-                SaveResult::Failed);
-        QVERIFY(!reason.isEmpty());
+        const Result<> refused =
+            document.saveAs(m_dir->filePath(QStringLiteral("no/such/folder.cnt")));
+        QVERIFY(!refused);
+        QVERIFY(!refused.error().reason().isEmpty());
         QCOMPARE(document.fileName(), QStringLiteral("default.cnt"));
         QVERIFY(document.isModified());
 
         const QString copy = m_dir->filePath(QStringLiteral("default.cnt"));
-        QVERIFY(document.saveCopy(copy, SaveMode::Automatic) == SaveResult::Ok);
+        QVERIFY(document.saveCopy(copy, SaveMode::Automatic));
         QCOMPARE(document.fileName(), QStringLiteral("default.cnt"));
         QVERIFY(document.isModified());
         ImageBuffer back;
-        QVERIFY(ReadConfigFile(copy, back) == ReadResult::Ok);
+        QVERIFY(ReadConfigFile(copy, back));
         QVERIFY((back == configuration(4)));
     }
 

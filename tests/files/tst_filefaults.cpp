@@ -3,6 +3,7 @@
 // temporary files of a save that was killed.
 
 #include "configfile.h"
+#include "readstatus.h"
 #include "savetarget.h"
 #include "settingsfile.h"
 #include "testsupport.h"
@@ -58,10 +59,9 @@ QStringList temporaries(const QString &folder)
                                   QDir::Files | QDir::Hidden | QDir::System);
 }
 
-SaveResult saveNew(const QString &name, SaveMode mode, QString *reason = nullptr)
+Result<> saveNew(const QString &name, SaveMode mode)
 {
-    return files::SaveWhole(
-        name, mode, [] { return kNew; }, reason);
+    return files::SaveWhole(name, mode, [] { return kNew; });
 }
 
 } // namespace
@@ -153,11 +153,10 @@ void TestFileFaults::save()
     }
     const mode_t typeBefore = typeOf(name);
 
-    QString reason;
-    const SaveResult result = saveNew(name, mode, &reason);
+    const Result<> result = saveNew(name, mode);
 
     if (refusal.isEmpty()) {
-        QCOMPARE(result, SaveResult::Ok);
+        QVERIFY(result);
         const QString written =
             fixture == Fixture::LinkToFile || fixture == Fixture::DanglingLink ? pointee : name;
         QCOMPARE(test::ReadFileBytes(written), kNew);
@@ -169,7 +168,8 @@ void TestFileFaults::save()
         if (fixture == Fixture::RegularFile) // the file keeps its permissions
             QCOMPARE(st.st_mode & 07777, mode_t(0640));
     } else {
-        QCOMPARE(result, SaveResult::Failed);
+        QVERIFY(!result);
+        const QString &reason = result.error().reason();
         QVERIFY2(reason.contains(refusal), qPrintable(reason));
         QCOMPARE(typeOf(name), typeBefore); // a link stays a link, a device a device
         if (fixture == Fixture::LinkToFile || fixture == Fixture::ReadOnlyFile)
@@ -197,7 +197,7 @@ void TestFileFaults::fullDisk()
     };
     ::getrlimit(RLIMIT_FSIZE, &before);
     if (mounted) {
-        QCOMPARE(WriteConfigFile(name, old), SaveResult::Ok);
+        QVERIFY(WriteConfigFile(name, old));
         // Fill what is left, a page at a time.
         QFile filler(folder + QStringLiteral("/filler"));
         QVERIFY(filler.open(QIODevice::WriteOnly));
@@ -206,7 +206,7 @@ void TestFileFaults::fullDisk()
         }
         filler.close();
     } else {
-        QCOMPARE(WriteConfigFile(name, old), SaveResult::Ok);
+        QVERIFY(WriteConfigFile(name, old));
         ::signal(SIGXFSZ, SIG_IGN);
         struct rlimit tiny = before;
         tiny.rlim_cur = 100; // the configuration file has 285 bytes
@@ -216,8 +216,7 @@ void TestFileFaults::fullDisk()
 
     ImageBuffer changed = test::StandardImage();
     changed[0] = 0x42;
-    QString reason;
-    const SaveResult result = WriteConfigFile(name, changed, SaveMode::Explicit, &reason);
+    const Result<> result = WriteConfigFile(name, changed, SaveMode::Explicit);
     const QByteArray after = test::ReadFileBytes(name);
     const QStringList left = temporaries(folder);
     if (mounted)
@@ -225,7 +224,8 @@ void TestFileFaults::fullDisk()
     else
         ::setrlimit(RLIMIT_FSIZE, &before);
 
-    QCOMPARE(result, SaveResult::Failed);
+    QVERIFY(!result);
+    const QString &reason = result.error().reason();
     QVERIFY2(reason.contains(mounted ? QStringLiteral("No space") : QStringLiteral("too large")),
              qPrintable(reason));
     QCOMPARE(after, oldBytes);
@@ -248,7 +248,7 @@ void TestFileFaults::staleTemporariesRemoved()
     make(QStringLiteral(".gsmprog-notours"), 48); // another name
     make(QStringLiteral(".hidden"), 48);
 
-    QCOMPARE(saveNew(dir.filePath(QStringLiteral("mine.cnt")), SaveMode::Explicit), SaveResult::Ok);
+    QVERIFY(saveNew(dir.filePath(QStringLiteral("mine.cnt")), SaveMode::Explicit));
     QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
     left.sort();
     QCOMPARE(left, QStringList({".gsmprog-def456", ".gsmprog-notours", ".hidden", "mine.cnt"}));
@@ -257,13 +257,13 @@ void TestFileFaults::staleTemporariesRemoved()
 void TestFileFaults::readersRefuseWhatIsNotARegularFile_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<int>("result");
-    QTest::newRow("FIFO") << "fifo" << int(ReadResult::CannotOpen);
-    QTest::newRow("link to a FIFO") << "link to fifo" << int(ReadResult::CannotOpen);
-    QTest::newRow("folder") << "folder" << int(ReadResult::CannotOpen);
-    QTest::newRow("device") << "device" << int(ReadResult::CannotOpen);
-    QTest::newRow("socket") << "socket" << int(ReadResult::CannotOpen);
-    QTest::newRow("link to a file") << "link to file" << int(ReadResult::Ok);
+    QTest::addColumn<int>("result"); // as test::ReadStatus() gives it
+    QTest::newRow("FIFO") << "fifo" << 1;
+    QTest::newRow("link to a FIFO") << "link to fifo" << 1;
+    QTest::newRow("folder") << "folder" << 1;
+    QTest::newRow("device") << "device" << 1;
+    QTest::newRow("socket") << "socket" << 1;
+    QTest::newRow("link to a file") << "link to file" << 0;
 }
 
 // Each would block or do something to a device if it were opened as a file; the test itself
@@ -295,14 +295,14 @@ void TestFileFaults::readersRefuseWhatIsNotARegularFile()
         QCOMPARE(::bind(socketFd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
     } else {
         ImageBuffer image = test::StandardImage();
-        QCOMPARE(WriteConfigFile(other, image), SaveResult::Ok);
+        QVERIFY(WriteConfigFile(other, image));
         QVERIFY(QFile::link(other, name));
     }
 
     ImageBuffer buffer;
-    QCOMPARE(int(ReadConfigFile(name, buffer)), result);
+    QCOMPARE(test::ReadStatus(ReadConfigFile(name, buffer)), result);
     QString port = QStringLiteral("COM2");
-    QCOMPARE(ReadProgramSettings(name, port), ReadResult::CannotOpen); // never a settings file
+    QCOMPARE(test::ReadStatus(ReadProgramSettings(name, port)), 1); // never a settings file
     if (socketFd >= 0)
         ::close(socketFd);
 }

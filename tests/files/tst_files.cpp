@@ -1,4 +1,5 @@
 #include "configfile.h"
+#include "readstatus.h"
 #include "settingsfile.h"
 #include "testsupport.h"
 #include "translate.h"
@@ -120,7 +121,7 @@ void TestFiles::readConfig()
     const QString path = writeBytes(dir, "a.cnt", content);
 
     ImageBuffer buffer = sentinel();
-    QCOMPARE(int(ReadConfigFile(path, buffer)), status);
+    QCOMPARE(test::ReadStatus(ReadConfigFile(path, buffer)), status);
     if (status == 0) {
         QCOMPARE(imageBytes(buffer, int(kBufferSize)), content.left(285).mid(28));
     } else {
@@ -133,9 +134,9 @@ void TestFiles::readConfigMissingOrFolder()
 {
     QTemporaryDir dir;
     ImageBuffer buffer = sentinel();
-    QCOMPARE(int(ReadConfigFile(dir.filePath("missing.cnt"), buffer)), 1);
-    QCOMPARE(int(ReadConfigFile(dir.path(), buffer)), 1);
-    QCOMPARE(int(ReadConfigFile(QString(), buffer)), 1);
+    QCOMPARE(test::ReadStatus(ReadConfigFile(dir.filePath("missing.cnt"), buffer)), 1);
+    QCOMPARE(test::ReadStatus(ReadConfigFile(dir.path(), buffer)), 1);
+    QCOMPARE(test::ReadStatus(ReadConfigFile(QString(), buffer)), 1);
     QCOMPARE(imageBytes(buffer, int(kBufferSize)), imageBytes(sentinel(), int(kBufferSize)));
 }
 
@@ -148,7 +149,7 @@ void TestFiles::readConfigReadOnlyIsAccepted()
     QVERIFY(QFile::setPermissions(path, kReadOnly));
 
     ImageBuffer buffer;
-    QCOMPARE(int(ReadConfigFile(path, buffer)), 0);
+    QCOMPARE(test::ReadStatus(ReadConfigFile(path, buffer)), 0);
     QCOMPARE(imageBytes(buffer), imageBytes(standard));
     QCOMPARE(buffer[kCheckSlot], standard.imageCheckByte());
 }
@@ -161,7 +162,7 @@ void TestFiles::readConfigUnreadable()
     const QString path = writeBytes(dir, "secret.cnt", configFile(StandardImage()));
     QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
     ImageBuffer buffer = sentinel();
-    QCOMPARE(int(ReadConfigFile(path, buffer)), 1);
+    QCOMPARE(test::ReadStatus(ReadConfigFile(path, buffer)), 1);
     QCOMPARE(imageBytes(buffer, int(kBufferSize)), imageBytes(sentinel(), int(kBufferSize)));
 }
 
@@ -183,7 +184,7 @@ void TestFiles::writeConfigRoundTrip()
     ImageBuffer buffer = sentinel(); // spare bytes and a stale check slot of its own
     const std::uint8_t check = buffer.imageCheckByte();
     QVERIFY(buffer[kCheckSlot] != check);
-    QCOMPARE(int(WriteConfigFile(path, buffer)), 0);
+    QCOMPARE(test::WriteStatus(WriteConfigFile(path, buffer)), 0);
     QCOMPARE(buffer[kCheckSlot], check);
 
     const QByteArray written = test::ReadFileBytes(path);
@@ -192,7 +193,7 @@ void TestFiles::writeConfigRoundTrip()
     QVERIFY(QFileInfo(path).permissions() & QFile::WriteOwner);
 
     ImageBuffer back;
-    QCOMPARE(int(ReadConfigFile(path, back)), 0);
+    QCOMPARE(test::ReadStatus(ReadConfigFile(path, back)), 0);
     QCOMPARE(imageBytes(back, int(kBufferSize)), imageBytes(buffer, int(kBufferSize)));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"out.cnt"}); // no leftovers
 }
@@ -219,7 +220,7 @@ void TestFiles::writeConfigRefused()
         QVERIFY(QFile::setPermissions(oldPath, kReadOnly));
 
     ImageBuffer buffer = sentinel();
-    QCOMPARE(int(WriteConfigFile(dir.filePath(target), buffer)), 1);
+    QCOMPARE(test::WriteStatus(WriteConfigFile(dir.filePath(target), buffer)), 1);
     QCOMPARE(imageBytes(buffer, int(kBufferSize)), imageBytes(sentinel(), int(kBufferSize)));
     QCOMPARE(test::ReadFileBytes(oldPath), old);
     QVERIFY(QFileInfo(dir.filePath("folder")).isDir());
@@ -236,8 +237,8 @@ void TestFiles::writeConfigFolderNotWritable()
     const QString oldPath = writeBytes(dir, "old.cnt", old);
     QVERIFY(QFile::setPermissions(dir.path(), kReadOnly | QFile::ExeOwner | QFile::ExeUser));
     ImageBuffer buffer = sentinel();
-    const int newFile = int(WriteConfigFile(dir.filePath("new.cnt"), buffer));
-    const int oldFile = int(WriteConfigFile(oldPath, buffer));
+    const int newFile = test::WriteStatus(WriteConfigFile(dir.filePath("new.cnt"), buffer));
+    const int oldFile = test::WriteStatus(WriteConfigFile(oldPath, buffer));
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(newFile, 1);
     QCOMPARE(oldFile, 1);
@@ -281,11 +282,11 @@ void TestFiles::writeSettings()
     QFETCH(int, number);
     QTemporaryDir dir;
     const QString path = writeBytes(dir, "GSMProg.cfg", QByteArray(40, 'q'));
-    QCOMPARE(int(WriteProgramSettings(path, port)), 0);
+    QCOMPARE(test::WriteStatus(WriteProgramSettings(path, port)), 0);
     QCOMPARE(test::ReadFileBytes(path), kCfgHeader + char(number) + kTrailer);
 
     QString back = "unchanged";
-    QCOMPARE(int(ReadProgramSettings(path, back)), 0);
+    QCOMPARE(test::ReadStatus(ReadProgramSettings(path, back)), 0);
     QCOMPARE(back, QStringLiteral("COM%1").arg(number));
 }
 
@@ -325,7 +326,7 @@ void TestFiles::readSettings()
     QTemporaryDir dir;
     const QString path = writeBytes(dir, "GSMProg.cfg", content);
     QString name = "COM2";
-    QCOMPARE(int(ReadProgramSettings(path, name)), status);
+    QCOMPARE(test::ReadStatus(ReadProgramSettings(path, name)), status);
     QCOMPARE(name, port);
     QCOMPARE(test::ReadFileBytes(path), content);
 }
@@ -338,13 +339,13 @@ void TestFiles::settingsReadOnly()
     QVERIFY(QFile::setPermissions(path, kReadOnly));
 
     QString name = "COM2";
-    QCOMPARE(int(ReadProgramSettings(path, name)), 0); // read, though marked read-only
+    QCOMPARE(test::ReadStatus(ReadProgramSettings(path, name)), 0); // read, though marked read-only
     QCOMPARE(name, QString("COM4"));
-    QCOMPARE(int(WriteProgramSettings(path, "COM1")), 1); // but not replaced
+    QCOMPARE(test::WriteStatus(WriteProgramSettings(path, "COM1")), 1); // but not replaced
     QCOMPARE(test::ReadFileBytes(path), valid);
 
-    QCOMPARE(int(WriteProgramSettings(dir.filePath("gone/GSMProg.cfg"), "COM1")), 1);
-    QCOMPARE(int(ReadProgramSettings(dir.filePath("missing.cfg"), name)), 1);
+    QCOMPARE(test::WriteStatus(WriteProgramSettings(dir.filePath("gone/GSMProg.cfg"), "COM1")), 1);
+    QCOMPARE(test::ReadStatus(ReadProgramSettings(dir.filePath("missing.cfg"), name)), 1);
     QCOMPARE(name, QString("COM4"));
 }
 
@@ -354,9 +355,9 @@ void TestFiles::settingsDefaultName()
     QTemporaryDir dir;
     const QString previous = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir.path()));
-    const int written = int(WriteProgramSettings("COM3"));
+    const int written = test::WriteStatus(WriteProgramSettings("COM3"));
     QString name;
-    const int read = int(ReadProgramSettings(name));
+    const int read = test::ReadStatus(ReadProgramSettings(name));
     QDir::setCurrent(previous);
     QCOMPARE(written, 0);
     QCOMPARE(read, 0);

@@ -163,10 +163,13 @@ private slots:
     void openMissingDevice()
     {
         SerialPort port(QStringLiteral("/dev/ttyGSMPROGNONE"));
-        QVERIFY(!port.open());
+        const Result<> opened = port.open();
+        QVERIFY(!opened);
         QVERIFY(!port.isOpen());
-        QVERIFY(port.errorString().startsWith(
+        QVERIFY(opened.error().reason().startsWith(
             "Unable to open com port /dev/ttyGSMPROGNONE: there is no device"));
+        // A transfer's recover() reads the same reason from the line.
+        QCOMPARE(port.errorString(), opened.error().reason());
     }
 
     // Only a serial line is taken: the controller's frames must not land on a screen or in a
@@ -389,7 +392,7 @@ private slots:
                 else if (operation == QLatin1String("close"))
                     port.close(), worked = !port.isOpen();
                 else
-                    worked = port.open();
+                    worked = bool(port.open());
             });
             other.join();
             return worked;

@@ -57,8 +57,7 @@ private slots:
                                  withPassword ? PasswordOnSheet::Shown : PasswordOnSheet::Hidden};
         const QString path = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()) + ".pdf");
         QVERIFY(WriteSheetPdf(path, image, header,
-                              SheetPageLayout(QPageSize(QPageSize::PageSizeId(paper)))) ==
-                SaveResult::Ok);
+                              SheetPageLayout(QPageSize(QPageSize::PageSizeId(paper)))));
 
         const PdfFacts pdf = ReadPdf(path);
         QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
@@ -98,8 +97,10 @@ private slots:
         QVERIFY(QDir().mkpath(folder));
         const SheetHeader header{QStringLiteral("default.cnt"), QDateTime::currentDateTime(),
                                  PasswordOnSheet::Hidden};
-        QVERIFY(WriteSheetPdf(folder, sheetImage(), header,
-                              SheetPageLayout(QPageSize(QPageSize::A4))) == SaveResult::Failed);
+        const Result<> refused =
+            WriteSheetPdf(folder, sheetImage(), header, SheetPageLayout(QPageSize(QPageSize::A4)));
+        QVERIFY(!refused);
+        QCOMPARE(refused.error().reason(), QStringLiteral("it is a folder"));
         QVERIFY(QFileInfo(folder).isDir());
     }
 

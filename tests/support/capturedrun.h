@@ -1,6 +1,7 @@
 #pragma once
 
-// Runs a command of gsmprog-cli in-process and keeps what it printed.
+// Runs a command of gsmprog-cli in-process and keeps what it printed, its error included, as
+// the dispatcher would print it.
 
 #include "command.h"
 
@@ -21,7 +22,7 @@ template <typename F> Run capture(F &&command)
         QTextStream out(&r.out);
         QTextStream err(&r.err);
         gsm::cli::Streams io{out, err};
-        r.code = command(io);
+        r.code = gsm::cli::Finish(command(io), io);
     }
     return r;
 }

@@ -16,11 +16,11 @@ inline QList<QHash<QString, QString>> recordOf(const QString &path)
 {
     using namespace gsm::cli;
     QList<QHash<QString, QString>> lines;
-    QList<CsvRecord> records;
-    QString error;
-    if (!ParseCsv(QString::fromUtf8(gsm::test::ReadFileBytes(path)), records, error) ||
-        records.isEmpty() || records.first().fields != RecordColumns())
+    const gsm::Result<QList<CsvRecord>> parsed =
+        ParseCsv(QString::fromUtf8(gsm::test::ReadFileBytes(path)));
+    if (!parsed || parsed->isEmpty() || parsed->first().fields != RecordColumns())
         return lines;
+    const QList<CsvRecord> &records = *parsed;
     for (const CsvRecord &r : records.mid(1)) {
         QHash<QString, QString> line;
         for (int c = 0; c < r.fields.size(); ++c)

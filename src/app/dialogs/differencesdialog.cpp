@@ -151,7 +151,7 @@ void DifferencesDialog::copyTable()
         DifferenceTable(header(), m_rows, TableFormat::TabSeparated));
 }
 
-SaveResult DifferencesDialog::saveTable(const QString &path) const
+Result<> DifferencesDialog::saveTable(const QString &path) const
 {
     const QByteArray csv = kUtf8Mark + DifferenceTable(header(), m_rows, TableFormat::Csv).toUtf8();
     return files::SaveWhole(path, SaveMode::Explicit, [&csv] { return csv; });
@@ -169,7 +169,7 @@ void DifferencesDialog::saveTableAs()
         return;
     const QString path = dialog.selectedFiles().constFirst();
     m_lastSaved = path;
-    if (saveTable(path) != SaveResult::Ok)
+    if (!saveTable(path))
         ShowMessageBox(this, QMessageBox::Warning, kSaveTitle,
                        QStringLiteral("It is impossible to save a file."));
 }

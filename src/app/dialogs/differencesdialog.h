@@ -36,7 +36,7 @@ public:
 
     // Writes the table as CSV (UTF-8 with a byte order mark, which spreadsheets need to read
     // the 8-bit names right).
-    SaveResult saveTable(const QString &path) const;
+    Result<> saveTable(const QString &path) const;
 
 signals:
     // The user asked to see a parameter in the editor (double-click or Enter on its row).

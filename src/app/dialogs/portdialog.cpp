@@ -207,8 +207,8 @@ void PortDialog::acceptChoice()
     m_port.setPortName(dialogPortName(chosen));
     if (m_bindings == m_savedBindings) {
         // No binding changed: the file is read as everywhere, and not written.
-        if (!m_port.open()) {
-            ShowErrorBox(this, m_port.errorString()); // the dialog stays for another choice
+        if (const Result<> open = m_port.open(); !open) {
+            ShowErrorBox(this, open.error().reason()); // the dialog stays for another choice
             return;
         }
         accept();
@@ -222,8 +222,9 @@ void PortDialog::acceptChoice()
         for (int n = 1; n <= kComNames; ++n)
             if (m_bindings.device(n) != m_savedBindings.device(n))
                 bindings.bind(n, m_bindings.device(n));
-        opened = m_port.open(bindings);
-        return opened ? Result<void>() : Error(m_port.errorString());
+        Result<> open = m_port.open(bindings);
+        opened = open.ok();
+        return open;
     });
     if (!saved) {
         // The dialog stays, so that another port can be chosen. Nothing half done: a port

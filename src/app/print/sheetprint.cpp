@@ -67,8 +67,7 @@ void PrintConfigurationSheet(QWidget *parent, SheetDestination destination,
                                                           : PasswordOnSheet::Hidden};
     // A PDF, whichever dialog chose it, is written whole or not at all.
     if (printer.outputFormat() == QPrinter::PdfFormat) {
-        if (WriteSheetPdf(printer.outputFileName(), image, header, printer.pageLayout()) !=
-            SaveResult::Ok)
+        if (!WriteSheetPdf(printer.outputFileName(), image, header, printer.pageLayout()))
             ShowMessageBox(parent, QMessageBox::Warning, dialog.windowTitle(),
                            QStringLiteral("It is impossible to save a file."));
         return;
