@@ -95,11 +95,17 @@ std::vector<EditorMember> buildMembers()
     for (int p = 0; p < kPhones; ++p) {
         const std::string n = std::to_string(p + 1);
         v.push_back(text("MaskEditPhone" + n, main, "Phone " + n, 16, {},
-                         [p](EditorState &s) -> std::string & { return s.alarmPhones[p]; }));
-        v.push_back(count("ComboBoxNDial" + n, main, "Phone " + n + " Dial",
-                          [p](EditorState &s) -> int & { return s.dialCounts[p]; }));
-        v.push_back(count("ComboBoxNSMS" + n, main, "Phone " + n + " SMS",
-                          [p](EditorState &s) -> int & { return s.smsCounts[p]; }));
+                         [p](EditorState &s) -> std::string & {
+                             return s.alarmPhones[static_cast<std::size_t>(p)];
+                         }));
+        v.push_back(
+            count("ComboBoxNDial" + n, main, "Phone " + n + " Dial", [p](EditorState &s) -> int & {
+                return s.dialCounts[static_cast<std::size_t>(p)];
+            }));
+        v.push_back(
+            count("ComboBoxNSMS" + n, main, "Phone " + n + " SMS", [p](EditorState &s) -> int & {
+                return s.smsCounts[static_cast<std::size_t>(p)];
+            }));
     }
     v.push_back(position("UpDownTConnect", main, "Continuance of connection of dial, Sec", 0, 255,
                          1, [](EditorState &s) -> int & { return s.connectTime; }));
@@ -112,7 +118,9 @@ std::vector<EditorMember> buildMembers()
     for (int t = 0; t < kTestTimes; ++t)
         v.push_back(time("MaskEditTestTime" + std::to_string(t + 1), sms,
                          "Point of time of getting a test message " + std::to_string(t + 1),
-                         [t](EditorState &s) -> std::string & { return s.testTimes[t]; }));
+                         [t](EditorState &s) -> std::string & {
+                             return s.testTimes[static_cast<std::size_t>(t)];
+                         }));
 
     const std::string arm = SectionName(Section::ArmInput);
     v.push_back(choice<ArmLevel>("RadioGroupActLevBut", arm, "Active level of input",
@@ -152,7 +160,9 @@ std::vector<EditorMember> buildMembers()
     for (int i = 0; i < kInputs; ++i) {
         const std::string n = std::to_string(i + 1);
         const std::string sec = SectionName(InputSection(i));
-        auto in = [i](EditorState &s) -> InputState & { return s.inputs[i]; };
+        auto in = [i](EditorState &s) -> InputState & {
+            return s.inputs[static_cast<std::size_t>(i)];
+        };
         v.push_back(checked("CheckBoxSens" + n, sec, "Enable",
                             [in](EditorState &s) -> bool & { return in(s).enabled; }));
         v.push_back(text("ComboBoxSensorName" + n, sec, "Input name", 8,
@@ -210,7 +220,9 @@ std::vector<EditorMember> buildMembers()
         const std::string n = std::to_string(i + 1);
         const std::string suffix = i == 0 ? "" : "2"; // relay 1's commutation controls have none
         const std::string sec = SectionName(RelaySection(i));
-        auto r = [i](EditorState &s) -> RelayState & { return s.relays[i]; };
+        auto r = [i](EditorState &s) -> RelayState & {
+            return s.relays[static_cast<std::size_t>(i)];
+        };
         v.push_back(checked("CheckBoxRele" + n, sec, "Enable",
                             [r](EditorState &s) -> bool & { return r(s).enabled; }));
         v.push_back(text("ComboBoxReleName" + n, sec, "Relay name", 8,

@@ -318,8 +318,8 @@ bool WriteParameter(const Parameter &p, const ParameterValue &v, EditorState &st
         if (v.kind != Kind::Text || static_cast<int>(v.text.size()) != kSpareDigits ||
             !std::all_of(v.text.begin(), v.text.end(), [](char c) { return hexDigit(c) >= 0; }))
             return false;
-        for (int i = 0; i < layout::kSpareCount; ++i)
-            image[static_cast<std::size_t>(layout::kSpareFirst + i)] = static_cast<std::uint8_t>(
+        for (std::size_t i = 0; i < std::size_t(layout::kSpareCount); ++i)
+            image[std::size_t(layout::kSpareFirst) + i] = static_cast<std::uint8_t>(
                 hexDigit(v.text[2 * i]) << 4 | hexDigit(v.text[2 * i + 1]));
         return true;
     }

@@ -14,6 +14,12 @@ const char *const kReactionTexts[3] = {"no reaction", "switch on", "switch off"}
 
 namespace {
 
+// The index of the phone, time, input or relay numbered from 1 as the layout numbers them.
+constexpr std::size_t zeroBased(int number)
+{
+    return static_cast<std::size_t>(number - 1);
+}
+
 constexpr char kTimeNotSetText[] = "--:--";
 
 int charValue(char c)
@@ -51,11 +57,12 @@ void storePhone(std::uint8_t *field, const std::string &text)
         if (i == 0 && sign)
             b = 0xA0;
         else if (2 * i < n)
-            b = static_cast<std::uint8_t>(charValue(t[2 * i]) << 4);
+            b = static_cast<std::uint8_t>(charValue(t[std::size_t(2 * i)]) << 4);
         else
             b = 0xF0;
         b = static_cast<std::uint8_t>(
-            b | ((2 * i + 1 < n) ? static_cast<std::uint8_t>(charValue(t[2 * i + 1])) : 0x0F));
+            b | ((2 * i + 1 < n) ? static_cast<std::uint8_t>(charValue(t[std::size_t(2 * i + 1)]))
+                                 : 0x0F));
         field[i] = b;
     }
 }
@@ -190,16 +197,16 @@ void EditorToImage(const EditorState &s, ImageBuffer &image)
 
     storeNameText(img + kPassword, s.password);
     for (int p = 1; p <= kPhones; ++p)
-        storePhone(img + phone(p), s.alarmPhones[p - 1]);
+        storePhone(img + phone(p), s.alarmPhones[zeroBased(p)]);
     for (int p = 1; p <= kPhones; ++p)
-        writeField(img, nDial(p), static_cast<unsigned>(s.dialCounts[p - 1]));
+        writeField(img, nDial(p), static_cast<unsigned>(s.dialCounts[zeroBased(p)]));
     for (int p = 1; p <= kPhones; ++p)
-        writeField(img, nSms(p), static_cast<unsigned>(s.smsCounts[p - 1]));
+        writeField(img, nSms(p), static_cast<unsigned>(s.smsCounts[zeroBased(p)]));
     writeField(img, kTConnect, static_cast<unsigned>(s.connectTime));
     setBit(img, kControlOnlyList, s.controlOnlyList);
     setBit(img, kAck, s.acknowledge);
     for (int t = 1; t <= kTestTimes; ++t)
-        ParseTime(s.testTimes[t - 1], img[testTimeHours(t)], img[testTimeHours(t) + 1]);
+        ParseTime(s.testTimes[zeroBased(t)], img[testTimeHours(t)], img[testTimeHours(t) + 1]);
 
     setBit(img, kActLevBut, s.armLevel != ArmLevel::Low);
     writeField(img, kArmMode, static_cast<unsigned>(s.armMode));
@@ -214,14 +221,14 @@ void EditorToImage(const EditorState &s, ImageBuffer &image)
     setBit(img, kSmsPdInt, s.smsOnInternalPowerDown);
     setBit(img, kDialPdInt, s.dialOnInternalPowerDown);
 
-    static constexpr int kLevelCode[] = {kLevelLow, kLevelFree, kLevelHigh, kLevelLowOrHigh};
+    static constexpr unsigned kLevelCode[] = {kLevelLow, kLevelFree, kLevelHigh, kLevelLowOrHigh};
     for (int n = 1; n <= kInputs; ++n) {
-        const InputState &in = s.inputs[n - 1];
+        const InputState &in = s.inputs[zeroBased(n)];
         setBit(img, sens(n), in.enabled);
         storeNameText(img + sensorName(n), in.name);
         storeNameText(img + assName(n), in.activeName);
         storeNameText(img + pssName(n), in.passiveName);
-        writeField(img, actLev(n), kLevelCode[static_cast<int>(in.activeLevel)]);
+        writeField(img, actLev(n), kLevelCode[static_cast<std::size_t>(in.activeLevel)]);
         writeField(img, averageTime(n), averagingCode(in.averageTime));
         const auto delay = static_cast<unsigned>(in.alarmDelay);
         writeField(img, delayAlarmLow(n), delay & 0x0F);
@@ -238,7 +245,7 @@ void EditorToImage(const EditorState &s, ImageBuffer &image)
     }
 
     for (int m = 1; m <= kRelays; ++m) {
-        const RelayState &r = s.relays[m - 1];
+        const RelayState &r = s.relays[zeroBased(m)];
         setBit(img, rele(m), r.enabled);
         storeNameText(img + releName(m), r.name);
         writeField(img, pulseTime(m),
@@ -262,18 +269,18 @@ EditorState ImageToEditor(const ImageBuffer &image)
 
     s.password = CopyImageText(img + kPassword, kNameLength);
     for (int p = 1; p <= kPhones; ++p)
-        s.alarmPhones[p - 1] = PhoneText(img + phone(p));
+        s.alarmPhones[zeroBased(p)] = PhoneText(img + phone(p));
     for (int p = 1; p <= kPhones; ++p)
-        s.dialCounts[p - 1] = static_cast<int>(readField(img, nDial(p)));
+        s.dialCounts[zeroBased(p)] = static_cast<int>(readField(img, nDial(p)));
     for (int p = 1; p <= kPhones; ++p)
-        s.smsCounts[p - 1] = static_cast<int>(readField(img, nSms(p)));
+        s.smsCounts[zeroBased(p)] = static_cast<int>(readField(img, nSms(p)));
     s.connectTime = static_cast<int>(readField(img, kTConnect));
     s.controlOnlyList = bit(img, kControlOnlyList);
     s.acknowledge = bit(img, kAck);
 
     for (int t = 1; t <= kTestTimes; ++t) {
         const std::string text = FormatTestTime(img[testTimeHours(t)], img[testTimeHours(t) + 1]);
-        s.testTimes[t - 1] = text == kTimeNotSetText ? std::string() : text;
+        s.testTimes[zeroBased(t)] = text == kTimeNotSetText ? std::string() : text;
     }
 
     s.armLevel = bit(img, kActLevBut) ? ArmLevel::High : ArmLevel::Low;
@@ -301,7 +308,7 @@ EditorState ImageToEditor(const ImageBuffer &image)
     static constexpr InputLevel kLevelChoice[] = {InputLevel::LowOrHigh, InputLevel::Low,
                                                   InputLevel::Free, InputLevel::High};
     for (int n = 1; n <= kInputs; ++n) {
-        InputState &in = s.inputs[n - 1];
+        InputState &in = s.inputs[zeroBased(n)];
         in.enabled = bit(img, sens(n));
         in.name = CopyImageText(img + sensorName(n), kNameLength);
         in.activeName = CopyImageText(img + assName(n), kNameLength);
@@ -323,7 +330,7 @@ EditorState ImageToEditor(const ImageBuffer &image)
     }
 
     for (int m = 1; m <= kRelays; ++m) {
-        RelayState &r = s.relays[m - 1];
+        RelayState &r = s.relays[zeroBased(m)];
         r.enabled = bit(img, rele(m));
         r.name = CopyImageText(img + releName(m), kNameLength);
         const int pulse = static_cast<int>(readField(img, pulseTime(m)));

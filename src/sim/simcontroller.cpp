@@ -134,7 +134,8 @@ std::string Controller::answer(const std::string &line)
         if (block == m_options.blockStatusAt)
             status = kStatusFailed;
         else
-            std::memcpy(m_image.data() + address, message + kBlockHeader, length);
+            std::memcpy(m_image.data() + address, message + kBlockHeader,
+                        static_cast<std::size_t>(length));
         if (address + length == static_cast<int>(kImageSize) && status == 0)
             m_imageComplete = true;
         std::vector<std::uint8_t> reply = {kCmdBlockWrite, message[1], message[2], status, 0};

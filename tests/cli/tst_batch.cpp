@@ -43,7 +43,8 @@ Run runBatch(const BatchRequest &request, const BatchConsole &console = {})
 Run runBatchTyping(const BatchRequest &request, const QByteArray &typed)
 {
     int input[2];
-    if (::pipe(input) != 0 || ::write(input[1], typed.constData(), typed.size()) != typed.size())
+    if (::pipe(input) != 0 ||
+        ::write(input[1], typed.constData(), std::size_t(typed.size())) != typed.size())
         qFatal("cannot prepare standard input");
     ::close(input[1]);
     BatchConsole console;

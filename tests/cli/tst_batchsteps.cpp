@@ -50,7 +50,11 @@ private:
 } // namespace
 
 // gsm::RunTransfer(TransferKind, SerialLink *, const ImageBuffer &, TransferSink &), by its
-// linker name: the real one, and the one the batch calls in this program.
+// linker name: the real one, and the one the batch calls in this program. C linkage only keeps
+// the names as written; the calls stay C++ calls.
+#if defined(__clang__)
+#pragma clang diagnostic ignored "-Wreturn-type-c-linkage"
+#endif
 extern "C" TransferOutcome
 __real__ZN3gsm11RunTransferENS_12TransferKindEPNS_10SerialLinkERKNS_11ImageBufferERNS_12TransferSinkE(
     TransferKind kind, SerialLink *port, const ImageBuffer &image, TransferSink &sink);

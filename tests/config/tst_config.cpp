@@ -114,7 +114,7 @@ void TestConfig::fieldWriterKeepsNeighbours()
     QCOMPARE(int(b[164]), 0xFF);             // bits 0-1 = 3, recovery untouched
     L::writeField(b.data(), L::nDial(2), 5); // too wide: keeps its low bits
     QCOMPARE(int(b[144]), 0xF7);
-    for (int i = 180; i < 256; ++i)
+    for (std::size_t i = 180; i < 256; ++i)
         QCOMPARE(int(b[i]), 0xFF);
 }
 
@@ -165,7 +165,7 @@ void TestConfig::standardImageDecodes()
     QCOMPARE(s.armDelay, 30);
     QVERIFY(s.smsOnExternalPowerDown && s.smsOnExternalPowerUp && s.dialOnExternalPowerDown &&
             s.smsOnInternalPowerDown && s.dialOnInternalPowerDown);
-    for (int n = 0; n < kInputs; ++n) {
+    for (std::size_t n = 0; n < std::size_t(kInputs); ++n) {
         const InputState &in = s.inputs[n];
         QVERIFY(!in.enabled);
         QCOMPARE(in.name, "SENSOR" + std::to_string(n + 1));
@@ -372,7 +372,7 @@ void TestConfig::encoderKeepsSpareAndClearsFlags()
         QCOMPARE(bytes(b, 180, 77), bytes(before, 180, 77));
         QCOMPARE(int(b[169]), 0);
         for (const auto &r : L::kReserved)
-            QCOMPARE(int(b[r.offset] & r.mask), 0);
+            QCOMPARE(int(b[std::size_t(r.offset)] & r.mask), 0);
         QCOMPARE(int(b[152] & 0x11), 0x11);
     }
 }

@@ -24,7 +24,7 @@ namespace {
 ImageBuffer countingImage()
 {
     ImageBuffer b;
-    for (int i = 0; i < int(kImageSize); ++i)
+    for (std::size_t i = 0; i < kImageSize; ++i)
         b[i] = static_cast<std::uint8_t>(i);
     b[layout::kStateFlagsByte] = 0x00;
     return b;
