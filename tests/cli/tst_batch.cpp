@@ -273,6 +273,28 @@ private slots:
             << QStringList{"A", ""} << QStringList{} << QString() << 2 << "--port '' names no port";
         QTest::newRow("one port twice") << QStringList{"A", "B", "A"} << QStringList{} << QString()
                                         << 1 << "--port A names the port of --port A again";
+        // Texts from outside are refused with control characters in them, and shown escaped.
+        QTest::newRow("a tab in a units table's password")
+            << QStringList{} << QStringList{} << "port,Password\nA,AB\tC\n"
+            << 1
+            << "units.csv row 2, column Password (\"AB\\x09C\"): Key \"Password\" takes a text "
+               "of at most 8 8-bit characters (Latin-1), blanks are dropped: a text cannot hold "
+               "control characters (\\x09)";
+        QTest::newRow("a line break in a name by --set")
+            << QStringList{"A"} << QStringList{"ReleName1=UP\nOK"} << QString() << 1
+            << "--set ReleName1 (\"UP\\x0AOK\"): Key \"ReleName1\" takes";
+        QTest::newRow("a key with an escape sequence by --set")
+            << QStringList{"A"} << QStringList{"Pho\x1b[2Jne1=1"} << QString() << 1
+            << "--set Pho\\x1B[2Jne1 (\"1\"): Unknown key \"Pho\\x1B[2Jne1\"";
+        QTest::newRow("a column name with an escape sequence")
+            << QStringList{} << QStringList{} << "port,Ph\x1b[31mone\nA,1\n"
+            << 1 << "units.csv column 2: Unknown key \"Ph\\x1B[31mone\"";
+        QTest::newRow("blank lines before the header, then a bad value")
+            << QStringList{} << QStringList{} << "\n,\n\nport,NDial1\nA,9\n"
+            << 1 << "units.csv row 5, column NDial1 (\"9\"): Key \"NDial1\" takes";
+        QTest::newRow("a port name with an escape sequence, twice")
+            << QStringList{"A\x1b]0;x\x07", "A\x1b]0;x\x07"} << QStringList{} << QString() << 1
+            << "--port A\\x1B]0;x\\x07 names the port of --port A\\x1B]0;x\\x07 again";
     }
     void badInputWritesNothing()
     {
@@ -427,8 +449,9 @@ private slots:
                  qPrintable(r.out));
         QVERIFY2(r.out.contains("2 of 3 programmed; not run: " + a.path() + " (row 4)\n"),
                  qPrintable(r.out));
-        QVERIFY(r.out.contains("Stopped: " + record + ": the record cannot be written (No space "
-                                                      "left on device); not in the record: "));
+        QVERIFY(r.out.contains("Stopped: " + record +
+                               ": the record cannot be written (No space "
+                               "left on device); not in the record: "));
         QCOMPARE(parameterIn(a.simulator.image(), "Phone1"), QStringLiteral("111"));
         QCOMPARE(parameterIn(b.simulator.image(), "Phone1"), QStringLiteral("222"));
         QCOMPARE(ReadFileBytes(record), before); // whole lines only
@@ -467,21 +490,31 @@ private slots:
         QTest::addColumn<QString>("file");   // "fifo", "big" or a path; "SITE" and "UNITS"
         QTest::addColumn<QString>("message");
         QTest::newRow("units from a FIFO without a writer")
-            << "--units" << "fifo" << "fifo: cannot be read (it is not a regular file)";
+            << "--units"
+            << "fifo"
+            << "fifo: cannot be read (it is not a regular file)";
         QTest::newRow("units from a device")
-            << "--units" << "/dev/zero" << "/dev/zero: cannot be read (it is not a regular file)";
-        QTest::newRow("units over 16 MiB")
-            << "--units" << "big" << "big: cannot be read (larger than 16 MiB";
+            << "--units"
+            << "/dev/zero"
+            << "/dev/zero: cannot be read (it is not a regular file)";
+        QTest::newRow("units over 16 MiB") << "--units"
+                                           << "big"
+                                           << "big: cannot be read (larger than 16 MiB";
         QTest::newRow("record into a FIFO without a reader")
-            << "--record" << "fifo" << "fifo: the record cannot be written (it is not a regular";
+            << "--record"
+            << "fifo"
+            << "fifo: the record cannot be written (it is not a regular";
         QTest::newRow("record into a device")
-            << "--record" << "/dev/null"
+            << "--record"
+            << "/dev/null"
             << "/dev/null: the record cannot be written (it is not a regular file)";
         QTest::newRow("record into the configuration file")
-            << "--record" << "SITE"
+            << "--record"
+            << "SITE"
             << "site.cnt: the record cannot be written (it is the configuration file)";
         QTest::newRow("record into the units table")
-            << "--record" << "UNITS"
+            << "--record"
+            << "UNITS"
             << "units.csv: the record cannot be written (it is the units table)";
     }
     void outsideFilesRefused()
