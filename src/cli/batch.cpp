@@ -25,6 +25,11 @@ int RunBatch(const BatchRequest &request, const BatchConsole &console, Streams &
     const int code = MakeBatchPlan(request, plan, io);
     if (code != kExitSuccess)
         return code;
+    if (plan.recording)
+        if (const Result<> begun = plan.record.begin(); !begun) {
+            io.err << begun.error().reason() << "\nNothing was written.\n";
+            return kExitFailed;
+        }
     return RunBatchPlan(request, plan, console, io);
 }
 

@@ -23,11 +23,12 @@ struct BatchRequest
     // Read: the file to write with one port, the folder for PORTNAME.cnt with several.
     QString target;
     ImageBuffer image;
-    QStringList ports;    // --port, in order
-    QStringList settings; // --set KEY=VALUE, in order
-    QString unitsFile;    // --units
-    QString recordFile;   // --record
-    QString traceFile;    // --trace; with several ports one file per port beside it
+    QStringList ports;           // --port, in order
+    QStringList settings;        // --set KEY=VALUE, in order
+    QString unitsFile;           // --units
+    QString recordFile;          // --record
+    bool recordPassword = false; // --record-password: the record shows it, not ********
+    QString traceFile;           // --trace; with several ports one file per port beside it
 };
 
 // Where the batch meets the user.

@@ -101,7 +101,8 @@ int MakeBatchPlan(const BatchRequest &request, BatchPlan &plan, Streams &io)
         } else if (row.row == 0) {
             // Named twice on the command line it would be the same unit twice at once.
             errors << QStringLiteral("--port %1 names the port of --port %2 again")
-                          .arg(row.port, plan.lanes[std::size_t(*found)].port);
+                          .arg(Printable(row.port),
+                               Printable(plan.lanes[std::size_t(*found)].port));
             continue;
         } else {
             unit.lane = *found;
@@ -147,12 +148,18 @@ int MakeBatchPlan(const BatchRequest &request, BatchPlan &plan, Streams &io)
             if (portOfFile.contains(unit.file))
                 return refuse(QStringLiteral("%1 and %2 would both be read into %3; name one of "
                                              "them by another path")
-                                  .arg(portOfFile.value(unit.file), unit.port, unit.file));
+                                  .arg(Printable(portOfFile.value(unit.file)), Printable(unit.port),
+                                       Printable(unit.file)));
             portOfFile.insert(unit.file, unit.port);
         }
     }
     if (!request.recordFile.isEmpty()) {
-        if (const Result<> opened = plan.record.open(request.recordFile); !opened)
+        QList<BatchFile> others{{request.unitsFile, QStringLiteral("the units table")}};
+        for (const Unit &unit : plan.units)
+            others << BatchFile{read ? unit.file : request.target,
+                                read ? QStringLiteral("a file read into")
+                                     : QStringLiteral("the configuration file")};
+        if (const Result<> opened = plan.record.open(request.recordFile, others); !opened)
             return refuse(opened.error().reason());
         plan.recording = true;
         QStringList devices;

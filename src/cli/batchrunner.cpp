@@ -344,6 +344,12 @@ void Batch::recordUnit(int index, UnitOutcome &outcome)
     entry.file = QFileInfo(m_request.kind == TransferKind::Read ? unit.file : m_request.target)
                      .absoluteFilePath();
     entry.values = unit.values;
+    // The record is kept and passed around long after the batch; the password stays with the
+    // configuration unless it is asked for.
+    if (!m_request.recordPassword)
+        for (QString &value : entry.values)
+            if (value.startsWith(QLatin1String("Password=")))
+                value = QStringLiteral("Password=") + kHiddenPassword;
     if (m_recordFailed)
         return;
     std::lock_guard<std::mutex> lock(m_recordMutex); // one failure is reported once
@@ -381,17 +387,16 @@ void Batch::runLane(int laneIndex)
                 break;
             }
         }
-        if (stopping()) {
-            if (m_recordFailed)
-                notRun = QStringLiteral("not run: the record cannot be written");
+        if (stopping())
             break;
-        }
         m_queue.post({BatchEvent::Started, laneIndex, index, {}, 0});
         UnitOutcome &outcome = m_outcomes[std::size_t(index)];
         runUnit(index, outcome);
         recordUnit(index, outcome);
         m_queue.post({BatchEvent::Finished, laneIndex, index, {}, int(outcome.result)});
     }
+    if (m_recordFailed)
+        notRun = QStringLiteral("not run: the record cannot be written");
     for (; k < count; ++k) {
         const int index = lane.units.at(k);
         UnitOutcome &outcome = m_outcomes[std::size_t(index)];
@@ -440,18 +445,19 @@ void Batch::handle(const BatchEvent &event, BatchDisplay &display)
     case BatchEvent::Finished: {
         const UnitOutcome &o = m_outcomes[std::size_t(event.unit)];
         const Unit &unit = m_plan.units.at(event.unit);
-        display.unitFinished(event.lane, unit.row, unit.label() + ": " + o.message(), o.message());
+        display.unitFinished(event.lane, unit.row, Printable(unit.label() + ": " + o.message()),
+                             Printable(o.message()));
         break;
     }
     case BatchEvent::RecordFailed:
-        m_stopCause = event.text;
-        display.message(event.text);
+        m_stopCause = Printable(event.text);
+        display.message(m_stopCause);
         break;
     case BatchEvent::LaneEnd:
         --m_lanesRunning;
         break;
     default:
-        display.apply(event);
+        display.apply({event.kind, event.lane, event.unit, Printable(event.text), event.number});
         break;
     }
 }
@@ -493,7 +499,7 @@ void Batch::mainLoop(BatchDisplay &display, SignalWatch &stopSignals)
         }
         QStringList asked;
         for (const Waiting &w : m_waiting)
-            asked << w.label;
+            asked << Printable(w.label);
         display.setPrompt(
             asked.isEmpty()
                 ? QString()
@@ -517,7 +523,7 @@ int Batch::run()
 
     QList<BatchDisplay::LaneInfo> lanes;
     for (const Lane &lane : m_plan.lanes) {
-        BatchDisplay::LaneInfo info{lane.port, {}};
+        BatchDisplay::LaneInfo info{Printable(lane.port), {}};
         for (const int index : lane.units)
             info.rows << m_plan.units.at(index).row;
         lanes << info;
@@ -561,8 +567,8 @@ int Batch::run()
     QList<UnitReport> reports;
     for (int i = 0; i < m_plan.units.size(); ++i) {
         const UnitOutcome &o = m_outcomes[std::size_t(i)];
-        reports << UnitReport{m_plan.units.at(i).label(), o.result, o.reason, o.halfWritten,
-                              o.unchecked};
+        reports << UnitReport{Printable(m_plan.units.at(i).label()), o.result, Printable(o.reason),
+                              o.halfWritten, o.unchecked};
         if (m_request.kind == TransferKind::Compare && o.result == UnitReport::Result::Failed &&
             o.transfer.imageReceived())
             m_io.out << ComparisonListing(
@@ -576,7 +582,7 @@ int Batch::run()
         QStringList missing;
         for (int i = 0; i < m_plan.units.size(); ++i)
             if (!m_outcomes[std::size_t(i)].recorded)
-                missing << m_plan.units.at(i).label();
+                missing << Printable(m_plan.units.at(i).label());
         m_io.out << "Stopped: " << m_stopCause << "; not in the record: " << missing.join(", ")
                  << '\n';
     }

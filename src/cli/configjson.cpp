@@ -50,7 +50,7 @@ bool toValue(const QJsonValue &json, ParameterValue &value)
     }
     case QJsonValue::String: {
         const QString text = json.toString();
-        if (!FitsImageText(text))
+        if (!TextProblem(text).isEmpty())
             return false;
         value = ParameterValue::string(ToImageText(text));
         return true;
@@ -69,12 +69,7 @@ QString refusedValue(const QJsonValue &json)
     QString shown = QStringLiteral(", not ") + Brief(QString::fromUtf8(text));
     if (!json.isString())
         return shown;
-    const QString value = json.toString();
-    if (!FitsImageText(value))
-        shown += QStringLiteral(": the controller's texts hold only Latin-1 characters");
-    else if (value.contains(QChar(0)))
-        shown += QStringLiteral(": a text cannot hold the zero character");
-    return shown;
+    return shown + TextProblem(json.toString());
 }
 
 } // namespace
@@ -148,6 +143,20 @@ bool ImportJson(const QByteArray &json, ImageBuffer &image, QStringList &errors)
     return true;
 }
 
+QString TextProblem(const QString &text)
+{
+    if (!FitsImageText(text))
+        return QStringLiteral(": the controller's texts hold only Latin-1 characters");
+    if (text.contains(QChar(0)))
+        return QStringLiteral(": a text cannot hold the zero character");
+    // The characters Printable() shows as \xNN.
+    for (const QChar c : text)
+        if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F))
+            return QStringLiteral(": a text cannot hold control characters (%1)")
+                .arg(Printable(QString(c)));
+    return {};
+}
+
 QString UnknownKeyMessage(const QString &key)
 {
     QString text = QStringLiteral("Unknown key \"%1\": the keys are the field names that "
@@ -171,7 +180,7 @@ QString SetParameter(const QString &key,
     const std::optional<ParameterValue> value = convert(*p);
     if (!value || !WriteParameter(*p, *value, state, image))
         return QStringLiteral("Key \"%1\" takes %2%3")
-            .arg(key, FromImageText(DescribeDomain(*p)), given);
+            .arg(Brief(key), FromImageText(DescribeDomain(*p)), given);
     return {};
 }
 

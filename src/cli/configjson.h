@@ -30,6 +30,11 @@ QByteArray ExportJson(const ImageBuffer &image);
 // the image is then unchanged.
 bool ImportJson(const QByteArray &json, ImageBuffer &image, QStringList &errors);
 
+// Why a text from outside (an import, --set, a units table) cannot be a parameter's value,
+// ": a text cannot hold ...", or nothing. The controller's texts are Latin-1 and hold no
+// control characters: one would end or move the line wherever the text is shown.
+QString TextProblem(const QString &text);
+
 // The message for a key that names no parameter; it names the key meant when only the case
 // differs.
 QString UnknownKeyMessage(const QString &key);

@@ -107,6 +107,10 @@ const QCommandLineOption kRecordOption("record",
                                        "firmware, operation, result, image checksum.",
                                        "FILE");
 
+const QCommandLineOption kRecordPasswordOption("record-password",
+                                               "The record's values show the password a unit "
+                                               "was given; without this, ********.");
+
 void addLinkOptions(QCommandLineParser &parser)
 {
     parser.addOption(kPortOption);
@@ -114,6 +118,7 @@ void addLinkOptions(QCommandLineParser &parser)
     parser.addOption(kSetOption);
     parser.addOption(kUnitsOption);
     parser.addOption(kRecordOption);
+    parser.addOption(kRecordPasswordOption);
 }
 
 // Several ports, values of its own for a unit, or a record: the batch runs it.
@@ -182,6 +187,7 @@ Result<int> batchCommand(const QCommandLineParser &parser, TransferKind kind, St
     request.settings = parser.values(kSetOption);
     request.unitsFile = parser.value(kUnitsOption);
     request.recordFile = parser.value(kRecordOption);
+    request.recordPassword = parser.isSet(kRecordPasswordOption);
     request.traceFile = parser.value(kTraceOption);
     return RunBatch(request, ProcessConsole(), io);
 }

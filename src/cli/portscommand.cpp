@@ -3,6 +3,7 @@
 // edits, so a script sets up exactly what a user would.
 
 #include "command.h"
+#include "configtext.h"
 #include "portbindings.h"
 #include "serialdevices.h"
 #include "terminalkind.h"
@@ -34,16 +35,17 @@ QString routeLine(int number, const PortBindings &bindings, const SystemDevices 
     if (route.source == PortSource::Environment) {
         QString note = QStringLiteral("from %1").arg(PortVariable(number));
         if (!bindings.device(number).isEmpty())
-            note += QStringLiteral(", over the binding to %1").arg(bindings.device(number));
+            note +=
+                QStringLiteral(", over the binding to %1").arg(Printable(bindings.device(number)));
         notes << note;
     } else if (route.source == PortSource::Binding) {
         notes << QStringLiteral("bound");
     }
     if (const QString note = DeviceNote(system.find(route.device), route.device); !note.isEmpty())
         notes << note;
-    QString line = QStringLiteral("  %1 -> %2").arg(ComName(number), route.device);
+    QString line = QStringLiteral("  %1 -> %2").arg(ComName(number), Printable(route.device));
     if (!notes.isEmpty())
-        line += QStringLiteral("  (%1)").arg(notes.join(QStringLiteral("; ")));
+        line += QStringLiteral("  (%1)").arg(Printable(notes.join(QStringLiteral("; "))));
     return line;
 }
 
@@ -54,7 +56,7 @@ int showPorts(Streams &io)
     QString problem;
     const PortBindings bindings = ReadPortBindings(file, &problem);
     if (!problem.isEmpty())
-        io.err << "gsmprog-cli ports: " << problem << '\n';
+        io.err << "gsmprog-cli ports: " << Printable(problem) << '\n';
 
     io.out << "Serial devices present:\n";
     const QList<SerialDevice> devices = system.list();
@@ -70,15 +72,15 @@ int showPorts(Streams &io)
         for (int n = 1; n <= kComNames; ++n)
             if (canonical(RoutePort(ComName(n), bindings).device) == canonical(d.path))
                 about << ComName(n);
-        io.out << "  " << d.path;
+        io.out << "  " << Printable(d.path);
         if (!about.isEmpty())
-            io.out << "  " << about.join(QStringLiteral("; "));
+            io.out << "  " << Printable(about.join(QStringLiteral("; ")));
         io.out << '\n';
         if (!d.stablePath.isEmpty())
-            io.out << "      " << d.stablePath << '\n';
+            io.out << "      " << Printable(d.stablePath) << '\n';
     }
 
-    io.out << "\nCOM names (bound in " << file << "; GSMPROG_COMn=DEVICE overrides):\n";
+    io.out << "\nCOM names (bound in " << Printable(file) << "; GSMPROG_COMn=DEVICE overrides):\n";
     for (int n = 1; n <= kComNames; ++n)
         io.out << routeLine(n, bindings, system) << '\n';
     return kExitSuccess;
@@ -89,7 +91,8 @@ int portNumber(const QString &name, Streams &io)
 {
     const int n = ComNumber(name);
     if (!n)
-        io.err << "gsmprog-cli ports: \"" << name << "\" is no port name; use COM1 to COM8.\n";
+        io.err << "gsmprog-cli ports: \"" << Brief(name)
+               << "\" is no port name; use COM1 to COM8.\n";
     return n;
 }
 
@@ -102,10 +105,10 @@ std::optional<PortBindings> editBindings(Streams &io,
     QString problem;
     ReadPortBindings(file, &problem);
     if (!problem.isEmpty())
-        io.err << "gsmprog-cli ports: " << problem << '\n';
+        io.err << "gsmprog-cli ports: " << Printable(problem) << '\n';
     const Result<PortBindings> before = EditPortBindings(file, change);
     if (!before) {
-        io.err << "gsmprog-cli ports: " << before.error().reason() << '\n';
+        io.err << "gsmprog-cli ports: " << Printable(before.error().reason()) << '\n';
         return std::nullopt;
     }
     return *before;
@@ -132,7 +135,7 @@ int bind(const QString &name, const QString &given, Streams &io)
     if (given.startsWith(QLatin1Char('.'))) {
         io.err << "gsmprog-cli ports: bind " << name
                << " to an absolute device path such as /dev/ttyUSB0, not to the relative path "
-               << given << ".\n";
+               << Brief(given) << ".\n";
         return kExitFailed;
     }
     // "ttyUSB0" is /dev/ttyUSB0, as for --port; ":ttyUSB0" is /dev/:ttyUSB0, never a resource.
@@ -147,14 +150,14 @@ int bind(const QString &name, const QString &given, Streams &io)
     {
     };
     if (::stat(QFile::encodeName(device).constData(), &st) != 0) {
-        io.err << "gsmprog-cli ports: there is no device " << device
+        io.err << "gsmprog-cli ports: there is no device " << Printable(device)
                << ". Plug the adapter in; gsmprog-cli ports lists the devices present.\n";
         return kExitFailed;
     }
     // /dev/null, /dev/tty or the console are character devices too, but no serial line.
     if (!S_ISCHR(st.st_mode) ||
         KindOfDevice(QFile::encodeName(device).constData()) == TerminalKind::NotSerial) {
-        io.err << "gsmprog-cli ports: " << device << " is not a serial device.\n";
+        io.err << "gsmprog-cli ports: " << Printable(device) << " is not a serial device.\n";
         return kExitFailed;
     }
     const SystemDevices system;
@@ -167,9 +170,9 @@ int bind(const QString &name, const QString &given, Streams &io)
     });
     if (!edited)
         return kExitFailed;
-    io.out << ComName(n) << " -> " << binding;
+    io.out << ComName(n) << " -> " << Printable(binding);
     if (const QString note = DeviceNote(system.find(binding), binding); !note.isEmpty())
-        io.out << "  (" << note << ')';
+        io.out << "  (" << Printable(note) << ')';
     io.out << '\n';
     noteOverride(n, io);
     return kExitSuccess;

@@ -1,14 +1,19 @@
 #include "unitrecord.h"
 
+#include "configtext.h"
 #include "csv.h"
 #include "layout.h"
 #include "serialdevices.h"
 
 #include <QCryptographicHash>
+#include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace gsm::cli {
@@ -30,51 +35,155 @@ QString RecordLine(const RecordEntry &e)
                     e.values.join(QStringLiteral("; "))});
 }
 
-Result<> UnitRecord::open(const QString &path)
+namespace {
+
+QString systemError(int error)
 {
-    m_file.setFileName(path);
-    // A pipe or a device takes every line at its end anyway, and cannot be read back.
-    const QFileInfo info(path);
-    const QIODevice::OpenMode mode = !info.exists() || info.isFile()
-                                         ? QIODevice::ReadWrite | QIODevice::Append
-                                         : QIODevice::WriteOnly;
-    if (!m_file.open(mode))
-        return Error(QStringLiteral("%1: the record cannot be written (%2)")
-                         .arg(path, m_file.errorString()));
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// The same file by its inode once it exists, by its absolute path before.
+bool sameFile(const QString &a, const QString &b)
+{
+    struct stat sa
+    {
+    };
+    struct stat sb
+    {
+    };
+    if (::stat(QFile::encodeName(a).constData(), &sa) == 0 &&
+        ::stat(QFile::encodeName(b).constData(), &sb) == 0)
+        return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+}
+
+// Holds the record's lock, which every batch appending to the file takes, while it lives.
+class FileLock
+{
+public:
+    explicit FileLock(int fd) : m_fd(fd)
+    {
+        while (::flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+    ~FileLock() { ::flock(m_fd, LOCK_UN); }
+    FileLock(const FileLock &) = delete;
+    FileLock &operator=(const FileLock &) = delete;
+
+private:
+    int m_fd;
+};
+
+} // namespace
+
+UnitRecord::~UnitRecord()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+Error UnitRecord::failure(const QString &why) const
+{
+    return Error(QStringLiteral("%1: the record cannot be written (%2)").arg(Brief(m_path), why));
+}
+
+Result<> UnitRecord::open(const QString &path, const QList<BatchFile> &others)
+{
+    m_path = path;
+    for (const BatchFile &other : others)
+        if (!other.path.isEmpty() && sameFile(path, other.path))
+            return failure(QStringLiteral("it is %1").arg(other.role));
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st
+    {
+    };
+    // Looked at before opening: opening a FIFO waits for a reader.
+    if (name.isEmpty() || (::stat(name.constData(), &st) == 0 && !S_ISREG(st.st_mode)))
+        return failure(QStringLiteral("it is not a regular file"));
+    // Without blocking all the same, in case something else took the name meanwhile.
+    m_fd = ::open(name.constData(), O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                  0666);
+    if (m_fd < 0)
+        return failure(systemError(errno));
+    if (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(m_fd);
+        m_fd = -1;
+        return failure(QStringLiteral("it is not a regular file"));
+    }
+    return {};
+}
+
+Result<> UnitRecord::begin()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_begun)
+        return {};
+    const FileLock fileLock(m_fd);
+    return beginLocked();
+}
+
+Result<> UnitRecord::beginLocked()
+{
+    // Another batch may have written the column names since this one opened the file: only the
+    // size seen under the lock tells.
+    struct stat st
+    {
+    };
+    if (::fstat(m_fd, &st) != 0)
+        return failure(systemError(errno));
+    if (st.st_size == 0) {
+        if (Result<> header = writeLocked(CsvLine(RecordColumns()).toUtf8() + '\n'); !header)
+            return header;
+    } else {
+        // A file that somebody edited may end without a line break; the next line starts
+        // afresh.
+        char last = '\n';
+        if (::pread(m_fd, &last, 1, st.st_size - 1) == 1 && last != '\n')
+            if (Result<> lineBreak = writeLocked("\n"); !lineBreak)
+                return lineBreak;
+    }
+    m_begun = true;
     return {};
 }
 
 Result<> UnitRecord::append(const RecordEntry &entry)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_first) {
-        const bool empty = m_file.isSequential() || m_file.size() == 0;
-        if (empty)
-            if (Result<> header = writeLine(CsvLine(RecordColumns())); !header)
-                return header;
-        // A file that somebody edited may end without a line break; the next line starts
-        // afresh.
-        if (!empty && m_file.seek(m_file.size() - 1) && m_file.peek(1) != "\n")
-            if (Result<> lineBreak = writeLine(QString()); !lineBreak)
-                return lineBreak;
-        m_first = false;
-    }
-    return writeLine(RecordLine(entry));
+    const FileLock fileLock(m_fd);
+    if (!m_begun)
+        if (Result<> begun = beginLocked(); !begun)
+            return begun;
+    return writeLocked(RecordLine(entry).toUtf8() + '\n');
 }
 
-Result<> UnitRecord::writeLine(const QString &line)
+Result<> UnitRecord::writeLocked(const QByteArray &bytes)
 {
-    const QByteArray bytes = line.toUtf8() + '\n';
-    QString why;
-    if (m_file.write(bytes) != bytes.size() || !m_file.flush())
-        why = m_file.errorString();
-    // A pipe or a terminal has no disk to wait for (EINVAL).
-    else if (::fsync(m_file.handle()) != 0 && errno != EINVAL)
-        why = QString::fromLocal8Bit(std::strerror(errno));
-    if (why.isEmpty())
-        return {};
-    return Error(
-        QStringLiteral("%1: the record cannot be written (%2)").arg(m_file.fileName(), why));
+    struct stat st
+    {
+    };
+    if (::fstat(m_fd, &st) != 0)
+        return failure(systemError(errno));
+    // One write() of the whole line, so that a line is either whole or, cut back to where it
+    // began, absent: a torn line would run into the next batch's first one.
+    ssize_t written = -1;
+    do
+        written = ::write(m_fd, bytes.constData(), std::size_t(bytes.size()));
+    while (written < 0 && errno == EINTR);
+    if (written != ssize_t(bytes.size())) {
+        // A short write leaves errno as it was; writing the rest tells why it stopped.
+        int error = errno;
+        if (written >= 0) {
+            const ssize_t more =
+                ::write(m_fd, bytes.constData() + written, std::size_t(bytes.size() - written));
+            error = more < 0 ? errno : ENOSPC;
+        }
+        if (::ftruncate(m_fd, st.st_size) != 0)
+            error = errno;
+        return failure(systemError(error));
+    }
+    if (::fsync(m_fd) != 0)
+        return failure(systemError(errno));
+    return {};
 }
 
 QString ImageChecksum(const ImageBuffer &image)

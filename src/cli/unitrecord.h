@@ -8,7 +8,7 @@
 #include "transfer.h"
 
 #include <QDateTime>
-#include <QFile>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -37,23 +37,45 @@ QStringList RecordColumns();
 // The line for one entry, without its line break.
 QString RecordLine(const RecordEntry &entry);
 
+// A file the batch reads or writes besides the record, which the record must not be.
+struct BatchFile
+{
+    QString path;
+    QString role; // "the units table"
+};
+
 class UnitRecord
 {
 public:
-    // Opens the file to append to it, writing nothing yet.
-    Result<> open(const QString &path);
+    UnitRecord() = default;
+    ~UnitRecord();
+    UnitRecord(const UnitRecord &) = delete;
+    UnitRecord &operator=(const UnitRecord &) = delete;
 
-    // Appends the entry's line, after the line of column names when the file is empty, and
-    // returns once it is on the disk, so that a unit started afterwards cannot be recorded
-    // while an earlier one is lost. Safe from several threads.
+    // Opens the file to append to it, writing nothing yet. Only a regular file is a record: a
+    // FIFO would wait for a reader and a device cannot be read back; nor is it one of `others`.
+    Result<> open(const QString &path, const QList<BatchFile> &others = {});
+
+    // Writes the line of column names when the file is empty, and a line break when somebody's
+    // edit left the last line without one. The batch calls it before the first unit, so that a
+    // record that cannot be written stops it before any unit is touched.
+    Result<> begin();
+
+    // Appends the entry's line (after begin(), if nobody called it) and returns once it is on
+    // the disk, so that a unit started afterwards cannot be recorded while an earlier one is
+    // lost. A line is written whole or not at all. Safe from several threads, and from several
+    // batches appending to one file: each holds the file's lock while it writes.
     Result<> append(const RecordEntry &entry);
 
 private:
-    Result<> writeLine(const QString &line);
+    Result<> beginLocked();
+    Result<> writeLocked(const QByteArray &bytes);
+    Error failure(const QString &why) const;
 
     std::mutex m_mutex;
-    QFile m_file;
-    bool m_first = true; // no line appended yet
+    QString m_path;
+    int m_fd = -1;
+    bool m_begun = false;
 };
 
 // Eight hexadecimal digits over image bytes 0 to 255 with the controller's own flags (bits 0

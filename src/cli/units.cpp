@@ -1,12 +1,13 @@
 #include "units.h"
 
 #include "configjson.h"
+#include "configtext.h"
 #include "csv.h"
 #include "latin1.h"
 #include "parameters.h"
+#include "readsource.h"
 #include "translate.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
@@ -17,6 +18,18 @@ namespace gsm::cli {
 namespace {
 
 const QString kPortColumn = QStringLiteral("port");
+
+// A table of many thousand units is far smaller; anything larger is the wrong file, and
+// reading it all (a disk image, a log) would only exhaust memory.
+constexpr qint64 kMaxUnitsTableBytes = 16 * 1024 * 1024;
+
+bool isBlank(const CsvRecord &record)
+{
+    for (const QString &cell : record.fields)
+        if (!cell.trimmed().isEmpty())
+            return false;
+    return true;
+}
 
 // A value written as text, in the terms the parameter takes: flags as true or false (any case,
 // as spreadsheets write TRUE), numbers as integers, everything else as it stands.
@@ -38,7 +51,7 @@ std::optional<ParameterValue> valueFromText(const Parameter &p, const QString &t
     default:
         break;
     }
-    if (!FitsImageText(text))
+    if (!TextProblem(text).isEmpty())
         return std::nullopt;
     return ParameterValue::string(ToImageText(text));
 }
@@ -49,34 +62,43 @@ Result<Assignment> ParseSetting(const QString &text)
 {
     const int equals = int(text.indexOf(QLatin1Char('=')));
     if (equals <= 0)
-        return Error(
-            QStringLiteral("--set %1: write KEY=VALUE, e.g. --set Phone1=+491701234567").arg(text));
+        return Error(QStringLiteral("--set %1: write KEY=VALUE, e.g. --set Phone1=+491701234567")
+                         .arg(Brief(text)));
     const QString key = text.left(equals).trimmed();
-    return Assignment{key, text.mid(equals + 1), QStringLiteral("--set ") + key};
+    return Assignment{key, text.mid(equals + 1), QStringLiteral("--set ") + Brief(key)};
 }
 
 bool ReadUnitsTable(const QString &path, QList<UnitRow> &units, QStringList &errors)
 {
     units.clear();
     errors.clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        errors << QStringLiteral("%1: cannot be read (%2)").arg(path, file.errorString());
+    const QString name = Printable(path);
+    const Result<QByteArray> bytes = files::ReadRegularFile(path, kMaxUnitsTableBytes + 1);
+    if (!bytes) {
+        errors << QStringLiteral("%1: cannot be read (%2)").arg(name, bytes.error().reason());
         return false;
     }
-    QString text = QString::fromUtf8(file.readAll());
+    if (bytes->size() > kMaxUnitsTableBytes) {
+        errors << QStringLiteral("%1: cannot be read (larger than 16 MiB: not a units table)")
+                      .arg(name);
+        return false;
+    }
+    QString text = QString::fromUtf8(*bytes);
     if (text.startsWith(QChar(0xFEFF))) // the mark some spreadsheets put before UTF-8
         text.remove(0, 1);
     const Result<QList<CsvRecord>> parsed = ParseCsv(text);
     if (!parsed) {
-        errors << path + QStringLiteral(" ") + parsed.error().reason();
+        errors << name + QStringLiteral(" ") + parsed.error().reason();
         return false;
     }
-    const QList<CsvRecord> &records = *parsed;
+    // Blank lines above the column names are no rows of the table.
+    QList<CsvRecord> records = *parsed;
+    while (!records.isEmpty() && isBlank(records.first()))
+        records.removeFirst();
     if (records.isEmpty()) {
         errors << QStringLiteral("%1: empty; the first row names the columns, e.g. "
                                  "port,Phone1,Password")
-                      .arg(path);
+                      .arg(name);
         return false;
     }
 
@@ -88,45 +110,43 @@ bool ReadUnitsTable(const QString &path, QList<UnitRow> &units, QStringList &err
     }();
     if (header.size() == 1 && header.first().contains(QLatin1Char(';'))) {
         errors << QStringLiteral("%1: the columns must be separated by commas, not semicolons")
-                      .arg(path);
+                      .arg(name);
         return false;
     }
     int portColumn = -1;
     QSet<QString> seen;
     for (int c = 0; c < header.size(); ++c) {
-        const QString &name = header.at(c);
-        if (name.compare(kPortColumn, Qt::CaseInsensitive) == 0) {
+        const QString &column = header.at(c);
+        if (column.compare(kPortColumn, Qt::CaseInsensitive) == 0) {
             if (portColumn < 0)
                 portColumn = c;
-        } else if (name.isEmpty()) {
+        } else if (column.isEmpty()) {
             errors << QStringLiteral("%1 column %2 has no name; name a parameter in the first row "
                                      "or delete the column")
-                          .arg(path)
+                          .arg(name)
                           .arg(c + 1);
-        } else if (!findParameter(name.toStdString())) {
+        } else if (!findParameter(column.toStdString())) {
             errors << QStringLiteral("%1 column %2: %3")
-                          .arg(path)
+                          .arg(name)
                           .arg(c + 1)
-                          .arg(UnknownKeyMessage(name));
+                          .arg(UnknownKeyMessage(column));
         }
-        if (!name.isEmpty() && seen.contains(name.toLower()))
-            errors << QStringLiteral("%1: the column \"%2\" is named twice").arg(path, name);
-        seen.insert(name.toLower());
+        if (!column.isEmpty() && seen.contains(column.toLower()))
+            errors << QStringLiteral("%1: the column \"%2\" is named twice")
+                          .arg(Printable(path), Brief(column));
+        seen.insert(column.toLower());
     }
     if (portColumn < 0)
-        errors << QStringLiteral("%1: no \"port\" column in the first row").arg(path);
+        errors << QStringLiteral("%1: no \"port\" column in the first row").arg(name);
     if (!errors.isEmpty())
         return false;
 
     for (const CsvRecord &record : records.mid(1)) {
-        bool blank = true;
-        for (const QString &cell : record.fields)
-            blank = blank && cell.trimmed().isEmpty();
-        if (blank)
+        if (isBlank(record))
             continue;
         if (record.fields.size() != header.size()) {
             errors << QStringLiteral("%1 row %2: %3 cells where the first row names %4 columns")
-                          .arg(path)
+                          .arg(name)
                           .arg(record.row)
                           .arg(record.fields.size())
                           .arg(header.size());
@@ -136,18 +156,18 @@ bool ReadUnitsTable(const QString &path, QList<UnitRow> &units, QStringList &err
         unit.row = record.row;
         unit.port = record.fields.at(portColumn).trimmed();
         if (unit.port.isEmpty())
-            errors << QStringLiteral("%1 row %2: no port").arg(path).arg(record.row);
+            errors << QStringLiteral("%1 row %2: no port").arg(name).arg(record.row);
         for (int c = 0; c < header.size(); ++c)
             if (c != portColumn)
                 unit.values << Assignment{header.at(c), record.fields.at(c),
                                           QStringLiteral("%1 row %2, column %3")
-                                              .arg(path)
+                                              .arg(name)
                                               .arg(record.row)
-                                              .arg(header.at(c))};
+                                              .arg(Brief(header.at(c)))};
         units << unit;
     }
     if (errors.isEmpty() && units.isEmpty())
-        errors << QStringLiteral("%1: no unit; each row after the first is one unit").arg(path);
+        errors << QStringLiteral("%1: no unit; each row after the first is one unit").arg(name);
     return errors.isEmpty();
 }
 
@@ -158,9 +178,10 @@ bool ApplyValues(const QList<Assignment> &values, ImageBuffer &image, QStringLis
     EditorState state = ImageToEditor(built);
     for (const Assignment &a : values) {
         const QString error = SetParameter(
-            a.key, [&](const Parameter &p) { return valueFromText(p, a.value); }, state, built);
+            a.key, [&](const Parameter &p) { return valueFromText(p, a.value); }, state, built,
+            TextProblem(a.value));
         if (!error.isEmpty())
-            errors << QStringLiteral("%1 (\"%2\"): %3").arg(a.origin, a.value, error);
+            errors << QStringLiteral("%1 (\"%2\"): %3").arg(a.origin, Brief(a.value), error);
     }
     if (!errors.isEmpty())
         return false;

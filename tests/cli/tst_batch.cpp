@@ -22,7 +22,10 @@
 #include <algorithm>
 #include <atomic>
 #include <csignal>
+#include <fcntl.h>
 #include <memory>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -73,6 +76,42 @@ QHash<QString, QString> lineOf(const QList<QHash<QString, QString>> &record, con
             return line;
     return {};
 }
+
+// A filesystem of 64 KiB of its own, to be filled up: a full disk without filling the
+// machine's. Mounting it takes root; mounted() tells.
+class SmallDisk
+{
+public:
+    explicit SmallDisk(const QString &folder) : m_folder(QFile::encodeName(folder))
+    {
+        m_mounted = QDir().mkpath(folder) &&
+                    ::mount("tmpfs", m_folder.constData(), "tmpfs", 0, "size=64k") == 0;
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            ::umount2(m_folder.constData(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk &) = delete;
+    SmallDisk &operator=(const SmallDisk &) = delete;
+
+    bool mounted() const { return m_mounted; }
+    // Takes every free block.
+    void fill() const
+    {
+        const int fd = ::open((m_folder + "/filler").constData(), O_WRONLY | O_CREAT, 0600);
+        const char block[4096] = {};
+        while (::write(fd, block, sizeof block) > 0) {
+        }
+        while (::write(fd, block, 1) > 0) {
+        }
+        ::close(fd);
+    }
+
+private:
+    QByteArray m_folder;
+    bool m_mounted = false;
+};
 
 } // namespace
 
@@ -156,8 +195,18 @@ private slots:
     }
 
     // Every unit gets the file with its own values: --set for all, the row's cells for one.
+    // The record keeps every value a unit was given, the password only when asked to.
+    void valuesPerUnit_data()
+    {
+        QTest::addColumn<bool>("recordPassword");
+        QTest::addColumn<QString>("password"); // as the record shows it
+        QTest::newRow("password hidden") << false << "********";
+        QTest::newRow("--record-password") << true << "UNIT";
+    }
     void valuesPerUnit()
     {
+        QFETCH(bool, recordPassword);
+        QFETCH(QString, password);
         Controller a({}), b({});
         const QString units = inTemp(
             "units.csv",
@@ -171,6 +220,7 @@ private slots:
         request.settings = {"Password=UNIT", "NDial1=2"};
         request.unitsFile = units;
         request.recordFile = record;
+        request.recordPassword = recordPassword;
         const Run r = runBatch(request);
         QCOMPARE(r.code, 0);
         QVERIFY2(r.out.endsWith("2 of 2 programmed\n"), qPrintable(r.out + r.err));
@@ -186,7 +236,8 @@ private slots:
             QCOMPARE(lineOf(recordOf(record), c->path()).value("checksum"), ImageChecksum(held));
         }
         QCOMPARE(lineOf(recordOf(record), a.path()).value("values"),
-                 QStringLiteral("Password=UNIT; NDial1=2; Phone1=+491701234567; Sens1=true"));
+                 "Password=" + password + "; NDial1=2; Phone1=+491701234567; Sens1=true");
+        QVERIFY(recordPassword || !ReadFileBytes(record).contains("UNIT"));
         QCOMPARE(lineOf(recordOf(record), b.path()).value("row"), QStringLiteral("3"));
     }
 
@@ -223,6 +274,28 @@ private slots:
             << QStringList{"A", ""} << QStringList{} << QString() << 2 << "--port '' names no port";
         QTest::newRow("one port twice") << QStringList{"A", "B", "A"} << QStringList{} << QString()
                                         << 1 << "--port A names the port of --port A again";
+        // Texts from outside are refused with control characters in them, and shown escaped.
+        QTest::newRow("a tab in a units table's password")
+            << QStringList{} << QStringList{} << "port,Password\nA,AB\tC\n"
+            << 1
+            << "units.csv row 2, column Password (\"AB\\x09C\"): Key \"Password\" takes a text "
+               "of at most 8 8-bit characters (Latin-1), blanks are dropped: a text cannot hold "
+               "control characters (\\x09)";
+        QTest::newRow("a line break in a name by --set")
+            << QStringList{"A"} << QStringList{"ReleName1=UP\nOK"} << QString() << 1
+            << "--set ReleName1 (\"UP\\x0AOK\"): Key \"ReleName1\" takes";
+        QTest::newRow("a key with an escape sequence by --set")
+            << QStringList{"A"} << QStringList{"Pho\x1b[2Jne1=1"} << QString() << 1
+            << "--set Pho\\x1B[2Jne1 (\"1\"): Unknown key \"Pho\\x1B[2Jne1\"";
+        QTest::newRow("a column name with an escape sequence")
+            << QStringList{} << QStringList{} << "port,Ph\x1b[31mone\nA,1\n"
+            << 1 << "units.csv column 2: Unknown key \"Ph\\x1B[31mone\"";
+        QTest::newRow("blank lines before the header, then a bad value")
+            << QStringList{} << QStringList{} << "\n,\n\nport,NDial1\nA,9\n"
+            << 1 << "units.csv row 5, column NDial1 (\"9\"): Key \"NDial1\" takes";
+        QTest::newRow("a port name with an escape sequence, twice")
+            << QStringList{"A\x1b]0;x\x07", "A\x1b]0;x\x07"} << QStringList{} << QString() << 1
+            << "--port A\\x1B]0;x\\x07 names the port of --port A\\x1B]0;x\\x07 again";
     }
     void badInputWritesNothing()
     {
@@ -342,11 +415,21 @@ private slots:
     }
 
     // A record that cannot take a line stops the batch without cutting a transfer short: the
-    // units under way finish, the next one does not start, and the exit code says so.
+    // units under way finish, the next one does not start, and the exit code says so. The
+    // line that did not fit is not left torn in the record.
     void recordThatCannotBeWritten()
     {
-        if (!QFile::exists("/dev/full"))
-            QSKIP("needs /dev/full");
+        const SmallDisk disk(m_temp->filePath("disk"));
+        if (!disk.mounted())
+            QSKIP("mounting a small tmpfs is not permitted here");
+        // The record's last block is all but full: the next line starts in it and does not fit.
+        QByteArray before = RecordColumns().join(',').toUtf8() + '\n';
+        const QByteArray line = "2024-01-01T00:00:00Z,COM1,,,program,ok,,";
+        before += line + QByteArray(4000 - before.size() - line.size() - 4, 'x') + ",,,\n";
+        QCOMPARE(before.size(), 4000);
+        const QString record = m_temp->filePath("disk/log.csv");
+        WriteFileBytes(record, before);
+        disk.fill();
         // A answers at the line's pace, so B's unit ends first, however loaded the machine,
         // while A's first unit is under way: that one finishes, A's second never starts.
         sim::Options paced;
@@ -356,16 +439,120 @@ private slots:
         request.target = m_file;
         request.image = m_image;
         request.unitsFile = twoUnitsOnA(a, b);
-        request.recordFile = "/dev/full";
+        request.recordFile = record;
         const Run r = runBatchTyping(request, "\n");
 
         QCOMPARE(r.code, 1);
-        QVERIFY2(r.err.contains("/dev/full: the record cannot be written"), qPrintable(r.err));
+        QVERIFY2(r.err.contains(record + ": the record cannot be written (No space left on "
+                                         "device)"),
+                 qPrintable(r.err));
+        QVERIFY2(r.out.contains(a.path() + " (row 4): not run: the record cannot be written\n"),
+                 qPrintable(r.out));
         QVERIFY2(r.out.contains("2 of 3 programmed; not run: " + a.path() + " (row 4)\n"),
                  qPrintable(r.out));
-        QVERIFY(r.out.contains("not in the record: "));
+        QVERIFY(r.out.contains("Stopped: " + record +
+                               ": the record cannot be written (No space "
+                               "left on device); not in the record: "));
         QCOMPARE(parameterIn(a.simulator.image(), "Phone1"), QStringLiteral("111"));
         QCOMPARE(parameterIn(b.simulator.image(), "Phone1"), QStringLiteral("222"));
+        QCOMPARE(ReadFileBytes(record), before); // whole lines only
+    }
+
+    // The column names go first, before any unit: a record that cannot take even those stops
+    // the batch before a single unit is touched.
+    void recordWithoutRoomForItsColumns()
+    {
+        const SmallDisk disk(m_temp->filePath("disk"));
+        if (!disk.mounted())
+            QSKIP("mounting a small tmpfs is not permitted here");
+        disk.fill();
+        Controller a({});
+        BatchRequest request;
+        request.target = m_file;
+        request.image = m_image;
+        request.ports = {a.path()};
+        request.recordFile = m_temp->filePath("disk/log.csv");
+        const Run r = runBatch(request);
+        QCOMPARE(r.code, 1);
+        QVERIFY2(r.err.contains(request.recordFile + ": the record cannot be written (No space "
+                                                     "left on device)\nNothing was written.\n"),
+                 qPrintable(r.err));
+        QCOMPARE(a.simulator.received(), std::string());
+        QCOMPARE(ReadFileBytes(request.recordFile), QByteArray());
+    }
+
+    // A units table is read and a record written only as regular files of their own: a FIFO,
+    // a device, an enormous table, the configuration file or the units table as the record
+    // are refused at once, before any unit is touched. The command line runs as a child
+    // process, so that a FIFO opened by mistake cannot hang the test.
+    void outsideFilesRefused_data()
+    {
+        QTest::addColumn<QString>("option"); // --units or --record
+        QTest::addColumn<QString>("file");   // "fifo", "big" or a path; "SITE" and "UNITS"
+        QTest::addColumn<QString>("message");
+        QTest::newRow("units from a FIFO without a writer")
+            << "--units"
+            << "fifo"
+            << "fifo: cannot be read (it is not a regular file)";
+        QTest::newRow("units from a device")
+            << "--units"
+            << "/dev/zero"
+            << "/dev/zero: cannot be read (it is not a regular file)";
+        QTest::newRow("units over 16 MiB") << "--units"
+                                           << "big"
+                                           << "big: cannot be read (larger than 16 MiB";
+        QTest::newRow("record into a FIFO without a reader")
+            << "--record"
+            << "fifo"
+            << "fifo: the record cannot be written (it is not a regular";
+        QTest::newRow("record into a device")
+            << "--record"
+            << "/dev/null"
+            << "/dev/null: the record cannot be written (it is not a regular file)";
+        QTest::newRow("record into the configuration file")
+            << "--record"
+            << "SITE"
+            << "site.cnt: the record cannot be written (it is the configuration file)";
+        QTest::newRow("record into the units table")
+            << "--record"
+            << "UNITS"
+            << "units.csv: the record cannot be written (it is the units table)";
+    }
+    void outsideFilesRefused()
+    {
+        SKIP_CHILD_PROCESS_UNDER_TSAN();
+        QFETCH(QString, option);
+        QFETCH(QString, file);
+        QFETCH(QString, message);
+        Controller a({});
+        const QByteArray site = ReadFileBytes(m_file);
+        const QString units = inTemp("units.csv", ("port,Phone1\n" + a.path() + ",1\n").toUtf8());
+        const QByteArray table = ReadFileBytes(units);
+        if (file == "fifo") {
+            file = m_temp->filePath("fifo");
+            QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        } else if (file == "big") {
+            file = inTemp("big", {});
+            QVERIFY(QFile::resize(file, 16 * 1024 * 1024 + 1));
+        }
+        file.replace("SITE", m_file).replace("UNITS", units);
+        QStringList arguments{"program", m_file, option, file};
+        if (option == "--record")
+            arguments << "--units" << units;
+        QProcess cli;
+        cli.setStandardInputFile(QProcess::nullDevice());
+        cli.start(GSMPROG_CLI, arguments);
+        if (!cli.waitForFinished(20000)) {
+            cli.kill();
+            cli.waitForFinished();
+            QFAIL("the command line waited on the file");
+        }
+        const QString err = QString::fromLocal8Bit(cli.readAllStandardError());
+        QCOMPARE(cli.exitCode(), 1);
+        QVERIFY2(err.contains(message) && err.endsWith("Nothing was written.\n"), qPrintable(err));
+        QCOMPARE(a.simulator.received(), std::string());
+        QCOMPARE(ReadFileBytes(m_file), site);
+        QCOMPARE(ReadFileBytes(units), table);
     }
 
     void readIntoFolder()

@@ -69,6 +69,26 @@ ImageBuffer randomImage(unsigned seed)
     return b;
 }
 
+// The image with every control character in its names replaced, as the editor would store
+// it: an import refuses those (importRefused), everything else comes back.
+ImageBuffer withoutControlCharacters(ImageBuffer image)
+{
+    EditorState state = ImageToEditor(image);
+    for (const Parameter &p : parameters()) {
+        ParameterValue v = ReadParameter(p, state, image);
+        if (p.type != ParameterType::Name)
+            continue;
+        for (char &c : v.text)
+            if (static_cast<unsigned char>(c) < 0x20 ||
+                (static_cast<unsigned char>(c) >= 0x7F && static_cast<unsigned char>(c) <= 0x9F))
+                c = '?';
+        if (!WriteParameter(p, v, state, image))
+            qFatal("name refused");
+    }
+    EditorToImage(state, image);
+    return image;
+}
+
 } // namespace
 
 class TestCli : public QObject
@@ -211,7 +231,8 @@ void TestCli::exportImportRoundTrip_data()
     QTest::newRow("standard") << StandardImage();
     QTest::newRow("blank") << ImageBuffer();
     for (unsigned seed : {1u, 2u, 3u, 4u, 5u})
-        QTest::newRow(qPrintable(QString("random %1").arg(seed))) << randomImage(seed);
+        QTest::newRow(qPrintable(QString("random %1").arg(seed)))
+            << withoutControlCharacters(randomImage(seed));
 }
 
 // Export then import stores exactly what the window would store for the same file, spare
@@ -310,6 +331,16 @@ void TestCli::importRefused_data()
         << QStringList{"Key \"Password\" takes a text of at most 8 8-bit characters (Latin-1), "
                        "blanks are dropped, not \"AB\\u0000CD\": a text cannot hold the zero "
                        "character"};
+    QTest::newRow("line break in a name")
+        << QByteArray(R"({"Password": "AB", "ReleName1": "A\nB"})")
+        << QStringList{"Key \"ReleName1\" takes a text of at most 8 8-bit characters (Latin-1), "
+                       "blanks are dropped, not \"A\\nB\": a text cannot hold control characters "
+                       "(\\x0A)"};
+    QTest::newRow("C1 control in the password")
+        << QByteArray("{\"Password\": \"A\\u0085B\"}")
+        << QStringList{"Key \"Password\" takes a text of at most 8 8-bit characters (Latin-1), "
+                       "blanks are dropped, not \"A\\x85B\": a text cannot hold control "
+                       "characters (\\x85)"};
     QTest::newRow("zero character in a key") << QByteArray(R"({"Password\u0000": "AB"})")
                                              << QStringList{"Unknown key \"Password\\x00\""};
     QTest::newRow("not JSON") << QByteArray("{\"Sens1\": tru") << QStringList{"Not JSON"};

@@ -404,6 +404,25 @@ private slots:
         QVERIFY(routeLine(r, "COM5").startsWith(QStringLiteral("COM5 -> /dev/ttyS4")));
     }
 
+    // What ports.ini and the environment hold reaches the terminal escaped: no name or value
+    // there can move the cursor or change colours.
+    void outsideTextsAreEscaped()
+    {
+        const QString file = m_config->bindingsFile();
+        QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+        test::WriteFileBytes(file, "[ports]\nCOM3=/dev/tty\x1b[2JX\nCOM\x1b]0;t\x07=/dev/ttyS0\n");
+        qputenv("GSMPROG_COM2", "/dev/ttyUSB\x1b[31m9");
+        const Run r = runCli({"ports"});
+        qunsetenv("GSMPROG_COM2");
+        QCOMPARE(r.code, 0);
+        QVERIFY2(!r.out.contains(QChar(0x1B)) && !r.err.contains(QChar(0x1B)) &&
+                     !r.err.contains(QChar(0x07)),
+                 qPrintable(r.out + r.err));
+        QVERIFY2(routeLine(r, "COM2").startsWith(QStringLiteral("COM2 -> /dev/ttyUSB\\x1B[31m9  "
+                                                                "(from GSMPROG_COM2")),
+                 qPrintable(r.out));
+    }
+
     // The folder for temporary files plays no part: missing, or a file, nothing is lost.
     void temporaryFolderPlaysNoPart_data()
     {

@@ -12,6 +12,8 @@
 
 #include <QtTest>
 
+#include <thread>
+
 using namespace gsm;
 using namespace gsm::cli;
 using gsm::test::ReadFileBytes;
@@ -287,6 +289,34 @@ private slots:
         QVERIFY(record.append(entry));
         QCOMPARE(QString::fromUtf8(ReadFileBytes(dir.filePath("edited.csv"))),
                  "time_utc,port\nsomething\n" + line);
+    }
+
+    // Two batches starting on one new record at once: the column names come once, each
+    // batch's lines whole.
+    void recordOfTwoBatches()
+    {
+        for (int round = 0; round < 20; ++round) {
+            QTemporaryDir dir;
+            const QString path = dir.filePath("log.csv");
+            RecordEntry entry;
+            entry.port = "COM1";
+            entry.values = {QStringLiteral("Password=%1").arg(QString(2000, 'x'))};
+            UnitRecord first, second;
+            QVERIFY(first.open(path) && second.open(path));
+            int refused = 0; // by the other thread, which cannot use QVERIFY
+            std::thread other([&] {
+                for (int i = 0; i < 5; ++i)
+                    refused += second.append(entry) ? 0 : 1;
+            });
+            for (int i = 0; i < 5; ++i)
+                QVERIFY(first.append(entry));
+            other.join();
+            QCOMPARE(refused, 0);
+            const QByteArray text = ReadFileBytes(path);
+            QCOMPARE(text.count(RecordColumns().join(',').toUtf8()), 1);
+            QCOMPARE(text.count('\n'), 11);
+            QVERIFY(text.startsWith(RecordColumns().join(',').toUtf8() + '\n'));
+        }
     }
 
     void recordRefusesAFolder()
