@@ -138,6 +138,10 @@ int MakeBatchPlan(const BatchRequest &request, BatchPlan &plan, Streams &io)
     };
     if (read && plan.lanes.size() == 1) {
         plan.units.first().file = request.target;
+        if (const Result<> allowed =
+                CheckOutputNamed(request.target, files::OutputKind::Configuration);
+            !allowed)
+            return refuse(allowed.error().reason());
     } else if (read) {
         if (!QDir().mkpath(request.target))
             return refuse(QStringLiteral("%1: the folder cannot be made").arg(request.target));
@@ -149,9 +153,20 @@ int MakeBatchPlan(const BatchRequest &request, BatchPlan &plan, Streams &io)
                                              "them by another path")
                                   .arg(portOfFile.value(unit.file), unit.port, unit.file));
             portOfFile.insert(unit.file, unit.port);
+            if (const Result<> allowed =
+                    CheckOutputNamed(unit.file, files::OutputKind::Configuration);
+                !allowed)
+                return refuse(allowed.error().reason());
         }
     }
     if (!request.recordFile.isEmpty()) {
+        // The record grows line by line; over the units table or a file of another kind it
+        // would spoil what the batch reads or what the user keeps.
+        if (const Result<> allowed = CheckOutputNamed(
+                request.recordFile, files::OutputKind::Table,
+                {request.unitsFile, read ? QString() : request.target}, QStringLiteral("--record"));
+            !allowed)
+            return refuse(allowed.error().reason());
         if (const Result<> opened = plan.record.open(request.recordFile); !opened)
             return refuse(opened.error().reason());
         plan.recording = true;

@@ -106,7 +106,7 @@ private slots:
 void TestCli::newWritesStandard()
 {
     QTemporaryDir dir;
-    const QString path = put(dir, "a.cnt", "old content");
+    const QString path = put(dir, "a.cnt", configFile(randomImage(7)));
     const Run r = capture([&](Streams &io) { return NewCommand(path, io); });
     QCOMPARE(r.code, 0);
     QCOMPARE(r.err, QString());
