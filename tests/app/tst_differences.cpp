@@ -122,6 +122,16 @@ public:
                                [answer](QWidget *w) { answer(qobject_cast<W *>(w)); });
     }
 
+    // A message box: what it said, under which caption; then OK.
+    static ModalAnswer *box(QString &text, QString &caption)
+    {
+        return next<QMessageBox>([&text, &caption](QMessageBox *b) {
+            text = b->text();
+            caption = b->windowTitle();
+            b->accept();
+        });
+    }
+
     bool answered() const { return m_answered; }
 
 private:
@@ -493,13 +503,7 @@ private slots:
         });
         QString boxText;
         QString boxCaption;
-        ModalAnswer *box = nullptr;
-        if (!message.isEmpty())
-            box = ModalAnswer::next<QMessageBox>([&](QMessageBox *b) {
-                boxText = b->text();
-                boxCaption = b->windowTitle();
-                b->accept();
-            });
+        ModalAnswer *box = message.isEmpty() ? nullptr : ModalAnswer::box(boxText, boxCaption);
         rig.run("CompareFile");
 
         QVERIFY(chooser->answered());
@@ -593,13 +597,7 @@ private slots:
         ModalAnswer *answer = ModalAnswer::next<QPrintDialog>([](QPrintDialog *d) { d->accept(); });
         QString boxText;
         QString boxCaption;
-        ModalAnswer *box = nullptr;
-        if (!message.isEmpty())
-            box = ModalAnswer::next<QMessageBox>([&](QMessageBox *b) {
-                boxText = b->text();
-                boxCaption = b->windowTitle();
-                b->accept();
-            });
+        ModalAnswer *box = message.isEmpty() ? nullptr : ModalAnswer::box(boxText, boxCaption);
         rig.run("ExportPdf");
 
         QVERIFY(answer->answered());

@@ -22,13 +22,6 @@ QByteArray configFile(const ImageBuffer &image)
     return QByteArray(bytes.data(), qsizetype(bytes.size()));
 }
 
-void put(const QString &path, const QByteArray &content)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size())
-        qFatal("cannot prepare %s", qPrintable(path));
-}
-
 QByteArray contentOf(const QString &path)
 {
     QFile f(path);
@@ -160,17 +153,18 @@ void TestOutputs::neverReplacesWrongFile()
     QFETCH(FileKind, after);
 
     QTemporaryDir dir;
-    put(dir.filePath("a.cnt"), configFile(test::StandardImage()));
-    put(dir.filePath("a.json"), "{\"SensorName1\": \"DOOR\"}");
-    put(dir.filePath("units.csv"), QStringLiteral("port\n%1/noport\n").arg(dir.path()).toUtf8());
+    test::WriteFileBytes(dir.filePath("a.cnt"), configFile(test::StandardImage()));
+    test::WriteFileBytes(dir.filePath("a.json"), "{\"SensorName1\": \"DOOR\"}");
+    test::WriteFileBytes(dir.filePath("units.csv"),
+                         QStringLiteral("port\n%1/noport\n").arg(dir.path()).toUtf8());
     QVERIFY(QFile::link(dir.filePath("a.cnt"), dir.filePath("link.cnt")));
     const QString path = dir.path() + '/' + out;
     if (standing != "<missing>")
-        put(path, standing);
+        test::WriteFileBytes(path, standing);
     const QByteArray before = contentOf(path);
 
     for (QString &a : args)
-        a = a.arg(dir.path(), path);
+        a = a.replace("%2", path).replace("%1", dir.path());
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));

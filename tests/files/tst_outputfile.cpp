@@ -1,4 +1,5 @@
 #include "outputfile.h"
+#include "testsupport.h"
 
 #include <QtTest>
 
@@ -15,11 +16,8 @@ const QByteArray kConfig = QByteArray("[GSMControllerConfiguration]") + QByteArr
 
 QString put(const QTemporaryDir &dir, const QString &name, const QByteArray &content)
 {
-    const QString path = dir.filePath(name);
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size())
-        qFatal("cannot prepare %s", qPrintable(path));
-    return path;
+    gsm::test::WriteFileBytes(dir.filePath(name), content);
+    return dir.filePath(name);
 }
 
 } // namespace
