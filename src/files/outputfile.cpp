@@ -58,18 +58,18 @@ FileKind kindOfBytes(const QByteArray &bytes, bool cut)
     return FileKind::Text;
 }
 
-FileKind kindOf(OutputKind kind)
+// What each output replaces, and its name in a message; in the order of OutputKind.
+struct OutputInfo
 {
-    switch (kind) {
-    case OutputKind::Configuration:
-        return FileKind::Configuration;
-    case OutputKind::Pdf:
-        return FileKind::Pdf;
-    case OutputKind::Table:
-        break;
-    }
-    return FileKind::Text;
-}
+    FileKind replaces; // besides a missing or empty file
+    const char *purpose;
+};
+constexpr OutputInfo kOutputs[] = {
+    {FileKind::Configuration, "the configuration"},
+    {FileKind::Pdf, "the PDF"},
+    // Any text: JSON, though text, is something else a user keeps.
+    {FileKind::Text, "the table"},
+};
 
 QString describe(FileKind kind)
 {
@@ -86,19 +86,6 @@ QString describe(FileKind kind)
         break;
     }
     return QStringLiteral("data of another kind");
-}
-
-QString purposeOf(OutputKind kind)
-{
-    switch (kind) {
-    case OutputKind::Configuration:
-        return QStringLiteral("the configuration");
-    case OutputKind::Pdf:
-        return QStringLiteral("the PDF");
-    case OutputKind::Table:
-        break;
-    }
-    return QStringLiteral("the table");
 }
 
 } // namespace
@@ -139,7 +126,8 @@ bool IsSameFile(const QString &first, const QString &second)
 Result<> CheckOutputFile(const QString &path, OutputKind kind, const QStringList &inputs,
                          const QString &purpose)
 {
-    const QString what = purpose.isEmpty() ? purposeOf(kind) : purpose;
+    const OutputInfo &output = kOutputs[static_cast<int>(kind)];
+    const QString what = purpose.isEmpty() ? QLatin1String(output.purpose) : purpose;
     const QString instead = QStringLiteral("; name another file for ") + what;
     for (const QString &input : inputs)
         if (IsSameFile(path, input))
@@ -154,8 +142,7 @@ Result<> CheckOutputFile(const QString &path, OutputKind kind, const QStringList
     default:
         break;
     }
-    // A table may replace any text; JSON, though text, is something else a user keeps.
-    if (found == kindOf(kind))
+    if (found == output.replaces)
         return {};
     return Error(QStringLiteral("holds %1, which %2 may not replace").arg(describe(found), what) +
                  instead);
