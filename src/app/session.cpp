@@ -3,8 +3,10 @@
 
 #include "aboutdialog.h"
 #include "configfile.h"
+#include "configtext.h"
 #include "mainwindow.h"
 #include "messagebox.h"
+#include "outputfile.h"
 #include "portdialog.h"
 #include "readsource.h"
 #include "settingsfile.h"
@@ -240,6 +242,13 @@ bool MainWindow::saveAs()
     const QString name = runFileDialog(dialog);
     if (name.isEmpty())
         return false;
+    // Only a configuration is replaced, and only once the user says so.
+    if (const Result<> allowed = files::CheckOutputFile(name, files::OutputKind::Configuration);
+        !allowed) {
+        ShowMessageBox(this, QMessageBox::Warning, kSaveCaption,
+                       Brief(name) + QStringLiteral(": ") + allowed.error().reason());
+        return false;
+    }
     if (QFileInfo::exists(name) &&
         ShowMessageBox(this, QMessageBox::Warning, kSaveCaption,
                        QStringLiteral("File already exist.\nDo You want to replace it."),

@@ -139,6 +139,10 @@ int MakeBatchPlan(const BatchRequest &request, BatchPlan &plan, Streams &io)
     };
     if (read && plan.lanes.size() == 1) {
         plan.units.first().file = request.target;
+        if (const Result<> allowed =
+                CheckOutputNamed(request.target, files::OutputKind::Configuration);
+            !allowed)
+            return refuse(allowed.error().reason());
     } else if (read) {
         if (!QDir().mkpath(request.target))
             return refuse(QStringLiteral("%1: the folder cannot be made").arg(request.target));
@@ -151,15 +155,23 @@ int MakeBatchPlan(const BatchRequest &request, BatchPlan &plan, Streams &io)
                                   .arg(Printable(portOfFile.value(unit.file)), Printable(unit.port),
                                        Printable(unit.file)));
             portOfFile.insert(unit.file, unit.port);
+            if (const Result<> allowed =
+                    CheckOutputNamed(unit.file, files::OutputKind::Configuration);
+                !allowed)
+                return refuse(allowed.error().reason());
         }
     }
     if (!request.recordFile.isEmpty()) {
-        QList<BatchFile> others{{request.unitsFile, QStringLiteral("the units table")}};
+        // The record grows line by line; over the units table or a file of another kind it
+        // would spoil what the batch reads or what the user keeps.
+        QStringList batchFiles{request.unitsFile};
         for (const Unit &unit : plan.units)
-            others << BatchFile{read ? unit.file : request.target,
-                                read ? QStringLiteral("a file read into")
-                                     : QStringLiteral("the configuration file")};
-        if (const Result<> opened = plan.record.open(request.recordFile, others); !opened)
+            batchFiles << (read ? unit.file : request.target);
+        if (const Result<> allowed = CheckOutputNamed(request.recordFile, files::OutputKind::Table,
+                                                      batchFiles, QStringLiteral("--record"));
+            !allowed)
+            return refuse(allowed.error().reason());
+        if (const Result<> opened = plan.record.open(request.recordFile); !opened)
             return refuse(opened.error().reason());
         plan.recording = true;
         QStringList devices;

@@ -31,6 +31,15 @@ Result<> WriteConfigNamed(const QString &file, ImageBuffer &image)
     return written;
 }
 
+Result<> CheckOutputNamed(const QString &file, files::OutputKind kind, const QStringList &inputs,
+                          const QString &purpose)
+{
+    const Result<> allowed = files::CheckOutputFile(file, kind, inputs, purpose);
+    if (!allowed)
+        return allowed.error().prefixed(Brief(file) + QStringLiteral(": "));
+    return allowed;
+}
+
 namespace {
 
 QString positional(const QCommandLineParser &parser, int i)
@@ -78,6 +87,8 @@ Result<int> NewCommand(const QString &file, Streams &)
 {
     ImageBuffer image;
     BuildStandardConfiguration(image);
+    if (Result<> allowed = CheckOutputNamed(file, files::OutputKind::Configuration); !allowed)
+        return allowed.error();
     if (Result<> written = WriteConfigNamed(file, image); !written)
         return written.error();
     return kExitSuccess;
@@ -109,6 +120,9 @@ Result<int> ImportCommand(const QString &json, const QString &file, Streams &io)
         in.open(QIODevice::ReadOnly) ? in.read(kMaxJsonBytes + 1) : QByteArray();
     if (!in.isOpen() || in.error() != QFileDevice::NoError)
         return Error(Brief(json) + QStringLiteral(": ") + QLatin1String(kCannotOpenMessage));
+    if (Result<> allowed = CheckOutputNamed(file, files::OutputKind::Configuration, {json});
+        !allowed)
+        return allowed.error();
     ImageBuffer image;
     QStringList errors;
     if (bytes.size() > kMaxJsonBytes)

@@ -6,6 +6,7 @@
 #include "command.h"
 #include "configtext.h"
 #include "eeprom.h"
+#include "outputfile.h"
 
 namespace gsm::cli {
 
@@ -15,6 +16,11 @@ extern const char kCannotSaveMessage[]; // "It is impossible to save a file."
 // Read or write a configuration file; the error says "FILE: message".
 Result<> ReadConfigNamed(const QString &file, ImageBuffer &image);
 Result<> WriteConfigNamed(const QString &file, ImageBuffer &image);
+
+// Whether the output `file` may be written (outputfile.h); the error says "FILE: why; what to
+// do". Every command that writes a file asks before it writes anything.
+Result<> CheckOutputNamed(const QString &file, files::OutputKind kind,
+                          const QStringList &inputs = {}, const QString &purpose = {});
 
 Result<int> NewCommand(const QString &file, Streams &io);
 Result<int> ShowCommand(const QString &file, Streams &io);

@@ -204,9 +204,15 @@ Result<int> transferFile(const QCommandLineParser &parser, TransferKind kind, Im
                          .arg(QLatin1String(parser.isSet(kPortOption) ? "needs a port name"
                                                                       : "is required")),
                      Error::Kind::Usage);
-    if (kind != TransferKind::Read)
-        if (Result<> loaded = loadAsEditor(parser.positionalArguments().at(0), main); !loaded)
+    const QString file = parser.positionalArguments().at(0);
+    if (kind != TransferKind::Read) {
+        if (Result<> loaded = loadAsEditor(file, main); !loaded)
             return loaded.error();
+    } else if (Result<> allowed = CheckOutputNamed(file, files::OutputKind::Configuration);
+               !allowed) {
+        // Refused before the port opens: a transfer whose result could not be kept is wasted.
+        return allowed.error();
+    }
     if (Result<> ran = runOnPort(parser, kind, main, outcome, io); !ran)
         return ran.error();
     return outcome.success ? kExitSuccess : kExitFailed;

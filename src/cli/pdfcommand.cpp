@@ -69,6 +69,8 @@ Result<int> PdfCommand(const QString &file, const QString &out, bool includePass
     ImageBuffer image;
     if (Result<> read = ReadConfigNamed(file, image); !read)
         return read.error();
+    if (Result<> allowed = CheckOutputNamed(out, files::OutputKind::Pdf, {file}); !allowed)
+        return allowed.error();
     const SheetHeader header{file, QDateTime::currentDateTime(),
                              includePassword ? PasswordOnSheet::Shown : PasswordOnSheet::Hidden};
     if (const Result<> written = WriteSheetPdf(out, image, header, SheetPageLayout(pageSize));

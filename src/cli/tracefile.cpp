@@ -1,7 +1,7 @@
 #include "tracefile.h"
 
-#include "configfile.h"
 #include "configtext.h"
+#include "outputfile.h"
 
 #include <cerrno>
 #include <cstring>
@@ -34,10 +34,8 @@ Result<> CheckTraceFile(const QString &file)
         return refusal(file, "is a disk device, which the trace would overwrite");
     if (!S_ISREG(st.st_mode))
         return {}; // a pipe or a terminal takes a trace as it comes
-    // Only another header spares it; a configuration of an unknown format is one all the same.
-    ImageBuffer image;
-    if (const Result<> read = ReadConfigFile(file, image);
-        read || read.error().reason() == QLatin1String(kUnknownFormatMessage))
+    // A configuration of an unknown format is one all the same.
+    if (files::SniffFileKind(file) == files::FileKind::Configuration)
         return refusal(file, "holds a configuration, which the trace would overwrite");
     return {};
 }

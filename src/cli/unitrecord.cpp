@@ -42,21 +42,6 @@ QString systemError(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// The same file by its inode once it exists, by its absolute path before.
-bool sameFile(const QString &a, const QString &b)
-{
-    struct stat sa
-    {
-    };
-    struct stat sb
-    {
-    };
-    if (::stat(QFile::encodeName(a).constData(), &sa) == 0 &&
-        ::stat(QFile::encodeName(b).constData(), &sb) == 0)
-        return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-    return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
-}
-
 // Holds the record's lock, which every batch appending to the file takes, while it lives.
 class FileLock
 {
@@ -87,12 +72,9 @@ Error UnitRecord::failure(const QString &why) const
     return Error(QStringLiteral("%1: the record cannot be written (%2)").arg(Brief(m_path), why));
 }
 
-Result<> UnitRecord::open(const QString &path, const QList<BatchFile> &others)
+Result<> UnitRecord::open(const QString &path)
 {
     m_path = path;
-    for (const BatchFile &other : others)
-        if (!other.path.isEmpty() && sameFile(path, other.path))
-            return failure(QStringLiteral("it is %1").arg(other.role));
     const QByteArray name = QFile::encodeName(path);
     struct stat st
     {

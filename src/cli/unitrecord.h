@@ -37,13 +37,6 @@ QStringList RecordColumns();
 // The line for one entry, without its line break.
 QString RecordLine(const RecordEntry &entry);
 
-// A file the batch reads or writes besides the record, which the record must not be.
-struct BatchFile
-{
-    QString path;
-    QString role; // "the units table"
-};
-
 class UnitRecord
 {
 public:
@@ -53,8 +46,9 @@ public:
     UnitRecord &operator=(const UnitRecord &) = delete;
 
     // Opens the file to append to it, writing nothing yet. Only a regular file is a record: a
-    // FIFO would wait for a reader and a device cannot be read back; nor is it one of `others`.
-    Result<> open(const QString &path, const QList<BatchFile> &others = {});
+    // FIFO would wait for a reader and a device cannot be read back. Which files it may not be
+    // (the units table, the configuration) the batch's plan checks before.
+    Result<> open(const QString &path);
 
     // Writes the line of column names when the file is empty, and a line break when somebody's
     // edit left the last line without one. The batch calls it before the first unit, so that a

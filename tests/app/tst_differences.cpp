@@ -122,6 +122,16 @@ public:
                                [answer](QWidget *w) { answer(qobject_cast<W *>(w)); });
     }
 
+    // A message box: what it said, under which caption; then OK.
+    static ModalAnswer *box(QString &text, QString &caption)
+    {
+        return next<QMessageBox>([&text, &caption](QMessageBox *b) {
+            text = b->text();
+            caption = b->windowTitle();
+            b->accept();
+        });
+    }
+
     bool answered() const { return m_answered; }
 
 private:
@@ -493,13 +503,7 @@ private slots:
         });
         QString boxText;
         QString boxCaption;
-        ModalAnswer *box = nullptr;
-        if (!message.isEmpty())
-            box = ModalAnswer::next<QMessageBox>([&](QMessageBox *b) {
-                boxText = b->text();
-                boxCaption = b->windowTitle();
-                b->accept();
-            });
+        ModalAnswer *box = message.isEmpty() ? nullptr : ModalAnswer::box(boxText, boxCaption);
         rig.run("CompareFile");
 
         QVERIFY(chooser->answered());
@@ -561,6 +565,54 @@ private slots:
         QCOMPARE(pdf.text.contains(QLatin1String("Password 1234")), includePassword);
         QCOMPARE(pdf.text.contains(QLatin1String("Password ********")), !includePassword);
         QVERIFY(pdf.text.contains(QStringLiteral("Page 1 of %1").arg(pdf.pages)));
+    }
+
+    // The PDF that the export proposes is replaced only when it is a PDF.
+    void exportPdfOverAnotherKind_data()
+    {
+        QTest::addColumn<QByteArray>("standing");
+        QTest::addColumn<QString>("message"); // empty: replaced; %1 the PDF's path
+        QTest::newRow("a configuration")
+            << QByteArray("[GSMControllerConfiguration]") + QByteArray(257, '\0')
+            << "%1: holds a configuration, which the PDF may not replace; name another file for "
+               "the PDF";
+        QTest::newRow("JSON") << QByteArray("{\"Sens1\": true}")
+                              << "%1: holds JSON, which the PDF may not replace; name another "
+                                 "file for the PDF";
+        QTest::newRow("an older PDF") << QByteArray("%PDF-1.4\n") << QString();
+    }
+    void exportPdfOverAnotherKind()
+    {
+        QFETCH(QByteArray, standing);
+        QFETCH(QString, message);
+        ShownRig rig(sim::Options(), ImageBuffer(), false);
+        const QString config = m_dir.filePath(QStringLiteral("site.cnt"));
+        QVERIFY(rig.form.document().saveAs(config));
+        const QString pdfPath = ProposedPdfName(config);
+        QFile f(pdfPath);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(standing);
+        f.close();
+
+        ModalAnswer *answer = ModalAnswer::next<QPrintDialog>([](QPrintDialog *d) { d->accept(); });
+        QString boxText;
+        QString boxCaption;
+        ModalAnswer *box = message.isEmpty() ? nullptr : ModalAnswer::box(boxText, boxCaption);
+        rig.run("ExportPdf");
+
+        QVERIFY(answer->answered());
+        QFile after(pdfPath);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        if (message.isEmpty()) {
+            const PdfFacts pdf = ReadPdf(pdfPath);
+            QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
+            QVERIFY(pdf.text.contains(QStringLiteral("File: ") + config));
+            return;
+        }
+        QVERIFY(box->answered());
+        QCOMPARE(boxText, message.arg(pdfPath));
+        QCOMPARE(boxCaption, QStringLiteral("Export PDF"));
+        QCOMPARE(after.readAll(), standing);
     }
 
     // Print configuration... opens the print dialog with the sheet's option, unticked.

@@ -881,26 +881,45 @@ void TestLifecycle::open()
 
 void TestLifecycle::save_data()
 {
-    QTest::addColumn<QString>("chosen");  // as the user gives it, in the temporary folder
-    QTest::addColumn<QString>("written"); // the file that results
-    QTest::addColumn<bool>("exists");     // a file of that name is there already
-    QTest::addColumn<int>("replace");     // the answer to the replace question
-    QTest::addColumn<QString>("message"); // after the write
+    QTest::addColumn<QString>("chosen");      // as the user gives it, in the temporary folder
+    QTest::addColumn<QString>("written");     // the file that results
+    QTest::addColumn<QByteArray>("standing"); // what is there already; "<none>": nothing
+    QTest::addColumn<bool>("asked");          // whether the replace question comes
+    QTest::addColumn<int>("replace");         // the answer to the replace question
+    QTest::addColumn<QString>("message");     // after the write; %1 the folder
     QTest::addColumn<bool>("saved");
 
     const QString none;
+    const QByteArray nothing("<none>");
+    const QByteArray older = configBytes(StandardImage());
     QTest::newRow("new name without extension")
         << "mine"
-        << "mine.cnt" << false << int(QMessageBox::NoButton) << none << true;
+        << "mine.cnt" << nothing << false << int(QMessageBox::NoButton) << none << true;
     QTest::newRow("existing file, replace")
         << "old.cnt"
-        << "old.cnt" << true << int(QMessageBox::Yes) << none << true;
+        << "old.cnt" << older << true << int(QMessageBox::Yes) << none << true;
     QTest::newRow("existing file, keep")
         << "old.cnt"
-        << "old.cnt" << true << int(QMessageBox::No) << none << false;
+        << "old.cnt" << older << true << int(QMessageBox::No) << none << false;
+    QTest::newRow("existing empty file, replace")
+        << "old.cnt"
+        << "old.cnt" << QByteArray() << true << int(QMessageBox::Yes) << none << true;
+    // Only a configuration gives way to a configuration: other files are refused unasked.
+    QTest::newRow("existing PDF")
+        << "sheet.pdf"
+        << "sheet.pdf" << QByteArray("%PDF-1.4\n") << false << int(QMessageBox::NoButton)
+        << "%1/sheet.pdf: holds a PDF, which the configuration may not replace; name another "
+           "file for the configuration"
+        << false;
+    QTest::newRow("existing note with the extension")
+        << "old.cnt"
+        << "old.cnt" << QByteArray("an older file") << false << int(QMessageBox::NoButton)
+        << "%1/old.cnt: holds text, which the configuration may not replace; name another file "
+           "for the configuration"
+        << false;
     QTest::newRow("folder that is not there")
         << "missing/x.cnt"
-        << "missing/x.cnt" << false << int(QMessageBox::NoButton)
+        << "missing/x.cnt" << nothing << false << int(QMessageBox::NoButton)
         << "It is impossible to save a file." << false;
 }
 
@@ -908,7 +927,8 @@ void TestLifecycle::save()
 {
     QFETCH(QString, chosen);
     QFETCH(QString, written);
-    QFETCH(bool, exists);
+    QFETCH(QByteArray, standing);
+    QFETCH(bool, asked);
     QFETCH(int, replace);
     QFETCH(QString, message);
     QFETCH(bool, saved);
@@ -918,14 +938,14 @@ void TestLifecycle::save()
     verifyAnswered();
 
     const QString target = m_dir->filePath(written);
-    const QByteArray old("an older file");
+    const bool exists = standing != "<none>";
     if (exists)
-        test::WriteFileBytes(target, old);
+        test::WriteFileBytes(target, standing);
     DialogSeen dialog;
     BoxSeen question;
     BoxSeen failure;
     m_answerer->file(&dialog, m_dir->filePath(chosen));
-    if (exists)
+    if (asked)
         m_answerer->box(&question, QMessageBox::StandardButton(replace));
     if (!message.isEmpty())
         m_answerer->box(&failure);
@@ -933,8 +953,8 @@ void TestLifecycle::save()
     verifyAnswered(); // exactly these windows, so the dialog asked nothing of its own
 
     QCOMPARE(dialog.fileName, QStringLiteral("default.cnt"));
-    QCOMPARE(question.seen, exists);
-    if (exists) {
+    QCOMPARE(question.seen, asked);
+    if (asked) {
         QCOMPARE(question.text, QStringLiteral("File already exist.\nDo You want to replace it."));
         QCOMPARE(question.caption, QStringLiteral("Save configuration file"));
         QCOMPARE(question.icon, QMessageBox::Warning);
@@ -942,7 +962,7 @@ void TestLifecycle::save()
     }
     QCOMPARE(failure.seen, !message.isEmpty());
     if (failure.seen) {
-        QCOMPARE(failure.text, message);
+        QCOMPARE(failure.text, message.arg(m_dir->path()));
         QCOMPARE(failure.caption, QStringLiteral("Save configuration file"));
         QCOMPARE(failure.icon, QMessageBox::Warning);
         QCOMPARE(failure.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
@@ -951,7 +971,7 @@ void TestLifecycle::save()
         QCOMPARE(test::ReadFileBytes(target), configBytes(customImage()));
         QCOMPARE(m_form->statusText(0), target);
     } else {
-        QCOMPARE(test::ReadFileBytes(target), exists ? old : QByteArray());
+        QCOMPARE(test::ReadFileBytes(target), exists ? standing : QByteArray());
         QCOMPARE(m_form->statusText(0), QStringLiteral("default.cnt"));
     }
 }

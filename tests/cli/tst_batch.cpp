@@ -512,11 +512,11 @@ private slots:
         QTest::newRow("record into the configuration file")
             << "--record"
             << "SITE"
-            << "site.cnt: the record cannot be written (it is the configuration file)";
+            << "site.cnt: is also a file the command reads; name another file for --record";
         QTest::newRow("record into the units table")
             << "--record"
             << "UNITS"
-            << "units.csv: the record cannot be written (it is the units table)";
+            << "units.csv: is also a file the command reads; name another file for --record";
     }
     void outsideFilesRefused()
     {

@@ -126,7 +126,7 @@ private slots:
 void TestCli::newWritesStandard()
 {
     QTemporaryDir dir;
-    const QString path = put(dir, "a.cnt", "old content");
+    const QString path = put(dir, "a.cnt", configFile(randomImage(7)));
     const Run r = capture([&](Streams &io) { return NewCommand(path, io); });
     QCOMPARE(r.code, 0);
     QCOMPARE(r.err, QString());
@@ -356,12 +356,12 @@ void TestCli::importRefused()
     QFETCH(QStringList, messages);
     QTemporaryDir dir;
     const QString in = put(dir, "in.json", json);
-    const QString out = put(dir, "out.cnt", "keep me");
+    const QString out = put(dir, "out.cnt", configFile(randomImage(3)));
     const Run r = capture([&](Streams &io) { return ImportCommand(in, out, io); });
     QCOMPARE(r.code, 1);
     for (const auto &m : messages)
         QVERIFY2(r.err.contains(m), qPrintable(r.err));
-    QCOMPARE(contentOf(out), QByteArray("keep me"));
+    QCOMPARE(contentOf(out), configFile(randomImage(3)));
 
     QStringList errors;
     ImageBuffer image = randomImage(9);
@@ -395,7 +395,7 @@ void TestCli::importTooLarge()
         json += QByteArray(size - json.size(), ' ');
         source = put(dir, "big.json", json);
     }
-    const QString out = put(dir, "out.cnt", "keep me");
+    const QString out = put(dir, "out.cnt", configFile(randomImage(3)));
     const Run r = capture([&](Streams &io) { return ImportCommand(source, out, io); });
     if (accepted) {
         QCOMPARE(r.err, QString());
@@ -407,7 +407,7 @@ void TestCli::importTooLarge()
                         ": larger than 1 MB, far more than a configuration takes (about "
                         "5 KB); is it the right file?\n" +
                         out + ": not written\n");
-    QCOMPARE(contentOf(out), QByteArray("keep me"));
+    QCOMPARE(contentOf(out), configFile(randomImage(3)));
 }
 
 // An unknown key of half a megabyte full of terminal escapes costs one short line that

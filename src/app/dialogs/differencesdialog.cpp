@@ -1,6 +1,7 @@
 #include "differencesdialog.h"
 
 #include "messagebox.h"
+#include "outputfile.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -169,6 +170,11 @@ void DifferencesDialog::saveTableAs()
         return;
     const QString path = dialog.selectedFiles().constFirst();
     m_lastSaved = path;
+    if (const Result<> allowed = files::CheckOutputFile(path, files::OutputKind::Table); !allowed) {
+        ShowMessageBox(this, QMessageBox::Warning, kSaveTitle,
+                       Brief(path) + QStringLiteral(": ") + allowed.error().reason());
+        return;
+    }
     if (!saveTable(path))
         ShowMessageBox(this, QMessageBox::Warning, kSaveTitle,
                        QStringLiteral("It is impossible to save a file."));

@@ -1,7 +1,9 @@
 #include "sheetprint.h"
 
 #include "configsheet.h"
+#include "configtext.h"
 #include "messagebox.h"
+#include "outputfile.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -67,6 +69,13 @@ void PrintConfigurationSheet(QWidget *parent, SheetDestination destination,
                                                           : PasswordOnSheet::Hidden};
     // A PDF, whichever dialog chose it, is written whole or not at all.
     if (printer.outputFormat() == QPrinter::PdfFormat) {
+        const QString path = printer.outputFileName();
+        if (const Result<> allowed = files::CheckOutputFile(path, files::OutputKind::Pdf);
+            !allowed) {
+            ShowMessageBox(parent, QMessageBox::Warning, dialog.windowTitle(),
+                           Brief(path) + QStringLiteral(": ") + allowed.error().reason());
+            return;
+        }
         if (!WriteSheetPdf(printer.outputFileName(), image, header, printer.pageLayout()))
             ShowMessageBox(parent, QMessageBox::Warning, dialog.windowTitle(),
                            QStringLiteral("It is impossible to save a file."));
