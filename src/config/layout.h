@@ -194,7 +194,7 @@ constexpr std::uint8_t kTimeNotSet = 0xFF;
 
 inline unsigned readField(const std::uint8_t *image, BitField f)
 {
-    return (image[f.offset] & f.mask()) >> f.shift;
+    return static_cast<unsigned>((image[f.offset] & f.mask()) >> f.shift);
 }
 
 // Replaces only the field's own bits; a value too wide loses its high bits.
