@@ -9,6 +9,7 @@
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QStyleFactory>
+#include <QTimer>
 
 #include <csignal>
 #include <cstdio>
@@ -72,26 +73,38 @@ int main(int argc, char *argv[])
         window.useFilesFolder(*folder,
                               QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     }
-    // From here on the system's request to end is a close like the user's: both files
-    // are written, also while the start still shows a port's error.
-    // A second signal before the program is done ends it at once.
+    // From here on the system's request to end is a close like the user's: both files are
+    // written, also while the start still shows a message. A second signal before the program
+    // is done ends it at once.
     gsm::SignalWatch terminationSignals({SIGTERM, SIGHUP}, gsm::SignalWatch::Repeat::EndOnSecond);
     std::unique_ptr<QSocketNotifier> signalNotifier;
-    if (terminationSignals.valid()) {
-        signalNotifier =
-            std::make_unique<QSocketNotifier>(terminationSignals.fd(), QSocketNotifier::Read);
-        QObject::connect(signalNotifier.get(), &QSocketNotifier::activated, &window,
-                         [&window, &terminationSignals] {
-                             if (!terminationSignals.take().empty())
-                                 window.closeOnSignal();
-                         });
-    }
-    window.restoreSession();
-    if (window.closingOnSignal())
-        return 0;
-    window.show();
-    if (!options.file.isEmpty())
-        window.openConfiguration(QDir::current().absoluteFilePath(options.file));
+    // The start runs inside the event loop, messages and all: a close asked while one of them
+    // is shown then ends the loop, where a quit asked before the loop ran would be lost and
+    // leave a process without a window holding the port. Until the window is shown, only the
+    // start ends the program: the port's message closing is not the last window closing.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QTimer::singleShot(0, &window, [&] {
+        // Heard only from here on, once the files are about to be read: a close before would
+        // write the standard configuration over the one the start has yet to read.
+        if (terminationSignals.valid()) {
+            signalNotifier =
+                std::make_unique<QSocketNotifier>(terminationSignals.fd(), QSocketNotifier::Read);
+            QObject::connect(signalNotifier.get(), &QSocketNotifier::activated, &window,
+                             [&window, &terminationSignals] {
+                                 if (!terminationSignals.take().empty())
+                                     window.closeOnSignal();
+                             });
+        }
+        window.restoreSession();
+        if (window.closingOnSignal()) {
+            QApplication::quit();
+            return;
+        }
+        window.show();
+        QApplication::setQuitOnLastWindowClosed(true);
+        if (!options.file.isEmpty())
+            window.openConfiguration(QDir::current().absoluteFilePath(options.file));
+    });
     QApplication::exec();
     return 0;
 }

@@ -1456,29 +1456,54 @@ void TestLifecycle::signalClosesAsTheUserWould_data()
 {
     QTest::addColumn<int>("signalNumber");
     QTest::addColumn<bool>("portOpens"); // otherwise the start is still showing its error
-    QTest::newRow("SIGTERM") << int(SIGTERM) << true;
-    QTest::newRow("SIGHUP") << int(SIGHUP) << true;
-    QTest::newRow("SIGTERM while the port's error is shown") << int(SIGTERM) << false;
+    QTest::addColumn<QString>("file");   // given as FILE: "damaged", "folder", or none
+    QTest::newRow("SIGTERM") << int(SIGTERM) << true << QString();
+    QTest::newRow("SIGHUP") << int(SIGHUP) << true << QString();
+    QTest::newRow("SIGTERM while the port's error is shown") << int(SIGTERM) << false << QString();
+    QTest::newRow("SIGHUP while the port's error is shown") << int(SIGHUP) << false << QString();
+    QTest::newRow("SIGTERM while a damaged FILE's message is shown")
+        << int(SIGTERM) << true << QStringLiteral("damaged");
+    QTest::newRow("SIGHUP while a folder given as FILE is refused")
+        << int(SIGHUP) << true << QStringLiteral("folder");
 }
 
-// Logout, shutdown or a closed terminal: the program closes as if the user had closed it,
-// writes both files and ends with 0.
+// Logout, shutdown or a closed terminal, at any moment of the start: the program closes as if
+// the user had closed it, writes both files, leaves no process behind and ends with 0.
 void TestLifecycle::signalClosesAsTheUserWould()
 {
     QFETCH(int, signalNumber);
     QFETCH(bool, portOpens);
+    QFETCH(QString, file);
     if (!x11Available())
         QSKIP("needs an X11 display of its own (the test command runs the tests under Xvfb)");
     test::WriteFileBytes(m_dir->filePath(QStringLiteral("GSMProg.cfg")), settingsBytes(3));
     test::WriteFileBytes(m_dir->filePath(QStringLiteral("default.cnt")),
                          configBytes(customImage()));
+    QStringList arguments;
+    if (file == QLatin1String("damaged")) {
+        test::WriteFileBytes(m_dir->filePath(QStringLiteral("damaged.cnt")),
+                             configBytes(customImage()).left(40));
+        arguments << QStringLiteral("damaged.cnt");
+    } else if (file == QLatin1String("folder")) {
+        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("a-folder.cnt")));
+        arguments << QStringLiteral("a-folder.cnt");
+    }
     QProcessEnvironment env;
     env.insert(QStringLiteral("GSMPROG_COM3"),
                portOpens ? m_pty->device() : m_dir->filePath(QStringLiteral("no-such-device")));
     QProcess program;
     auto guard = qScopeGuard([&program] { stopProgram(program); });
     // The error box bears the program's title as its window does.
-    QVERIFY(startProgram(program, {}, env));
+    QVERIFY(startProgram(program, arguments, env));
+    if (!file.isEmpty()) {
+        // The file's message stands over the window.
+        X11Desktop desktop;
+        QDeadlineTimer deadline(kPatienceMs);
+        while (desktop.windowsTitled(QStringLiteral("Open configuration file"), true).isEmpty() &&
+               !deadline.hasExpired())
+            QTest::qWait(20);
+        QVERIFY(!desktop.windowsTitled(QStringLiteral("Open configuration file"), true).isEmpty());
+    }
     // The window is up, so the start is over and the signal is the program's to handle.
     QFile::remove(m_dir->filePath(QStringLiteral("GSMProg.cfg")));
     QFile::remove(m_dir->filePath(QStringLiteral("default.cnt")));
