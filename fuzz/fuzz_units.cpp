@@ -27,19 +27,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     fuzz::writeScratch(data, size);
-    QList<gsm::cli::UnitRow> units;
-    QStringList errors;
-    if (!gsm::cli::ReadUnitsTable(fuzz::scratchPath(), units, errors)) {
-        fuzz::require(!errors.isEmpty());
+    const gsm::Result<QList<gsm::cli::UnitRow>> table =
+        gsm::cli::ReadUnitsTable(fuzz::scratchPath());
+    if (!table) {
+        fuzz::require(!table.error().reason().isEmpty());
         return 0;
     }
-    fuzz::require(errors.isEmpty() && !units.isEmpty());
+    const QList<gsm::cli::UnitRow> &units = *table;
+    fuzz::require(!units.isEmpty());
     const gsm::ImageBuffer start;
     for (const gsm::cli::UnitRow &unit : units) {
         fuzz::require(!unit.port.isEmpty() && unit.row >= 2);
         gsm::ImageBuffer image = start;
-        if (!gsm::cli::ApplyValues(unit.values, image, errors)) {
-            fuzz::require(!errors.isEmpty());
+        if (const gsm::Result<> applied = gsm::cli::ApplyValues(unit.values, image); !applied) {
+            fuzz::require(!applied.error().reason().isEmpty());
             fuzz::require(image == start); // untouched on refusal
         }
     }

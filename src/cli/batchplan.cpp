@@ -73,12 +73,12 @@ int MakeBatchPlan(const BatchRequest &request, BatchPlan &plan, Streams &io)
     QStringList errors;
     QList<UnitRow> rows;
     if (!request.unitsFile.isEmpty()) {
-        if (!ReadUnitsTable(request.unitsFile, rows, errors)) {
-            for (const QString &e : errors)
-                io.err << e << '\n';
-            io.err << "Nothing was written.\n";
+        Result<QList<UnitRow>> table = ReadUnitsTable(request.unitsFile);
+        if (!table) {
+            io.err << table.error().reason() << "\nNothing was written.\n";
             return kExitFailed;
         }
+        rows = std::move(table).value();
     } else {
         for (const QString &port : request.ports)
             rows << UnitRow{0, port, {}};
@@ -110,9 +110,8 @@ int MakeBatchPlan(const BatchRequest &request, BatchPlan &plan, Streams &io)
         if (!read) {
             const QList<Assignment> values = common + row.values;
             unit.image = request.image;
-            QStringList valueErrors;
-            if (!ApplyValues(values, unit.image, valueErrors))
-                errors += valueErrors;
+            if (const Result<> applied = ApplyValues(values, unit.image); !applied)
+                errors += applied.error().reason().split(QLatin1Char('\n'));
             unit.values = DescribeValues(values);
         }
         plan.lanes[std::size_t(unit.lane)].units << int(plan.units.size());

@@ -100,9 +100,10 @@ QByteArray ExportJson(const ImageBuffer &image)
     return out;
 }
 
-bool ImportJson(const QByteArray &json, ImageBuffer &image, QStringList &errors)
+namespace {
+
+bool importJson(const QByteArray &json, ImageBuffer &image, QStringList &errors)
 {
-    errors.clear();
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
@@ -141,6 +142,16 @@ bool ImportJson(const QByteArray &json, ImageBuffer &image, QStringList &errors)
     EditorToImage(state, built);
     image = built;
     return true;
+}
+
+} // namespace
+
+Result<> ImportJson(const QByteArray &json, ImageBuffer &image)
+{
+    QStringList errors;
+    if (importJson(json, image, errors))
+        return {};
+    return Error(errors.join(QLatin1Char('\n')));
 }
 
 QString TextProblem(const QString &text)

@@ -6,6 +6,7 @@
 
 #include "editorstate.h"
 #include "eeprom.h"
+#include "error.h"
 #include "parameters.h"
 
 #include <QByteArray>
@@ -26,9 +27,9 @@ QByteArray ExportJson(const ImageBuffer &image);
 // Builds the image the editor would store (EditorToImage) from the standard configuration
 // with the given keys set; a key that is missing keeps the standard value. On any fault
 // (not JSON, not an object, a key given twice, unknown key, wrong type, value out of its
-// domain) returns false with one message per fault, each naming the key and what it accepts;
-// the image is then unchanged.
-bool ImportJson(const QByteArray &json, ImageBuffer &image, QStringList &errors);
+// domain) fails with one line per fault, each naming the key and what it accepts; the image
+// is then unchanged.
+Result<> ImportJson(const QByteArray &json, ImageBuffer &image);
 
 // Why a text from outside (an import, --set, a units table) cannot be a parameter's value,
 // ": a text cannot hold ...", or nothing. The controller's texts are Latin-1 and hold no

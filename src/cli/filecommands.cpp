@@ -128,7 +128,10 @@ Result<int> ImportCommand(const QString &json, const QString &file, Streams &io)
     if (bytes.size() > kMaxJsonBytes)
         errors << QStringLiteral("larger than 1 MB, far more than a configuration takes (about "
                                  "5 KB); is it the right file?");
-    if (!errors.isEmpty() || !ImportJson(bytes, image, errors)) {
+    if (errors.isEmpty())
+        if (const Result<> imported = ImportJson(bytes, image); !imported)
+            errors = imported.error().reason().split(QLatin1Char('\n'));
+    if (!errors.isEmpty()) {
         for (const auto &e : errors)
             io.err << Brief(json) << ": " << e << '\n';
         return Error(Brief(file) + QStringLiteral(": not written"));

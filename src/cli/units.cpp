@@ -68,7 +68,7 @@ Result<Assignment> ParseSetting(const QString &text)
     return Assignment{key, text.mid(equals + 1), QStringLiteral("--set ") + Brief(key)};
 }
 
-bool ReadUnitsTable(const QString &path, QList<UnitRow> &units, QStringList &errors)
+static bool readUnitsTable(const QString &path, QList<UnitRow> &units, QStringList &errors)
 {
     units.clear();
     errors.clear();
@@ -171,7 +171,7 @@ bool ReadUnitsTable(const QString &path, QList<UnitRow> &units, QStringList &err
     return errors.isEmpty();
 }
 
-bool ApplyValues(const QList<Assignment> &values, ImageBuffer &image, QStringList &errors)
+static bool applyValues(const QList<Assignment> &values, ImageBuffer &image, QStringList &errors)
 {
     errors.clear();
     ImageBuffer built = image;
@@ -196,6 +196,23 @@ QStringList DescribeValues(const QList<Assignment> &values)
     for (const Assignment &a : values)
         list << a.key + QLatin1Char('=') + a.value;
     return list;
+}
+
+Result<QList<UnitRow>> ReadUnitsTable(const QString &path)
+{
+    QList<UnitRow> units;
+    QStringList errors;
+    if (readUnitsTable(path, units, errors))
+        return units;
+    return Error(errors.join(QLatin1Char('\n')));
+}
+
+Result<> ApplyValues(const QList<Assignment> &values, ImageBuffer &image)
+{
+    QStringList errors;
+    if (applyValues(values, image, errors))
+        return {};
+    return Error(errors.join(QLatin1Char('\n')));
 }
 
 } // namespace gsm::cli

@@ -37,13 +37,13 @@ Result<Assignment> ParseSetting(const QString &text);
 // cells are all empty are left out. Every cell is a value as written, so an empty phone cell
 // clears that number. On any fault (file unreadable, a quote out of place, a row with another
 // number of cells than the header, no "port" column or an empty port, a column named twice,
-// an unknown key) returns false with one message per fault, naming the file, row and column.
-bool ReadUnitsTable(const QString &path, QList<UnitRow> &units, QStringList &errors);
+// an unknown key) fails with one line per fault, naming the file, row and column.
+Result<QList<UnitRow>> ReadUnitsTable(const QString &path);
 
 // Stores the values in order into the image as the editor would store them. On any fault
-// returns false with one message per faulty value, which names where it came from and what
-// the key accepts; the image is then unchanged.
-bool ApplyValues(const QList<Assignment> &values, ImageBuffer &image, QStringList &errors);
+// fails with one line per faulty value, which names where it came from and what the key
+// accepts; the image is then unchanged.
+Result<> ApplyValues(const QList<Assignment> &values, ImageBuffer &image);
 
 // "Phone1=+491701234567" for each value, in order, as the record keeps them.
 QStringList DescribeValues(const QList<Assignment> &values);

@@ -363,11 +363,11 @@ void TestCli::importRefused()
         QVERIFY2(r.err.contains(m), qPrintable(r.err));
     QCOMPARE(contentOf(out), configFile(randomImage(3)));
 
-    QStringList errors;
     ImageBuffer image = randomImage(9);
     const ImageBuffer before = image;
-    QVERIFY(!ImportJson(json, image, errors));
-    QCOMPARE(errors.size(), messages.size());
+    const Result<> imported = ImportJson(json, image);
+    QVERIFY(!imported);
+    QCOMPARE(imported.error().reason().split('\n').size(), messages.size());
     QVERIFY(image == before && image[kCheckSlot] == before[kCheckSlot]);
 }
 

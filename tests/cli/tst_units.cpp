@@ -104,9 +104,9 @@ private slots:
                              ",,\r\n"
                              "\r\n"
                              "/dev/ttyUSB1,,DOOR\r\n");
-        QList<UnitRow> units;
-        QStringList errors;
-        QVERIFY2(ReadUnitsTable(path, units, errors), qPrintable(errors.join('\n')));
+        const Result<QList<UnitRow>> table = ReadUnitsTable(path);
+        QVERIFY2(table, qPrintable(table ? QString() : table.error().reason()));
+        const QList<UnitRow> &units = *table;
         QCOMPARE(units.size(), 2);
         QCOMPARE(units[0].row, 2);
         QCOMPARE(units[0].port, QStringLiteral("/dev/ttyUSB0"));
@@ -150,9 +150,9 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("units.csv");
         WriteFileBytes(path, content);
-        QList<UnitRow> units;
-        QStringList errors;
-        QVERIFY(!ReadUnitsTable(path, units, errors));
+        const Result<QList<UnitRow>> table = ReadUnitsTable(path);
+        QVERIFY(!table);
+        const QStringList errors = table.error().reason().split('\n');
         QCOMPARE(errors.size(), messages.size());
         for (int i = 0; i < messages.size(); ++i)
             QVERIFY2(errors[i].startsWith(path + messages[i]), qPrintable(errors[i]));
@@ -198,12 +198,13 @@ private slots:
         QFETCH(bool, accepted);
         QFETCH(QString, shown);
         ImageBuffer image = StandardImage();
-        QStringList errors;
-        QVERIFY(ApplyValues({{"Phone2", "+4930", "--set Phone2"}}, image, errors)); // to clear
+        QVERIFY(ApplyValues({{"Phone2", "+4930", "--set Phone2"}}, image)); // to clear
         const ImageBuffer before = image;
         const QList<Assignment> values{{key, value, "units.csv row 7, column " + key}};
-        QCOMPARE(ApplyValues(values, image, errors), accepted);
+        const Result<> applied = ApplyValues(values, image);
+        QCOMPARE(applied.ok(), accepted);
         if (!accepted) {
+            const QStringList errors = applied.error().reason().split('\n');
             QCOMPARE(errors.size(), 1);
             QVERIFY2(
                 errors[0].startsWith("units.csv row 7, column " + key + " (\"" + value + "\"): "),
