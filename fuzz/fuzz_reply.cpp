@@ -7,9 +7,12 @@
 // awaited; the rest is what arrived.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
+    // The request sizes too, as the simulator awaits them: "01" and a check, and the
+    // version's.
+    static constexpr int kImageRequestChars = 9;
     static constexpr int kExpected[] = {gsm::kVersionReplyChars, gsm::kBlockReplyChars,
                                         gsm::kImageReplyChars, gsm::kVersionRequestChars,
-                                        gsm::kImageRequestChars};
+                                        kImageRequestChars};
     if (size < 1 || size > 1 + std::size_t(gsm::kMaxFrame))
         return 0;
     const int expected = kExpected[data[0] % (sizeof kExpected / sizeof kExpected[0])];

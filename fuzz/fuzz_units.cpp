@@ -9,21 +9,21 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
-    QList<gsm::cli::CsvRecord> records;
-    QString error;
-    if (gsm::cli::ParseCsv(text, records, error)) {
+    if (const gsm::Result<QList<gsm::cli::CsvRecord>> parsed = gsm::cli::ParseCsv(text)) {
+        const QList<gsm::cli::CsvRecord> &records = *parsed;
         // Whatever a table holds, written again as lines, reads back the same.
         QString written;
         for (const gsm::cli::CsvRecord &record : records)
             written += gsm::cli::CsvLine(record.fields) + QLatin1Char('\n');
-        QList<gsm::cli::CsvRecord> again;
-        fuzz::require(gsm::cli::ParseCsv(written, again, error));
+        const gsm::Result<QList<gsm::cli::CsvRecord>> reparsed = gsm::cli::ParseCsv(written);
+        fuzz::require(reparsed.ok());
+        const QList<gsm::cli::CsvRecord> &again = *reparsed;
         fuzz::require(again.size() == records.size());
         for (qsizetype i = 0; i < records.size(); ++i)
             fuzz::require(again.at(i).row == records.at(i).row &&
                           again.at(i).fields == records.at(i).fields);
     } else {
-        fuzz::require(records.isEmpty() && error.startsWith(QLatin1String("row ")));
+        fuzz::require(parsed.error().reason().startsWith(QLatin1String("row ")));
     }
 
     fuzz::writeScratch(data, size);

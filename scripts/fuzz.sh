@@ -16,7 +16,12 @@ flags="-O1 -g -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ "${launcher[@]}" \
     -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
     -DGSMPROG_FUZZ=ON -DGSMPROG_BUILD_TESTS=OFF >/dev/null
-cmake --build "$dir" -j"$(nproc)" --target "${targets[@]}" >/dev/null
+# Quiet unless it fails: then what the compiler said is the whole point.
+if ! cmake --build "$dir" -j"$(nproc)" --target "${targets[@]}" >"$dir/build.log" 2>&1; then
+    grep -E 'error|FAILED' "$dir/build.log" | head -20
+    echo "The fuzz targets do not build; the whole log is $dir/build.log" >&2
+    exit 1
+fi
 
 echo "Fuzzing each reader for $seconds s"
 failed=0
