@@ -57,8 +57,12 @@ Result<> ConfigurationDocument::open(const QString &fileName, const QString &com
     Result<> result = ReadConfigFile(fileName, image);
     if (!result)
         return result;
-    replace(image, fileName, command);
+    // Not modified by the time anyone hears of the change.
+    m_history.record({m_image, m_fileName, command});
+    m_image = asEdited(image);
     m_filed = m_image;
+    m_fileName = fileName;
+    emit changed();
     return result;
 }
 

@@ -55,7 +55,11 @@ private slots:
         ImageBuffer file = configuration(2);
         const QString name = m_dir->filePath(QStringLiteral("two.cnt"));
         QVERIFY(WriteConfigFile(name, file));
+        bool modifiedWhenHeard = true;
+        connect(&document, &ConfigurationDocument::changed, this,
+                [&] { modifiedWhenHeard = document.isModified(); });
         QVERIFY(document.open(name, QStringLiteral("Open Configuration File")));
+        QVERIFY(!modifiedWhenHeard);
         QCOMPARE(document.fileName(), name);
         QVERIFY((document.image() == configuration(2)));
         QCOMPARE(document.image()[kCheckSlot], file[kCheckSlot]);
