@@ -45,8 +45,17 @@ void ConfigurationDocument::reset(const ImageBuffer &image, const QString &fileN
 void ConfigurationDocument::replace(const ImageBuffer &image, const QString &fileName,
                                     const QString &command)
 {
+    replaceWith(image, fileName, command, Filed::No);
+}
+
+void ConfigurationDocument::replaceWith(const ImageBuffer &image, const QString &fileName,
+                                        const QString &command, Filed filed)
+{
     m_history.record({m_image, m_fileName, command});
     m_image = asEdited(image);
+    // Not modified by the time anyone hears of the change.
+    if (filed == Filed::Yes)
+        m_filed = m_image;
     m_fileName = fileName;
     emit changed();
 }
@@ -57,12 +66,7 @@ Result<> ConfigurationDocument::open(const QString &fileName, const QString &com
     Result<> result = ReadConfigFile(fileName, image);
     if (!result)
         return result;
-    // Not modified by the time anyone hears of the change.
-    m_history.record({m_image, m_fileName, command});
-    m_image = asEdited(image);
-    m_filed = m_image;
-    m_fileName = fileName;
-    emit changed();
+    replaceWith(image, fileName, command, Filed::Yes);
     return result;
 }
 

@@ -59,6 +59,11 @@ signals:
     void changed();
 
 private:
+    // Whether the replacement is the file's own content, as opened.
+    enum class Filed { No, Yes };
+    void replaceWith(const ImageBuffer &image, const QString &fileName, const QString &command,
+                     Filed filed);
+
     ImageBuffer m_image;
     ImageBuffer m_filed; // the image of the file last opened or saved
     QString m_fileName;
