@@ -160,7 +160,9 @@ private:
     Result<> saveSession();
     void keepDamagedDefault();
     QString ownFile(const QString &name) const;
-    void runTransfer(QAction *own, TransferKind kind);
+    void runTransfer(TransferKind kind);
+    // The command that gives a transfer of this kind.
+    QAction *transferAction(TransferKind kind) const;
     // The worker's outcome: the port is the window's again, a Read's image replaces the
     // configuration, and the progress window closes after its pause.
     void takeTransferOutcome(const TransferOutcome &outcome);
@@ -222,7 +224,6 @@ private:
     // The transfer under way: its thread, and its progress window while it shows.
     QThread *m_transfer = nullptr;
     QPointer<TransferDialog> m_transferDialog;
-    QAction *m_transferAction = nullptr;
     TransferKind m_transferKind = TransferKind::Read;
     bool m_transferSucceeded = false;
 };

@@ -14,25 +14,37 @@ namespace gsm {
 
 void MainWindow::program()
 {
-    runTransfer(m_actions.program, TransferKind::Program);
+    runTransfer(TransferKind::Program);
 }
 
 void MainWindow::readController()
 {
-    runTransfer(m_actions.read, TransferKind::Read);
+    runTransfer(TransferKind::Read);
 }
 
 void MainWindow::compareWithController()
 {
-    runTransfer(m_actions.compare, TransferKind::Compare);
+    runTransfer(TransferKind::Compare);
 }
 
-void MainWindow::runTransfer(QAction *own, TransferKind kind)
+QAction *MainWindow::transferAction(TransferKind kind) const
+{
+    switch (kind) {
+    case TransferKind::Program:
+        return m_actions.program;
+    case TransferKind::Compare:
+        return m_actions.compare;
+    case TransferKind::Read:
+        break;
+    }
+    return m_actions.read;
+}
+
+void MainWindow::runTransfer(TransferKind kind)
 {
     if (transferRunning())
         return; // one transfer at a time on the one port
-    own->setEnabled(false);
-    m_transferAction = own;
+    transferAction(kind)->setEnabled(false);
     m_transferKind = kind;
     clearTransferOutcome();
     // The editor shows exactly what goes to the controller before it goes anywhere.
@@ -94,7 +106,7 @@ void MainWindow::endTransfer()
     if (m_transfer)
         return; // the window went before the outcome came: the outcome ends it
     m_transferDialog = nullptr;
-    m_transferAction->setEnabled(true);
+    transferAction(m_transferKind)->setEnabled(true);
     emit transferFinished(m_transferKind, m_transferSucceeded);
 }
 
