@@ -25,8 +25,8 @@ int RunBatch(const BatchRequest &request, const BatchConsole &console, Streams &
     const int code = MakeBatchPlan(request, plan, io);
     if (code != kExitSuccess)
         return code;
-    if (plan.recording)
-        if (const Result<> begun = plan.record.begin(); !begun) {
+    if (plan.record)
+        if (const Result<> begun = plan.record->begin(); !begun) {
             io.err << begun.error().reason() << "\nNothing was written.\n";
             return kExitFailed;
         }

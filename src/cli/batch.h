@@ -28,6 +28,8 @@ struct BatchRequest
     QString unitsFile;           // --units
     QString recordFile;          // --record
     bool recordPassword = false; // --record-password: the record shows it, not ********
+    QString operatorName;        // --operator, or the login name
+    bool operatorGiven = false;  // --operator, which means nothing without a record
     QString traceFile;           // --trace; with several ports one file per port beside it
 };
 

@@ -5,6 +5,7 @@
 #include "serialport.h"
 #include "tracefile.h"
 #include "units.h"
+#include "version.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -51,6 +52,9 @@ int MakeBatchPlan(const BatchRequest &request, BatchPlan &plan, Streams &io)
         return usage(QStringLiteral("--port is required, e.g. --port COM2 or --port "
                                     "/dev/ttyUSB0; repeat it for several ports"));
 
+    if (request.operatorGiven && request.recordFile.isEmpty())
+        return usage(QStringLiteral("--operator names the operator in the record; give --record "
+                                    "as well"));
     if (request.ports.contains(QString()))
         return usage(QStringLiteral("--port '' names no port; give a port, e.g. --port COM2 or "
                                     "--port /dev/ttyUSB0"));
@@ -166,13 +170,44 @@ int MakeBatchPlan(const BatchRequest &request, BatchPlan &plan, Streams &io)
         QStringList batchFiles{request.unitsFile};
         for (const Unit &unit : plan.units)
             batchFiles << (read ? unit.file : request.target);
-        if (const Result<> allowed = CheckOutputNamed(request.recordFile, files::OutputKind::Table,
-                                                      batchFiles, QStringLiteral("--record"));
-            !allowed)
-            return refuse(allowed.error().reason());
-        if (const Result<> opened = plan.record.open(request.recordFile); !opened)
+        if (!IsDatabaseRecord(request.recordFile))
+            if (const Result<> allowed =
+                    CheckOutputNamed(request.recordFile, files::OutputKind::Table, batchFiles,
+                                     QStringLiteral("--record"));
+                !allowed)
+                return refuse(allowed.error().reason());
+        RecordEntry &base = plan.recordBase;
+        base.runId = RecordRunId();
+        base.station = StationName();
+        base.operatorName = request.operatorName;
+        base.programVersion = QString::fromLatin1(kProgramVersion);
+        // The fingerprints tell later whether a file of that name is still what the units got.
+        if (!read) {
+            base.file = QFileInfo(request.target).absoluteFilePath();
+            Result<QString> sha = FileSha256(request.target);
+            if (!sha)
+                return refuse(sha.error().reason());
+            base.fileSha256 = *sha;
+        }
+        if (!request.unitsFile.isEmpty()) {
+            base.unitsFile = QFileInfo(request.unitsFile).absoluteFilePath();
+            Result<QString> sha = FileSha256(request.unitsFile);
+            if (!sha)
+                return refuse(sha.error().reason());
+            base.unitsSha256 = *sha;
+        }
+        RecordOptions options;
+        options.runId = base.runId;
+        options.newRecordHint = QStringLiteral("start a new record file with --record NEWFILE");
+        // Beside the station's other files: where it was started.
+        options.fallbackFolder = QDir::currentPath();
+        Result<std::unique_ptr<RecordWriter>> opened = OpenRecord(request.recordFile, options);
+        if (!opened) {
+            if (opened.error().kind() == Error::Kind::Usage)
+                return usage(opened.error().reason());
             return refuse(opened.error().reason());
-        plan.recording = true;
+        }
+        plan.record = std::move(opened).value();
         QStringList devices;
         for (const Lane &lane : plan.lanes)
             devices << lane.device;

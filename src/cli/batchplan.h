@@ -5,7 +5,7 @@
 // a whole before anything goes on a line.
 
 #include "batch.h"
-#include "unitrecord.h"
+#include "record.h"
 
 #include <QFile>
 #include <QList>
@@ -48,8 +48,9 @@ struct BatchPlan
 {
     QList<Unit> units;
     std::vector<Lane> lanes;
-    UnitRecord record;
-    bool recording = false;
+    std::unique_ptr<RecordWriter> record; // null without --record
+    // What every line of this run shares: run, station, operator, version and the files used.
+    RecordEntry recordBase;
 };
 
 // Fills the plan and returns kExitSuccess, or prints every fault and returns the exit code.

@@ -232,7 +232,8 @@ public:
 private:
     void runLane(int lane);
     void runUnit(int index, UnitOutcome &outcome);
-    void recordUnit(int index, UnitOutcome &outcome);
+    // `start`: when the unit's transfer began; invalid for a unit that did not run.
+    void recordUnit(int index, UnitOutcome &outcome, const QDateTime &start);
     // No unit starts any more; with `cancel` the transfers under way end at their next request
     // as well.
     void requestStop(bool cancel)
@@ -326,23 +327,26 @@ void Batch::runUnit(int index, UnitOutcome &outcome)
     }
 }
 
-void Batch::recordUnit(int index, UnitOutcome &outcome)
+void Batch::recordUnit(int index, UnitOutcome &outcome, const QDateTime &start)
 {
-    if (!m_plan.recording)
+    if (!m_plan.record)
         return;
     const Unit &unit = m_plan.units.at(index);
-    RecordEntry entry;
-    entry.time = QDateTime::currentDateTimeUtc();
+    RecordEntry entry = m_plan.recordBase;
+    entry.start = start;
+    entry.end = QDateTime::currentDateTime();
     entry.port = unit.port;
     entry.adapterSerial = m_plan.lanes[std::size_t(unit.lane)].adapterSerial;
     entry.firmware = ReportedFirmware(outcome.transfer);
     entry.operation = QString::fromLatin1(TextsOf(m_request.kind).operation);
     entry.result = QString::fromLatin1(resultWord(outcome.result));
+    if (outcome.result != UnitReport::Result::Ok)
+        entry.step = StepWord(outcome.transfer.step);
     entry.checksum = ReportedChecksum(outcome.transfer);
     entry.message = outcome.message();
     entry.row = unit.row;
-    entry.file = QFileInfo(m_request.kind == TransferKind::Read ? unit.file : m_request.target)
-                     .absoluteFilePath();
+    if (m_request.kind == TransferKind::Read)
+        entry.file = QFileInfo(unit.file).absoluteFilePath();
     entry.values = unit.values;
     // The record is kept and passed around long after the batch; the password stays with the
     // configuration unless it is asked for.
@@ -350,12 +354,10 @@ void Batch::recordUnit(int index, UnitOutcome &outcome)
         for (QString &value : entry.values)
             if (value.startsWith(QLatin1String("Password=")))
                 value = QStringLiteral("Password=") + kHiddenPassword;
-    if (m_recordFailed)
-        return;
+    // After a failure every later unit is still offered: a database's record then keeps its
+    // line in the fallback file, so that none is lost.
     std::lock_guard<std::mutex> lock(m_recordMutex); // one failure is reported once
-    if (m_recordFailed)
-        return;
-    const auto appended = m_plan.record.append(entry);
+    const auto appended = m_plan.record->append(entry);
     outcome.recorded = appended.ok();
     if (outcome.recorded)
         return;
@@ -391,8 +393,9 @@ void Batch::runLane(int laneIndex)
             break;
         m_queue.post({BatchEvent::Started, laneIndex, index, {}, 0});
         UnitOutcome &outcome = m_outcomes[std::size_t(index)];
+        const QDateTime start = QDateTime::currentDateTime();
         runUnit(index, outcome);
-        recordUnit(index, outcome);
+        recordUnit(index, outcome, start);
         m_queue.post({BatchEvent::Finished, laneIndex, index, {}, int(outcome.result)});
     }
     if (m_recordFailed)
@@ -402,7 +405,7 @@ void Batch::runLane(int laneIndex)
         UnitOutcome &outcome = m_outcomes[std::size_t(index)];
         outcome.text = notRun;
         outcome.reason = QStringLiteral("not run");
-        recordUnit(index, outcome);
+        recordUnit(index, outcome, {});
         m_queue.post({BatchEvent::Finished, laneIndex, index, {}, int(outcome.result)});
     }
     m_queue.post({BatchEvent::LaneEnd, laneIndex, -1, {}, 0});

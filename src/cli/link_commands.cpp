@@ -7,6 +7,7 @@
 #include "configtext.h"
 #include "filecommands.h"
 #include "parameters.h"
+#include "record.h"
 #include "serialport.h"
 #include "tracefile.h"
 #include "tracinglink.h"
@@ -101,11 +102,18 @@ const QCommandLineOption kUnitsOption(
     "naming the port and any other column a KEY with the unit's value. Units on one port run "
     "one after another, each confirmed with Enter.",
     "FILE");
-const QCommandLineOption kRecordOption("record",
-                                       "Appends one line per unit to the comma-separated "
-                                       "FILE: time (UTC), port, adapter serial number, "
-                                       "firmware, operation, result, image checksum.",
-                                       "FILE");
+const QCommandLineOption kRecordOption(
+    "record",
+    "Appends one line per unit to the comma-separated FILE: run, station, operator, times, "
+    "port, adapter serial number, firmware, operation, result, step, image checksum, the "
+    "files' SHA-256. postgresql://USER@HOST[:PORT]/DB stores one row per unit in that database "
+    "instead (password from PGPASSWORD or ~/.pgpass).",
+    "FILE");
+
+const QCommandLineOption kOperatorOption("operator",
+                                         "The operator the record names (default: the login "
+                                         "name).",
+                                         "NAME");
 
 const QCommandLineOption kRecordPasswordOption("record-password",
                                                "The record's values show the password a unit "
@@ -119,13 +127,15 @@ void addLinkOptions(QCommandLineParser &parser)
     parser.addOption(kUnitsOption);
     parser.addOption(kRecordOption);
     parser.addOption(kRecordPasswordOption);
+    parser.addOption(kOperatorOption);
 }
 
 // Several ports, values of its own for a unit, or a record: the batch runs it.
 bool isBatch(const QCommandLineParser &parser)
 {
     return parser.values(kPortOption).size() > 1 || parser.isSet(kSetOption) ||
-           parser.isSet(kUnitsOption) || parser.isSet(kRecordOption);
+           parser.isSet(kUnitsOption) || parser.isSet(kRecordOption) ||
+           parser.isSet(kOperatorOption);
 }
 
 // The configuration exactly as the window takes it after opening the file: decoded into the
@@ -188,6 +198,9 @@ Result<int> batchCommand(const QCommandLineParser &parser, TransferKind kind, St
     request.unitsFile = parser.value(kUnitsOption);
     request.recordFile = parser.value(kRecordOption);
     request.recordPassword = parser.isSet(kRecordPasswordOption);
+    request.operatorName =
+        parser.isSet(kOperatorOption) ? parser.value(kOperatorOption) : LoginName();
+    request.operatorGiven = parser.isSet(kOperatorOption);
     request.traceFile = parser.value(kTraceOption);
     return RunBatch(request, ProcessConsole(), io);
 }

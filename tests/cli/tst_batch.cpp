@@ -9,13 +9,14 @@
 #include "layout.h"
 #include "parameters.h"
 #include "ptysimulator.h"
+#include "record.h"
 #include "recordlines.h"
 #include "serialport.h"
 #include "simulatedcontroller.h"
 #include "testsupport.h"
 #include "translate.h"
-#include "unitrecord.h"
 #include "units.h"
+#include "version.h"
 
 #include <QtTest>
 
@@ -139,11 +140,14 @@ private slots:
         QTest::addColumn<int>("vanishAfter");
         QTest::addColumn<QString>("line");    // of the faulty port, after "PORT: "
         QTest::addColumn<QString>("failure"); // in the summary
+        QTest::addColumn<QString>("step");    // in the record
         QTest::newRow("silent") << true << -1 << "ZARIN64 not found on PORT"
-                                << "failed: PORT: no answer";
+                                << "failed: PORT: no answer"
+                                << "identifying";
         QTest::newRow("vanishing at the fourth block")
             << false << 5 << "Data transmitting error (reading on PORT: the device has gone)"
-            << "failed: PORT: connection lost; left half-written: PORT";
+            << "failed: PORT: connection lost; left half-written: PORT"
+            << "writing";
     }
     void oneFaultyPort()
     {
@@ -151,6 +155,7 @@ private slots:
         QFETCH(int, vanishAfter);
         QFETCH(QString, line);
         QFETCH(QString, failure);
+        QFETCH(QString, step);
         sim::Options fault;
         fault.silent = silent;
         fault.vanishAfter = vanishAfter;
@@ -163,6 +168,7 @@ private slots:
         request.image = m_image;
         request.ports = {good1.path(), bad.path(), good2.path()};
         request.recordFile = record;
+        request.operatorName = QStringLiteral("Zoë, night shift");
         const Run r = runBatch(request);
         QCOMPARE(r.code, 1);
         QVERIFY2(r.out.contains(bad.path() + ": " + line.replace("PORT", bad.path()) + '\n'),
@@ -185,9 +191,33 @@ private slots:
             QCOMPARE(ok.value("operation"), QStringLiteral("program"));
             QCOMPARE(ok.value("checksum"), ImageChecksum(m_image));
             QCOMPARE(ok.value("file"), QFileInfo(m_file).absoluteFilePath());
-            QVERIFY(QDateTime::fromString(ok.value("time_utc"), Qt::ISODate).isValid());
+            QCOMPARE(ok.value("step"), QString());
+        }
+        // What the run shares, the same on every line.
+        const QString runId = lines.first().value("run_id");
+        QVERIFY2(!QUuid::fromString(runId).isNull(), qPrintable(runId));
+        const QByteArray fileSha256 =
+            QCryptographicHash::hash(ReadFileBytes(m_file), QCryptographicHash::Sha256).toHex();
+        for (const auto &l : lines) {
+            QCOMPARE(l.value("run_id"), runId);
+            QCOMPARE(l.value("station"), QSysInfo::machineHostName());
+            QCOMPARE(l.value("operator"), QStringLiteral("Zoë, night shift"));
+            QCOMPARE(l.value("program_version"), QString::fromLatin1(kProgramVersion));
+            QCOMPARE(l.value("file_sha256"), QString::fromLatin1(fileSha256));
+            QCOMPARE(l.value("units_file"), QString());
+            const auto start = QDateTime::fromString(l.value("start"), Qt::ISODateWithMs);
+            const auto end = QDateTime::fromString(l.value("end"), Qt::ISODateWithMs);
+            QVERIFY2(start.isValid() && end.isValid() && start <= end,
+                     qPrintable(l.value("start") + ' ' + l.value("end")));
+            QCOMPARE(l.value("duration_ms"), QString::number(start.msecsTo(end)));
+            // Milliseconds and the offset, whatever the zone.
+            QVERIFY2(QRegularExpression(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}[+-]\d\d:\d\d$)")
+                         .match(l.value("end"))
+                         .hasMatch(),
+                     qPrintable(l.value("end")));
         }
         const auto failed = lineOf(lines, bad.path());
+        QCOMPARE(failed.value("step"), step);
         QCOMPARE(failed.value("result"), QStringLiteral("failed"));
         QCOMPARE(failed.value("checksum"), QString());
         QCOMPARE(failed.value("message"), line);

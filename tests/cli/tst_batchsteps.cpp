@@ -170,7 +170,9 @@ private slots:
             Seen seen{r.out, recordOf(request.recordFile).value(0)};
             QFile::remove(request.recordFile);
             seen.out.replace(c.path(), QStringLiteral("PORT"));
-            seen.line.remove(QStringLiteral("time_utc"));
+            // What differs from run to run by nature.
+            for (const char *column : {"run_id", "start", "end", "duration_ms"})
+                seen.line.remove(QString::fromLatin1(column));
             seen.line.insert(QStringLiteral("port"), QStringLiteral("PORT"));
             seen.line.insert(QStringLiteral("message"),
                              seen.line.value(QStringLiteral("message"))

@@ -5,9 +5,9 @@
 #include "csv.h"
 #include "layout.h"
 #include "parameters.h"
+#include "record.h"
 #include "testsupport.h"
 #include "translate.h"
-#include "unitrecord.h"
 #include "units.h"
 
 #include <QtTest>
@@ -258,38 +258,107 @@ private slots:
     }
 
     // The record grows and is never cut: an existing file keeps every line, the column names
-    // come once, and a message with a comma stays one cell.
+    // come once, a message with a comma stays one cell, and every field has its place.
     void recordAppends()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("log.csv");
         RecordEntry entry;
-        entry.time = QDateTime(QDate(2024, 5, 1), QTime(12, 0, 0), Qt::UTC);
+        entry.runId = "6f1c2a8e-0000-4000-8000-000000000001";
+        entry.station = "bench-2";
+        entry.operatorName = "maria";
+        entry.programVersion = "1.10";
+        entry.start = QDateTime(QDate(2024, 5, 1), QTime(12, 0, 0, 120), QTimeZone(3600));
+        entry.end = QDateTime(QDate(2024, 5, 1), QTime(12, 0, 4, 5), QTimeZone(3600));
         entry.port = "/dev/ttyUSB0";
         entry.operation = "program";
         entry.result = "failed";
+        entry.step = StepWord(TransferStep::Writing);
         entry.message = "Unable to open com port X: there is no device, really";
+        entry.file = "/site.cnt";
+        entry.fileSha256 = "ab12";
+        entry.unitsFile = "/units.csv";
+        entry.unitsSha256 = "cd34";
+        entry.row = 3;
         entry.values = {"Phone1=1", "Password=A"};
         for (int run = 0; run < 2; ++run) {
-            UnitRecord record;
+            RecordFile record;
             const Result<> opened = record.open(path);
             QVERIFY2(opened, qPrintable(opened ? QString() : opened.error().reason()));
             const Result<> appended = record.append(entry);
             QVERIFY2(appended, qPrintable(appended ? QString() : appended.error().reason()));
         }
-        const QString line = "2024-05-01T12:00:00Z,/dev/ttyUSB0,,,program,failed,,\"Unable to "
-                             "open com port X: there is no device, really\",,,Phone1=1; "
-                             "Password=A\n";
+        const QString line = "6f1c2a8e-0000-4000-8000-000000000001,bench-2,maria,1.10,"
+                             "2024-05-01T12:00:00.120+01:00,2024-05-01T12:00:04.005+01:00,3885,"
+                             "/dev/ttyUSB0,,,program,failed,writing,,\"Unable to open com port X: "
+                             "there is no device, really\",/site.cnt,ab12,/units.csv,cd34,3,"
+                             "Phone1=1; Password=A\n";
         QCOMPARE(QString::fromUtf8(ReadFileBytes(path)),
                  RecordColumns().join(',') + '\n' + line + line);
 
         // A file that lost its last line break is not run into.
-        WriteFileBytes(dir.filePath("edited.csv"), "time_utc,port\nsomething");
-        UnitRecord record;
+        const QByteArray edited = RecordColumns().join(',').toUtf8() + "\nsomething";
+        WriteFileBytes(dir.filePath("edited.csv"), edited);
+        RecordFile record;
         QVERIFY(record.open(dir.filePath("edited.csv")));
         QVERIFY(record.append(entry));
         QCOMPARE(QString::fromUtf8(ReadFileBytes(dir.filePath("edited.csv"))),
-                 "time_utc,port\nsomething\n" + line);
+                 QString::fromUtf8(edited) + '\n' + line);
+    }
+
+    // Times carry milliseconds and the offset, UTC's too, so that lines of stations in other
+    // zones sort and compare alike.
+    void recordTime_data()
+    {
+        QTest::addColumn<QDateTime>("time");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("east") << QDateTime(QDate(2026, 12, 13), QTime(12, 15, 3, 120),
+                                           QTimeZone(3600))
+                              << "2026-12-13T12:15:03.120+01:00";
+        QTest::newRow("utc") << QDateTime(QDate(2026, 12, 13), QTime(0, 0), QTimeZone::utc())
+                             << "2026-12-13T00:00:00.000+00:00";
+        QTest::newRow("west, half hours")
+            << QDateTime(QDate(2026, 1, 2), QTime(23, 59, 59, 999), QTimeZone(-(3 * 3600 + 1800)))
+            << "2026-01-02T23:59:59.999-03:30";
+        QTest::newRow("none") << QDateTime() << "";
+    }
+    void recordTime()
+    {
+        QFETCH(QDateTime, time);
+        QFETCH(QString, text);
+        QCOMPARE(RecordTime(time), text);
+    }
+
+    // The column names are the record's version: a file begun by another version (the one
+    // before the run and station columns included) is refused, unchanged, with the way on.
+    void recordOfAnotherVersionIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("standing");
+        QTest::newRow("previous version")
+            << QByteArray("time_utc,port,adapter_serial,firmware,operation,result,checksum,"
+                          "message,row,file,values\n2024-05-01T12:00:00Z,COM1,,,program,ok,,,,,\n");
+        QTest::newRow("a column more") << RecordColumns().join(',').toUtf8() + ",extra\n";
+        QTest::newRow("a column fewer")
+            << RecordColumns().mid(0, RecordColumns().size() - 1).join(',').toUtf8() + '\n';
+        QTest::newRow("names only, no line break") << QByteArray("time_utc,port");
+    }
+    void recordOfAnotherVersionIsRefused()
+    {
+        QFETCH(QByteArray, standing);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("old.csv");
+        WriteFileBytes(path, standing);
+        RecordFile record(QStringLiteral("start a new record file with --record NEWFILE"));
+        QVERIFY(record.open(path));
+        const Result<> begun = record.begin();
+        QVERIFY(!begun);
+        QVERIFY2(begun.error().reason().startsWith(path + ": the record has the columns of "
+                                                          "another version"),
+                 qPrintable(begun.error().reason()));
+        QVERIFY2(begun.error().reason().endsWith("start a new record file with --record NEWFILE"),
+                 qPrintable(begun.error().reason()));
+        QVERIFY(!record.append(RecordEntry()));
+        QCOMPARE(ReadFileBytes(path), standing);
     }
 
     // Two batches starting on one new record at once: the column names come once, each
@@ -302,7 +371,7 @@ private slots:
             RecordEntry entry;
             entry.port = "COM1";
             entry.values = {QStringLiteral("Password=%1").arg(QString(2000, 'x'))};
-            UnitRecord first, second;
+            RecordFile first, second;
             QVERIFY(first.open(path) && second.open(path));
             int refused = 0; // by the other thread, which cannot use QVERIFY
             std::thread other([&] {
@@ -323,7 +392,7 @@ private slots:
     void recordRefusesAFolder()
     {
         QTemporaryDir dir;
-        UnitRecord record;
+        RecordFile record;
         const Result<> opened = record.open(dir.path());
         QVERIFY(!opened);
         const QString &error = opened.error().reason();

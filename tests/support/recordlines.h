@@ -4,7 +4,7 @@
 
 #include "csv.h"
 #include "testsupport.h"
-#include "unitrecord.h"
+#include "record.h"
 
 #include <QHash>
 #include <QList>
@@ -14,7 +14,7 @@
 // the file does not start with the column names.
 inline QList<QHash<QString, QString>> recordOf(const QString &path)
 {
-    using namespace gsm::cli;
+    using namespace gsm;
     QList<QHash<QString, QString>> lines;
     const gsm::Result<QList<CsvRecord>> parsed =
         ParseCsv(QString::fromUtf8(gsm::test::ReadFileBytes(path)));

@@ -1,11 +1,8 @@
-#include "unitrecord.h"
+#include "record.h"
 
 #include "configtext.h"
 #include "csv.h"
-#include "layout.h"
-#include "serialdevices.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 
@@ -16,24 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace gsm::cli {
-
-QStringList RecordColumns()
-{
-    return {
-        QStringLiteral("time_utc"), QStringLiteral("port"),      QStringLiteral("adapter_serial"),
-        QStringLiteral("firmware"), QStringLiteral("operation"), QStringLiteral("result"),
-        QStringLiteral("checksum"), QStringLiteral("message"),   QStringLiteral("row"),
-        QStringLiteral("file"),     QStringLiteral("values")};
-}
-
-QString RecordLine(const RecordEntry &e)
-{
-    return CsvLine({e.time.toUTC().toString(Qt::ISODate), e.port, e.adapterSerial, e.firmware,
-                    e.operation, e.result, e.checksum, e.message,
-                    e.row > 0 ? QString::number(e.row) : QString(), e.file,
-                    e.values.join(QStringLiteral("; "))});
-}
+namespace gsm {
 
 namespace {
 
@@ -61,18 +41,20 @@ private:
 
 } // namespace
 
-UnitRecord::~UnitRecord()
+RecordFile::RecordFile(QString newRecordHint) : m_newRecordHint(std::move(newRecordHint)) {}
+
+RecordFile::~RecordFile()
 {
     if (m_fd >= 0)
         ::close(m_fd);
 }
 
-Error UnitRecord::failure(const QString &why) const
+Error RecordFile::failure(const QString &why) const
 {
     return Error(QStringLiteral("%1: the record cannot be written (%2)").arg(Brief(m_path), why));
 }
 
-Result<> UnitRecord::open(const QString &path)
+Result<> RecordFile::open(const QString &path)
 {
     m_path = path;
     const QByteArray name = QFile::encodeName(path);
@@ -95,7 +77,7 @@ Result<> UnitRecord::open(const QString &path)
     return {};
 }
 
-Result<> UnitRecord::begin()
+Result<> RecordFile::begin()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_begun)
@@ -104,7 +86,7 @@ Result<> UnitRecord::begin()
     return beginLocked();
 }
 
-Result<> UnitRecord::beginLocked()
+Result<> RecordFile::beginLocked()
 {
     // Another batch may have written the column names since this one opened the file: only the
     // size seen under the lock tells.
@@ -117,6 +99,20 @@ Result<> UnitRecord::beginLocked()
         if (Result<> header = writeLocked(CsvLine(RecordColumns()).toUtf8() + '\n'); !header)
             return header;
     } else {
+        // The column names say which version began the record; a line of another version's
+        // columns would put each value under another's name.
+        const QByteArray header = CsvLine(RecordColumns()).toUtf8();
+        QByteArray first(header.size() + 2, '\0');
+        const ssize_t got = ::pread(m_fd, first.data(), std::size_t(first.size()), 0);
+        first.truncate(got < 0 ? 0 : int(got));
+        if (const auto lineEnd = first.indexOf('\n'); lineEnd >= 0)
+            first.truncate(lineEnd);
+        if (first.endsWith('\r'))
+            first.chop(1);
+        if (first != header)
+            return Error(QStringLiteral("%1: the record has the columns of another version of "
+                                        "the program and cannot be continued; %2")
+                             .arg(Brief(m_path), m_newRecordHint));
         // A file that somebody edited may end without a line break; the next line starts
         // afresh.
         char last = '\n';
@@ -128,7 +124,7 @@ Result<> UnitRecord::beginLocked()
     return {};
 }
 
-Result<> UnitRecord::append(const RecordEntry &entry)
+Result<> RecordFile::append(const RecordEntry &entry)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     const FileLock fileLock(m_fd);
@@ -138,7 +134,7 @@ Result<> UnitRecord::append(const RecordEntry &entry)
     return writeLocked(RecordLine(entry).toUtf8() + '\n');
 }
 
-Result<> UnitRecord::writeLocked(const QByteArray &bytes)
+Result<> RecordFile::writeLocked(const QByteArray &bytes)
 {
     struct stat st
     {
@@ -168,37 +164,4 @@ Result<> UnitRecord::writeLocked(const QByteArray &bytes)
     return {};
 }
 
-QString ImageChecksum(const ImageBuffer &image)
-{
-    ImageBuffer normal = image;
-    layout::writeField(normal.data(), layout::kStateFlags, 0);
-    const QByteArray bytes(reinterpret_cast<const char *>(normal.data()), int(kImageSize));
-    return QString::fromLatin1(
-        QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(8));
-}
-
-QString ReportedFirmware(const TransferOutcome &transfer)
-{
-    // The live line shows "V " and the version trimmed; a version padded with blanks is
-    // recorded as shown.
-    QString firmware = transfer.firmware;
-    while (!firmware.isEmpty() && firmware.back().isSpace())
-        firmware.chop(1);
-    return firmware;
-}
-
-QString ReportedChecksum(const TransferOutcome &transfer)
-{
-    return transfer.imageReceived() ? ImageChecksum(transfer.controllerImage) : QString();
-}
-
-QStringList AdapterSerialNumbers(const QStringList &devices)
-{
-    const SystemDevices system;
-    QStringList serials;
-    for (const QString &device : devices)
-        serials << system.find(device).serialNumber;
-    return serials;
-}
-
-} // namespace gsm::cli
+} // namespace gsm

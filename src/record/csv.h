@@ -10,7 +10,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace gsm::cli {
+namespace gsm {
 
 struct CsvRecord
 {
@@ -28,4 +28,4 @@ Result<QList<CsvRecord>> ParseCsv(const QString &text);
 // quote or a line break is quoted, so that ParseCsv gives it back unchanged.
 QString CsvLine(const QStringList &fields);
 
-} // namespace gsm::cli
+} // namespace gsm

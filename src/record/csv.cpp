@@ -1,6 +1,6 @@
 #include "csv.h"
 
-namespace gsm::cli {
+namespace gsm {
 
 Result<QList<CsvRecord>> ParseCsv(const QString &text)
 {
@@ -80,4 +80,4 @@ QString CsvLine(const QStringList &fields)
     return out.join(QLatin1Char(','));
 }
 
-} // namespace gsm::cli
+} // namespace gsm
