@@ -152,6 +152,8 @@ Result<> RecordDatabase::connect()
         return Error(QStringLiteral("%1: the database cannot be reached (%2)")
                          .arg(Brief(m_address), sqlError(db.lastError())));
     QSqlQuery query(db);
+    // The server's notices ("already exists, skipping") would land on the user's terminal.
+    query.exec(QStringLiteral("SET client_min_messages TO warning"));
     if (!query.exec(tableDefinition()))
         return Error(QStringLiteral("%1: the record's table cannot be made (%2)")
                          .arg(Brief(m_address), sqlError(query.lastError())));
