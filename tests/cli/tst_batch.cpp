@@ -269,6 +269,13 @@ private slots:
                  "Password=" + password + "; NDial1=2; Phone1=+491701234567; Sens1=true");
         QVERIFY(recordPassword || !ReadFileBytes(record).contains("UNIT"));
         QCOMPARE(lineOf(recordOf(record), b.path()).value("row"), QStringLiteral("3"));
+        // The table the row came from, and which bytes it held then.
+        QCOMPARE(lineOf(recordOf(record), b.path()).value("units_file"),
+                 QFileInfo(units).absoluteFilePath());
+        QCOMPARE(lineOf(recordOf(record), b.path()).value("units_sha256"),
+                 QString::fromLatin1(
+                     QCryptographicHash::hash(ReadFileBytes(units), QCryptographicHash::Sha256)
+                         .toHex()));
     }
 
     // A bad key or value anywhere stops the batch before a single byte goes to any unit, and
@@ -509,6 +516,38 @@ private slots:
                  qPrintable(r.err));
         QCOMPARE(a.simulator.received(), std::string());
         QCOMPARE(ReadFileBytes(request.recordFile), QByteArray());
+    }
+
+    // A record begun by the previous version keeps its columns: the batch refuses it before
+    // any unit, saying how to go on, and --operator without a record is a mistake.
+    void recordOfAnotherVersionRefused()
+    {
+        Controller a({});
+        const QByteArray old = "time_utc,port,adapter_serial,firmware,operation,result,checksum,"
+                               "message,row,file,values\n2024-01-01T00:00:00Z,COM1,,,program,ok,"
+                               "0badf00d,,,,\n";
+        const QString record = m_temp->filePath("old.csv");
+        WriteFileBytes(record, old);
+        BatchRequest request;
+        request.target = m_file;
+        request.image = m_image;
+        request.ports = {a.path()};
+        request.recordFile = record;
+        Run r = runBatch(request);
+        QCOMPARE(r.code, 1);
+        QCOMPARE(r.err, record + ": the record has the columns of another version of the program "
+                                 "and cannot be continued; start a new record file with --record "
+                                 "NEWFILE\nNothing was written.\n");
+        QCOMPARE(a.simulator.received(), std::string());
+        QCOMPARE(ReadFileBytes(record), old);
+
+        request.recordFile.clear();
+        request.operatorGiven = true;
+        r = runBatch(request);
+        QCOMPARE(r.code, 2);
+        QVERIFY2(r.err.contains("--operator names the operator in the record; give --record"),
+                 qPrintable(r.err));
+        QCOMPARE(a.simulator.received(), std::string());
     }
 
     // A units table is read and a record written only as regular files of their own: a FIFO,
