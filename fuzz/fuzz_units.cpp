@@ -9,15 +9,15 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
-    if (const gsm::Result<QList<gsm::cli::CsvRecord>> parsed = gsm::cli::ParseCsv(text)) {
-        const QList<gsm::cli::CsvRecord> &records = *parsed;
+    if (const gsm::Result<QList<gsm::CsvRecord>> parsed = gsm::ParseCsv(text)) {
+        const QList<gsm::CsvRecord> &records = *parsed;
         // Whatever a table holds, written again as lines, reads back the same.
         QString written;
-        for (const gsm::cli::CsvRecord &record : records)
-            written += gsm::cli::CsvLine(record.fields) + QLatin1Char('\n');
-        const gsm::Result<QList<gsm::cli::CsvRecord>> reparsed = gsm::cli::ParseCsv(written);
+        for (const gsm::CsvRecord &record : records)
+            written += gsm::CsvLine(record.fields) + QLatin1Char('\n');
+        const gsm::Result<QList<gsm::CsvRecord>> reparsed = gsm::ParseCsv(written);
         fuzz::require(reparsed.ok());
-        const QList<gsm::cli::CsvRecord> &again = *reparsed;
+        const QList<gsm::CsvRecord> &again = *reparsed;
         fuzz::require(again.size() == records.size());
         for (qsizetype i = 0; i < records.size(); ++i)
             fuzz::require(again.at(i).row == records.at(i).row &&
