@@ -141,6 +141,9 @@ Result<> RecordDatabase::connect()
 {
     if (m_connected)
         return {};
+    // A start that failed may be tried again, on a connection made afresh.
+    if (QSqlDatabase::contains(m_connectionName))
+        QSqlDatabase::removeDatabase(m_connectionName);
     QSqlDatabase db = QSqlDatabase::addDatabase(QString::fromLatin1(kDriver), m_connectionName);
     db.setHostName(m_parts.host);
     db.setPort(m_parts.port);

@@ -69,19 +69,22 @@ class TestRecordDatabase : public QObject
     }
 
     // The test's own look at the database, beside the writer's connection.
-    QSqlDatabase connection(const QString &database)
+    static QSqlDatabase connect(const QString &name, int port, const QString &database)
     {
-        const QString name = QStringLiteral("test-") + database;
         if (QSqlDatabase::contains(name))
             return QSqlDatabase::database(name);
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
         db.setHostName(QStringLiteral("127.0.0.1"));
-        db.setPort(m_server->port());
+        db.setPort(port);
         db.setUserName(PostgresServer::user());
         db.setDatabaseName(database);
         if (!db.open())
             qFatal("cannot connect: %s", qPrintable(db.lastError().text()));
         return db;
+    }
+    QSqlDatabase connection(const QString &database)
+    {
+        return connect(QStringLiteral("test-") + database, m_server->port(), database);
     }
 
     bool tableExists(const QString &database)
@@ -284,13 +287,8 @@ private slots:
         QCOMPARE(lines.at(1).value("port"), QStringLiteral("/dev/ttyUSB3"));
 
         QVERIFY(own.start());
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), "own");
+        QSqlDatabase db = connect(QStringLiteral("own"), own.port(), QStringLiteral("postgres"));
         {
-            db.setHostName(QStringLiteral("127.0.0.1"));
-            db.setPort(own.port());
-            db.setUserName(PostgresServer::user());
-            db.setDatabaseName(QStringLiteral("postgres"));
-            QVERIFY(db.open());
             QSqlQuery query(db);
             QVERIFY(query.exec(QStringLiteral("SELECT port FROM gsmprog_record")));
             QVERIFY(query.next());
