@@ -3,8 +3,8 @@
 // Reads back the record a batch appends to (--record), for the tests of the batch.
 
 #include "csv.h"
-#include "testsupport.h"
 #include "record.h"
+#include "testsupport.h"
 
 #include <QHash>
 #include <QList>
