@@ -8,6 +8,7 @@
 #include "record.h"
 #include "recorddatabase.h"
 #include "recordlines.h"
+#include "simulatedcontroller.h"
 #include "testsupport.h"
 
 #include <QSqlDatabase>
@@ -15,6 +16,9 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QtTest>
+
+#include <thread>
+#include <unistd.h>
 
 using namespace gsm;
 using namespace gsm::test;
@@ -297,6 +301,80 @@ private slots:
         }
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(QStringLiteral("own"));
+    }
+
+    // The same through the batch: the server stops while the next unit on the port waits for
+    // Enter. That unit still runs (nothing says the record is gone until its row is stored),
+    // is named, and its line is in the fallback file in the folder the batch was started in.
+    void batchWithTheServerStoppedMidRun()
+    {
+        PostgresServer own;
+        QVERIFY2(own.running(), qPrintable(own.error()));
+        SimulatedController a({});
+        QVERIFY(a.running);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("site.cnt"));
+        ImageBuffer image = StandardImage();
+        QVERIFY(WriteConfigFile(file, image));
+        const QString units = folder.filePath(QStringLiteral("units.csv"));
+        WriteFileBytes(units,
+                       QStringLiteral("port,Phone1\n%1,111\n%1,333\n").arg(a.path()).toUtf8());
+        cli::BatchRequest request;
+        request.target = file;
+        request.image = image;
+        request.unitsFile = units;
+        request.recordFile = own.address();
+        request.operatorName = QStringLiteral("maria");
+
+        int input[2];
+        QCOMPARE(::pipe(input), 0);
+        cli::BatchConsole console;
+        console.input = input[0];
+        // Once the first unit's row is there, the server stops and Enter is pressed. The
+        // watcher's connection is its own thread's, as Qt SQL wants.
+        std::thread watcher([&] {
+            {
+                QSqlDatabase db =
+                    connect(QStringLiteral("watcher"), own.port(), QStringLiteral("postgres"));
+                QSqlQuery query(db);
+                for (int i = 0; i < 600; ++i) {
+                    if (query.exec(QStringLiteral("SELECT count(*) FROM gsmprog_record")) &&
+                        query.next() && query.value(0).toInt() > 0)
+                        break;
+                    QThread::msleep(50);
+                }
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("watcher"));
+            own.stop();
+            (void)!::write(input[1], "\n", 1);
+            ::close(input[1]);
+        });
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+        const Run r =
+            capture([&](cli::Streams &io) { return cli::RunBatch(request, console, io); });
+        QDir::setCurrent(before);
+        watcher.join();
+        ::close(input[0]);
+
+        QCOMPARE(r.code, 1);
+        const QStringList fallbacks =
+            QDir(folder.path()).entryList({QStringLiteral("gsmprog-record-fallback-*.csv")});
+        QCOMPARE(fallbacks.size(), 1);
+        const QString fallback = folder.filePath(fallbacks.first());
+        const auto kept = recordOf(fallback);
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(kept.first().value("row"), QStringLiteral("3"));
+        QCOMPARE(kept.first().value("result"), QStringLiteral("ok"));
+        QCOMPARE(kept.first().value("operator"), QStringLiteral("maria"));
+        QCOMPARE(
+            fallbacks.first(),
+            QStringLiteral("gsmprog-record-fallback-%1.csv").arg(kept.first().value("run_id")));
+        const QString named =
+            own.address() + ": the row of " + a.path() + " (row 3) cannot be stored (";
+        QVERIFY2(r.err.contains(named) || r.out.contains(named), qPrintable(r.out + r.err));
+        QVERIFY2(r.out.contains("; its line is in " + fallback), qPrintable(r.out));
     }
 };
 
