@@ -86,6 +86,15 @@ files)
     type=$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$share/mime/packages/$app.xml")
     [ "$(desktop_key MimeType)" = "$type;" ] ||
         fail "the menu entry opens \"$(desktop_key MimeType)\", the file type is \"$type\""
+    # No placeholder address in anything installed, the programs and the compressed pages too.
+    placeholder='example\.(com|org|net)'
+    while IFS= read -r -d '' file; do
+        if [[ $file == *.gz ]]; then
+            gzip -dc "$file" | grep -qaiE "$placeholder" && fail "${file#$root} names example.com"
+        else
+            grep -qaiE "$placeholder" "$file" && fail "${file#$root} names example.com"
+        fi
+    done < <(find "$root" -type f -print0)
     metainfo=$share/metainfo/$app.metainfo.xml
     grep -q "<launchable type=\"desktop-id\">$app.desktop</launchable>" "$metainfo" ||
         fail "the metainfo does not launch $app.desktop"
