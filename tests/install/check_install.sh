@@ -138,6 +138,11 @@ man)
         [ -z "$warnings" ] || fail "$page(1) renders with warnings: $warnings"
         MANWIDTH=80 man -l "$file" 2>/dev/null | grep -q "^ *$page - " ||
             fail "$page(1) renders without its NAME line"
+        # Text that the markup swallowed (a run of asterisks taken for bold) leaves two blanks
+        # inside a line of prose; without justification no other line has them.
+        gaps=$(MANWIDTH=80 man --nj --nh -l "$file" 2>/dev/null | sed '1d;$d' |
+            grep -n '[^ ]  \+[^ ]')
+        [ -z "$gaps" ] || fail "$page(1) has text missing between words: $gaps"
     done
     ;;
 *)
