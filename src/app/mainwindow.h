@@ -109,6 +109,8 @@ public:
         QAction *portSetup = nullptr;
         QAction *about = nullptr;
         QAction *undo = nullptr;
+        QAction *guide = nullptr;
+        QAction *shortcuts = nullptr;
     };
     const Actions &actions() const { return m_actions; }
     QTreeWidget *tree() const { return m_tree; }
@@ -141,6 +143,10 @@ public slots:
     void showDifferences();
     void configurePort();
     void showAbout();
+    // Help > User's guide: the installed guide in the desktop's browser.
+    void showGuide();
+    // Help > Keyboard shortcuts: every command with its keys, as the menus have them.
+    void showShortcuts();
     // Edit > Undo: the configuration and its file name as before the last replacement.
     void undoReplacement();
 

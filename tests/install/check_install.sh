@@ -2,7 +2,7 @@
 # check_install.sh tree ROOT BUILD CMAKE: installs BUILD into ROOT as `cmake --install` with
 # DESTDIR does for a package (prefix /usr).
 # check_install.sh PART ROOT VERSION SOURCE MAN: checks one part of that tree. MAN is "built",
-# or why the manual pages are not. Exits 77 (skipped) with the reason when a tool is missing.
+# or why the manual pages (for the part guide: the user's guide) are not. Exits 77 (skipped) with the reason when a tool is missing.
 set -uo pipefail
 part=$1 root=$2
 app=io.github.gsmprog.GSMProg
@@ -144,6 +144,22 @@ man)
             grep -n '[^ ]  \+[^ ]')
         [ -z "$gaps" ] || fail "$page(1) has text missing between words: $gaps"
     done
+    ;;
+guide)
+    # MAN says here whether the guide was built, or why not.
+    [ "$man" = built ] || skip "user's guide $man"
+    guide=$share/doc/gsmprog/guide
+    [ -f "$guide/index.html" ] || fail "no user's guide in /usr/share/doc/gsmprog/guide"
+    # It reads offline: every picture, style and script is a file beside it, and every link
+    # within it leads to a section that is there.
+    for target in $(grep -o ' \(src\|href\)="[^"]*"' "$guide/index.html" | sed 's/^ [a-z]*="//;s/"$//'); do
+        case $target in
+        '#'*) grep -q " id=\"${target#\#}\"" "$guide/index.html" || fail "no section $target" ;;
+        *://* | //*) grep -q "src=\"$target\"" "$guide/index.html" && fail "the guide loads $target" ;;
+        *) [ -f "$guide/$target" ] || fail "the guide shows $target, which is not installed" ;;
+        esac
+    done
+    grep -qi '<link\|@import\|url(' "$guide/index.html" && fail "the guide loads a style from elsewhere"
     ;;
 *)
     echo "unknown part $part"
