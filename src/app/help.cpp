@@ -28,10 +28,7 @@ QString translate(const char *text)
 QString commandText(const QAction *action)
 {
     // The text after a tab is a key written into the caption (Exit's Alt+F4).
-    QString text = action->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
-    if (text.endsWith(QStringLiteral("...")))
-        text.chop(3);
-    return text;
+    return MainWindow::commandName(action).section(QLatin1Char('\t'), 0, 0);
 }
 
 QStringList keyTexts(const QAction *action)

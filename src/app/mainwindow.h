@@ -90,6 +90,9 @@ public:
         QDateTime readAt;
         QString port;
     };
+    // The action's menu caption without its mnemonic and dots, as Undo and the list of keys
+    // name the command.
+    static QString commandName(const QAction *action);
     // Brings the parameter's section to the front and puts the focus on its control.
     void showParameter(const Parameter &parameter);
 
@@ -188,8 +191,6 @@ private:
     void showSelectedSection();
     void selectNodeOfPage(Area area, int page);
     void buildActions();
-    // The action's menu caption without its mnemonic and dots, as Undo names the command.
-    static QString commandName(const QAction *action);
     void buildMenu();
     QToolBar *buildToolBar(QWidget *parent);
     void buildStatusBar();
