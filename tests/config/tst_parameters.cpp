@@ -306,15 +306,9 @@ void TestParameters::everyDecodedValueIsAccepted()
     }
     ImageBuffer expected = image;
     EditorToImage(shown, expected);
-    // No number is written as the standard configuration has it, an erased field included.
-    const ImageBuffer standard = StandardImage();
-    for (int n = 1; n <= kPhones; ++n) {
-        std::uint8_t *phone = expected.data() + layout::phone(n);
-        if (std::all_of(phone, phone + layout::kPhoneBytes,
-                        [](std::uint8_t b) { return b == 0xFF; }))
-            std::copy_n(standard.data() + layout::phone(n), layout::kPhoneBytes, phone);
-    }
     EditorToImage(state, rebuilt);
+    // No number is written as the standard configuration has it, an erased field included.
+    expected = gsm::test::WithStandardNoNumber(expected);
     QCOMPARE(bytes(rebuilt, int(kImageSize)), bytes(expected, int(kImageSize)));
 }
 
