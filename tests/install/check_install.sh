@@ -86,13 +86,14 @@ files)
     type=$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$share/mime/packages/$app.xml")
     [ "$(desktop_key MimeType)" = "$type;" ] ||
         fail "the menu entry opens \"$(desktop_key MimeType)\", the file type is \"$type\""
-    # No placeholder address in anything installed, the programs and the compressed pages too.
-    placeholder='example\.(com|org|net)'
+    # No placeholder address in anything installed, the programs and the compressed pages too;
+    # the programs keep their texts in UTF-16 as well.
+    placeholder='example\.(com|org|net)|e\x00x\x00a\x00m\x00p\x00l\x00e\x00\.\x00(c\x00o\x00m|o\x00r\x00g|n\x00e\x00t)\x00'
     while IFS= read -r -d '' file; do
         if [[ $file == *.gz ]]; then
-            gzip -dc "$file" | grep -qaiE "$placeholder" && fail "${file#$root} names example.com"
+            gzip -dc "$file" | LC_ALL=C grep -qaiP "$placeholder" && fail "${file#$root} names example.com"
         else
-            grep -qaiE "$placeholder" "$file" && fail "${file#$root} names example.com"
+            LC_ALL=C grep -qaiP "$placeholder" "$file" && fail "${file#$root} names example.com"
         fi
     done < <(find "$root" -type f -print0)
     metainfo=$share/metainfo/$app.metainfo.xml
