@@ -6,7 +6,7 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ clang libclang-rt-dev qt6-base-dev qt6-svg-dev
           libqt6svg6 qt6-qpa-plugins libgl-dev xvfb xauth x11-utils libxcb1-dev
-          scdoc desktop-file-utils appstream shared-mime-info man-db file dpkg-dev lintian
+          scdoc cmark desktop-file-utils appstream shared-mime-info man-db file dpkg-dev lintian
           clang-format git poppler-utils ccache postgresql libqt6sql6-psql)
 missing=()
 for p in "${packages[@]}"; do

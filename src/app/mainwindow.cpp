@@ -106,6 +106,10 @@ const ActionRow kActions[] = {
      "Communication Port Setup", "Communication Port Setup", "port"},
     {&A::about, &W::showAbout, "Abaut", "&About...", "About", "", nullptr},
     {&A::undo, &W::undoReplacement, "EditUndo", "&Undo", "", "", nullptr, QKeySequence::Undo},
+    {&A::guide, &W::showGuide, "HelpGuide", QT_TRANSLATE_NOOP("gsm::MainWindow", "&User's guide"),
+     "", "", nullptr, QKeySequence::HelpContents},
+    {&A::shortcuts, &W::showShortcuts, "HelpShortcuts",
+     QT_TRANSLATE_NOOP("gsm::MainWindow", "&Keyboard shortcuts"), "", "", nullptr},
 };
 
 } // namespace
@@ -222,7 +226,11 @@ void MainWindow::buildMenu()
     system->addAction(m_actions.read);
     system->addAction(m_actions.compare);
     system->addAction(m_actions.differences);
-    menu("N14", QStringLiteral("&Help"))->addAction(m_actions.about);
+    QMenu *help = menu("N14", QStringLiteral("&Help"));
+    help->addAction(m_actions.guide);
+    help->addAction(m_actions.shortcuts);
+    help->addSeparator();
+    help->addAction(m_actions.about);
     // F10 opens the menu bar from the keyboard, as on the usual desktops.
     auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
     menuKey->setObjectName(QStringLiteral("MenuBarKey"));

@@ -90,6 +90,9 @@ public:
         QDateTime readAt;
         QString port;
     };
+    // The action's menu caption without its mnemonic and dots, as Undo and the list of keys
+    // name the command.
+    static QString commandName(const QAction *action);
     // Brings the parameter's section to the front and puts the focus on its control.
     void showParameter(const Parameter &parameter);
 
@@ -109,6 +112,8 @@ public:
         QAction *portSetup = nullptr;
         QAction *about = nullptr;
         QAction *undo = nullptr;
+        QAction *guide = nullptr;
+        QAction *shortcuts = nullptr;
     };
     const Actions &actions() const { return m_actions; }
     QTreeWidget *tree() const { return m_tree; }
@@ -141,6 +146,10 @@ public slots:
     void showDifferences();
     void configurePort();
     void showAbout();
+    // Help > User's guide: the installed guide in the desktop's browser.
+    void showGuide();
+    // Help > Keyboard shortcuts: every command with its keys, as the menus have them.
+    void showShortcuts();
     // Edit > Undo: the configuration and its file name as before the last replacement.
     void undoReplacement();
 
@@ -182,8 +191,6 @@ private:
     void showSelectedSection();
     void selectNodeOfPage(Area area, int page);
     void buildActions();
-    // The action's menu caption without its mnemonic and dots, as Undo names the command.
-    static QString commandName(const QAction *action);
     void buildMenu();
     QToolBar *buildToolBar(QWidget *parent);
     void buildStatusBar();

@@ -193,8 +193,13 @@ static bool applyValues(const QList<Assignment> &values, ImageBuffer &image, QSt
 QStringList DescribeValues(const QList<Assignment> &values)
 {
     QStringList list;
-    for (const Assignment &a : values)
-        list << a.key + QLatin1Char('=') + a.value;
+    for (const Assignment &a : values) {
+        // A number is kept as it is stored, so that "no number" reads one way in the record.
+        const Parameter *p = findParameter(a.key.toStdString());
+        const bool phone = p && p->type == ParameterType::Phone && FitsImageText(a.value);
+        list << a.key + QLatin1Char('=') +
+                    (phone ? FromImageText(PhoneNumberValue(ToImageText(a.value))) : a.value);
+    }
     return list;
 }
 

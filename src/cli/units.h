@@ -45,7 +45,8 @@ Result<QList<UnitRow>> ReadUnitsTable(const QString &path);
 // accepts; the image is then unchanged.
 Result<> ApplyValues(const QList<Assignment> &values, ImageBuffer &image);
 
-// "Phone1=+491701234567" for each value, in order, as the record keeps them.
+// "Phone1=+491701234567" for each value, in order, as the record keeps them: a phone number
+// as it is stored (PhoneNumberValue), so that no number reads "Phone1=+".
 QStringList DescribeValues(const QList<Assignment> &values);
 
 } // namespace gsm::cli

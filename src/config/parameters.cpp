@@ -241,10 +241,11 @@ ParameterValue ReadParameter(const Parameter &p, const EditorState &state, const
         return ParameterValue::string(
             p.choices.at(static_cast<std::size_t>(p.member->value(state))));
     case ParameterType::Name:
-    case ParameterType::Phone:
         // Blanks the encoder drops are no part of the value, nor are those an image's name may
         // end in.
         return ParameterValue::string(trimmedRight(p.member->text(state)));
+    case ParameterType::Phone:
+        return ParameterValue::string(PhoneNumberValue(p.member->text(state)));
     case ParameterType::Time: {
         const std::string t = p.member->text(state);
         return ParameterValue::string(validTime(t) ? t : kNotSet);
@@ -297,7 +298,7 @@ bool WriteParameter(const Parameter &p, const ParameterValue &v, EditorState &st
     case ParameterType::Phone:
         if (v.kind != Kind::Text || !validPhone(v.text, p.maxLength))
             return false;
-        p.member->setText(state, v.text);
+        p.member->setText(state, PhoneNumberValue(v.text));
         return true;
     case ParameterType::Time:
         if (v.kind != Kind::Text || (v.text != kNotSet && !validTime(v.text)))
@@ -325,6 +326,13 @@ bool WriteParameter(const Parameter &p, const ParameterValue &v, EditorState &st
     }
     }
     return false;
+}
+
+std::string PhoneNumberValue(const std::string &text)
+{
+    if (std::none_of(text.begin(), text.end(), isDigit))
+        return kNoPhoneNumber;
+    return trimmedRight(text);
 }
 
 std::string DescribeDomain(const Parameter &p)

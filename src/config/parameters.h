@@ -75,6 +75,15 @@ ParameterValue ReadParameter(const Parameter &p, const EditorState &state,
 bool WriteParameter(const Parameter &p, const ParameterValue &value, EditorState &state,
                     ImageBuffer &image);
 
+// A phone number that holds no digit is no number, whichever way it was written or stored
+// (an empty text, blanks, a sign alone, an erased field): it reads as the standard
+// configuration shows it, the sign "+" alone, and is stored as its bytes (0xAF, then 0xFF).
+inline constexpr char kNoPhoneNumber[] = "+";
+
+// The phone number as every reader shows it and every writer but the editor stores it: the
+// text without the blanks it ends in, or kNoPhoneNumber when it holds no digit.
+std::string PhoneNumberValue(const std::string &text);
+
 // What the parameter accepts, for messages: "an integer from 0 to 255", "true or false", ...
 std::string DescribeDomain(const Parameter &p);
 

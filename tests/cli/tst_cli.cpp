@@ -255,7 +255,10 @@ void TestCli::exportImportRoundTrip()
     const Run imported = capture([&](Streams &io) { return ImportCommand(json, out, io); });
     QCOMPARE(imported.err, QString());
     QCOMPARE(imported.code, 0);
-    QCOMPARE(contentOf(out), storedByEditor(image));
+    // No number, an erased field included, comes back as the standard configuration has it.
+    ImageBuffer stored = image;
+    EditorToImage(ImageToEditor(image), stored);
+    QCOMPARE(contentOf(out), configFile(gsm::test::WithStandardNoNumber(stored)));
     QCOMPARE(contentOf(out).mid(28 + 180, 76), configFile(image).mid(28 + 180, 76));
 
     // For an image the editor itself stored, the export is exactly what comes back.

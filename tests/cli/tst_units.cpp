@@ -2,6 +2,8 @@
 // its values, the record file and its checksum, the summary.
 
 #include "batch.h"
+#include "configjson.h"
+#include "configtext.h"
 #include "csv.h"
 #include "layout.h"
 #include "parameters.h"
@@ -22,6 +24,26 @@ using gsm::test::WriteFileBytes;
 
 using Rows = QList<QStringList>;
 Q_DECLARE_METATYPE(Rows)
+Q_DECLARE_METATYPE(gsm::ImageBuffer)
+
+namespace {
+
+// The bytes of phone number `p` in the image.
+QByteArray phoneBytes(const ImageBuffer &image, int p)
+{
+    return QByteArray(reinterpret_cast<const char *>(image.data()) + layout::phone(p),
+                      layout::kPhoneBytes);
+}
+
+// The standard configuration with its first phone number erased as a blank memory holds it.
+ImageBuffer erasedPhoneImage()
+{
+    ImageBuffer image = StandardImage();
+    std::fill_n(image.data() + layout::phone(1), layout::kPhoneBytes, std::uint8_t(0xFF));
+    return image;
+}
+
+} // namespace
 
 class TestUnits : public QObject
 {
@@ -169,7 +191,7 @@ private slots:
         QTest::newRow("phone") << "Phone1"
                                << "+491701234567" << true << "+491701234567";
         QTest::newRow("no phone") << "Phone2"
-                                  << "" << true << "";
+                                  << "" << true << "+";
         QTest::newRow("count") << "NDial1"
                                << " 2" << true << "2";
         QTest::newRow("flag as a spreadsheet writes it") << "Sens1"
@@ -219,6 +241,96 @@ private slots:
         QCOMPARE(QString::fromStdString(DisplayValue(*p, ReadParameter(*p, state, shownImage)))
                      .trimmed(),
                  shown);
+    }
+
+    // No number, however given, is stored as the standard configuration stores it.
+    void noNumberStored_data()
+    {
+        QTest::addColumn<QString>("path"); // --set, the units table or import
+        QTest::addColumn<QString>("value");
+        for (const char *path : {"--set", "units", "import"})
+            for (const auto &[name, value] :
+                 {std::pair{"empty", ""}, {"blanks", "   "}, {"sign", "+"}, {"minus", "-"}})
+                QTest::addRow("%s, %s", path, name) << path << value;
+    }
+    void noNumberStored()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, value);
+        ImageBuffer image = StandardImage();
+        QVERIFY(ApplyValues({{"Phone1", "+4930123", "--set Phone1"}}, image));
+        QCOMPARE(phoneBytes(image, 1), QByteArray::fromHex("A4930123FFFFFFFF"));
+        if (path == "--set") {
+            const Result<Assignment> a = ParseSetting("Phone1=" + value);
+            QVERIFY(a.ok());
+            QVERIFY(ApplyValues({*a}, image).ok());
+        } else if (path == "units") {
+            QTemporaryDir dir;
+            const QString table = dir.filePath("units.csv");
+            WriteFileBytes(table, "port,Phone1\n/dev/ttyUSB0," + value.toUtf8() + "\n");
+            const Result<QList<UnitRow>> rows = ReadUnitsTable(table);
+            QVERIFY2(rows.ok(), rows.ok() ? "" : qPrintable(rows.error().reason()));
+            QVERIFY(ApplyValues(rows->first().values, image).ok());
+        } else {
+            const Result<> imported = ImportJson("{\"Phone1\": \"" + value.toUtf8() + "\"}", image);
+            QVERIFY2(imported.ok(), imported.ok() ? "" : qPrintable(imported.error().reason()));
+        }
+        QCOMPARE(phoneBytes(image, 1), phoneBytes(StandardImage(), 1));
+        QCOMPARE(phoneBytes(image, 1), QByteArray::fromHex("AFFFFFFFFFFFFFFF"));
+    }
+
+    // No number reads "+" wherever people read it, whether the image holds the sign alone or
+    // an erased field.
+    void noNumberRead_data()
+    {
+        QTest::addColumn<ImageBuffer>("image");
+        QTest::addRow("standard") << StandardImage();
+        QTest::addRow("erased") << erasedPhoneImage();
+    }
+    void noNumberRead()
+    {
+        QFETCH(ImageBuffer, image);
+        // show and the printed sheet
+        QString shown;
+        for (const SheetSection &section : SheetSections(image))
+            for (const SheetRow &row : section.rows)
+                if (row.parameter->key == "Phone1")
+                    shown = row.value;
+        QCOMPARE(shown, QStringLiteral("+"));
+        // export
+        QVERIFY(ExportJson(image).contains("    \"Phone1\": \"+\",\n"));
+        // diff, compare and the Differences table, against a number
+        ImageBuffer numbered = image;
+        QVERIFY(ApplyValues({{"Phone1", "123", "--set Phone1"}}, numbered));
+        const QList<DifferenceRow> rows = DifferenceRows(image, numbered);
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first().first, QStringLiteral("+"));
+        QCOMPARE(rows.first().second, QStringLiteral("123"));
+        // Either form against the other is no difference of a parameter.
+        QVERIFY(DifferenceRows(image, StandardImage()).isEmpty());
+        QVERIFY(DifferenceRows(image, erasedPhoneImage()).isEmpty());
+    }
+
+    // The record names the value as it is stored: an empty cell reads as no number does.
+    void noNumberRecorded_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("recorded");
+        QTest::newRow("empty") << ""
+                               << "Phone1=+";
+        QTest::newRow("blanks") << "  "
+                                << "Phone1=+";
+        QTest::newRow("minus") << "-"
+                               << "Phone1=+";
+        QTest::newRow("number") << "+4930"
+                                << "Phone1=+4930";
+    }
+    void noNumberRecorded()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, recorded);
+        QCOMPARE(DescribeValues({{"Phone1", value, "--set Phone1"}, {"Password", "", "--set"}}),
+                 (QStringList{recorded, "Password="}));
     }
 
     void setting_data()

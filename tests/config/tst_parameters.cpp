@@ -307,6 +307,8 @@ void TestParameters::everyDecodedValueIsAccepted()
     ImageBuffer expected = image;
     EditorToImage(shown, expected);
     EditorToImage(state, rebuilt);
+    // No number is written as the standard configuration has it, an erased field included.
+    expected = gsm::test::WithStandardNoNumber(expected);
     QCOMPARE(bytes(rebuilt, int(kImageSize)), bytes(expected, int(kImageSize)));
 }
 

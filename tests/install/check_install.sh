@@ -2,7 +2,7 @@
 # check_install.sh tree ROOT BUILD CMAKE: installs BUILD into ROOT as `cmake --install` with
 # DESTDIR does for a package (prefix /usr).
 # check_install.sh PART ROOT VERSION SOURCE MAN: checks one part of that tree. MAN is "built",
-# or why the manual pages are not. Exits 77 (skipped) with the reason when a tool is missing.
+# or why the manual pages (for the part guide: the user's guide) are not. Exits 77 (skipped) with the reason when a tool is missing.
 set -uo pipefail
 part=$1 root=$2
 app=io.github.gsmprog.GSMProg
@@ -86,6 +86,16 @@ files)
     type=$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$share/mime/packages/$app.xml")
     [ "$(desktop_key MimeType)" = "$type;" ] ||
         fail "the menu entry opens \"$(desktop_key MimeType)\", the file type is \"$type\""
+    # No placeholder address in anything installed, the programs and the compressed pages too;
+    # the programs keep their texts in UTF-16 as well.
+    placeholder='example\.(com|org|net)|e\x00x\x00a\x00m\x00p\x00l\x00e\x00\.\x00(c\x00o\x00m|o\x00r\x00g|n\x00e\x00t)\x00'
+    while IFS= read -r -d '' file; do
+        if [[ $file == *.gz ]]; then
+            gzip -dc "$file" | LC_ALL=C grep -qaiP "$placeholder" && fail "${file#$root} names example.com"
+        else
+            LC_ALL=C grep -qaiP "$placeholder" "$file" && fail "${file#$root} names example.com"
+        fi
+    done < <(find "$root" -type f -print0)
     metainfo=$share/metainfo/$app.metainfo.xml
     grep -q "<launchable type=\"desktop-id\">$app.desktop</launchable>" "$metainfo" ||
         fail "the metainfo does not launch $app.desktop"
@@ -129,7 +139,28 @@ man)
         [ -z "$warnings" ] || fail "$page(1) renders with warnings: $warnings"
         MANWIDTH=80 man -l "$file" 2>/dev/null | grep -q "^ *$page - " ||
             fail "$page(1) renders without its NAME line"
+        # Text that the markup swallowed (a run of asterisks taken for bold) leaves two blanks
+        # inside a line of prose; without justification no other line has them.
+        gaps=$(MANWIDTH=80 man --nj --nh -l "$file" 2>/dev/null | sed '1d;$d' |
+            grep -n '[^ ]  \+[^ ]')
+        [ -z "$gaps" ] || fail "$page(1) has text missing between words: $gaps"
     done
+    ;;
+guide)
+    # MAN says here whether the guide was built, or why not.
+    [ "$man" = built ] || skip "user's guide $man"
+    guide=$share/doc/gsmprog/guide
+    [ -f "$guide/index.html" ] || fail "no user's guide in /usr/share/doc/gsmprog/guide"
+    # It reads offline: every picture, style and script is a file beside it, and every link
+    # within it leads to a section that is there.
+    for target in $(grep -o ' \(src\|href\)="[^"]*"' "$guide/index.html" | sed 's/^ [a-z]*="//;s/"$//'); do
+        case $target in
+        '#'*) grep -q " id=\"${target#\#}\"" "$guide/index.html" || fail "no section $target" ;;
+        *://* | //*) grep -q "src=\"$target\"" "$guide/index.html" && fail "the guide loads $target" ;;
+        *) [ -f "$guide/$target" ] || fail "the guide shows $target, which is not installed" ;;
+        esac
+    done
+    grep -qi '<link\|@import\|url(' "$guide/index.html" && fail "the guide loads a style from elsewhere"
     ;;
 *)
     echo "unknown part $part"

@@ -6,7 +6,8 @@ script=$1
 source "$script" || exit 1
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+dev=$(mktemp -d)
+trap 'rm -rf "$work" "$dev"' EXIT
 cd "$work" || exit 1
 touch a.cnt B.CNT b.json c.txt d.pdf 'with space.cnt' units.csv
 mkdir sub
@@ -26,10 +27,13 @@ complete_line()
     printf '%s\n' "${COMPREPLY[@]}" | sed '/^$/d' | LC_ALL=C sort
 }
 
-ttys=$(printf '%s,' /dev/tty*)
-shopt -s nullglob
-byid=$(printf '%s,' /dev/serial/by-id/*)
-shopt -u nullglob
+# A device folder with virtual consoles beside the serial lines: only the lines are offered.
+mkdir -p "$dev/serial/by-id" "$dev/pts"
+touch "$dev"/{tty,tty0,tty1,tty63,ttyS0,ttyS1,ttyUSB0,ttyACM0,console,pts/0}
+touch "$dev/serial/by-id/usb-FTDI_FT232R_A1-if00-port0"
+_gsmprog_cli_dev=$dev
+lines=$dev/ttyACM0,$dev/ttyS0,$dev/ttyS1,$dev/ttyUSB0,$dev/serial/by-id/usb-FTDI_FT232R_A1-if00-port0
+ttys=$dev/ttyS0,$dev/ttyS1,$dev/ttyUSB0,$dev/ttyACM0
 coms=COM1,COM2,COM3,COM4,COM5,COM6,COM7,COM8
 
 # command line | every completion, comma-separated ("" for none)
@@ -47,8 +51,8 @@ cases=(
     "gsmprog-cli ports bind |$coms"
     "gsmprog-cli ports unbind CO|$coms"
     "gsmprog-cli ports unbind COM2 |"
-    "gsmprog-cli ports bind COM2 |$byid${ttys%,}"
-    "gsmprog-cli ports bind COM2 /dev/tty|${ttys%,}"
+    "gsmprog-cli ports bind COM2 |$lines"
+    "gsmprog-cli ports bind COM2 $dev/tty|$ttys"
     "gsmprog-cli ports list |"
     "gsmprog-cli new --|--help"
     "gsmprog-cli read --|--help,--operator,--port,--record,--trace"
@@ -56,9 +60,10 @@ cases=(
     "gsmprog-cli program a.cnt --units |sub,units.csv"
     "gsmprog-cli program a.cnt --operator |"
     "gsmprog-cli program --set Phone1=1 --record log.csv |B.CNT,a.cnt,sub,with space.cnt"
-    "gsmprog-cli program a.cnt --port |$coms,$byid${ttys%,}"
+    "gsmprog-cli program a.cnt --port |$coms,$lines"
     "gsmprog-cli compare -p CO|$coms"
-    "gsmprog-cli compare --port /dev/tty|${ttys%,}"
+    "gsmprog-cli compare --port $dev/ttyU|$dev/ttyUSB0"
+    "gsmprog-cli read -p $dev/ser|$dev/serial/by-id/usb-FTDI_FT232R_A1-if00-port0"
     "gsmprog-cli program --port COM2 |B.CNT,a.cnt,sub,with space.cnt"
     "gsmprog-cli read x.cnt --trace |B.CNT,a.cnt,b.json,c.txt,d.pdf,sub,units.csv,with space.cnt"
     "gsmprog-cli pdf |B.CNT,a.cnt,sub,with space.cnt"

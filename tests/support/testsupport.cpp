@@ -1,9 +1,12 @@
 #include "testsupport.h"
 
+#include "layout.h"
 #include "members.h"
 #include "translate.h"
 
 #include <QFile>
+
+#include <algorithm>
 
 namespace gsm::test {
 
@@ -11,6 +14,18 @@ ImageBuffer StandardImage()
 {
     ImageBuffer image;
     BuildStandardConfiguration(image);
+    return image;
+}
+
+ImageBuffer WithStandardNoNumber(ImageBuffer image)
+{
+    const ImageBuffer standard = StandardImage();
+    for (int n = 1; n <= kPhones; ++n) {
+        std::uint8_t *phone = image.data() + layout::phone(n);
+        if (std::all_of(phone, phone + layout::kPhoneBytes,
+                        [](std::uint8_t b) { return b == 0xFF; }))
+            std::copy_n(standard.data() + layout::phone(n), layout::kPhoneBytes, phone);
+    }
     return image;
 }
 

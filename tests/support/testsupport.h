@@ -34,6 +34,10 @@ namespace gsm::test {
 // The standard configuration, check slot untouched (0xFF).
 ImageBuffer StandardImage();
 
+// The image with every erased phone number (eight 0xFF) written as the standard configuration
+// writes no number: what import and the units table store where the editor keeps the field.
+ImageBuffer WithStandardNoNumber(ImageBuffer image);
+
 // The whole file, or an empty array when it cannot be read.
 QByteArray ReadFileBytes(const QString &path);
 

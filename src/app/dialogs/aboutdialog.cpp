@@ -11,11 +11,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#ifndef GSMPROG_WEB_ADDRESS
-#define GSMPROG_WEB_ADDRESS "https://www.example.com"
-#endif
-#ifndef GSMPROG_MAIL_ADDRESS
-#define GSMPROG_MAIL_ADDRESS "support@example.com"
+// The build gives the project's addresses (GSMPROG_HOMEPAGE and GSMPROG_MAIL_ADDRESS).
+#if !defined(GSMPROG_WEB_ADDRESS) || !defined(GSMPROG_MAIL_ADDRESS)
+#error "GSMPROG_WEB_ADDRESS and GSMPROG_MAIL_ADDRESS come from the build"
 #endif
 
 namespace gsm {
