@@ -29,6 +29,7 @@ struct BatchRequest
     QString recordFile;          // --record
     bool recordPassword = false; // --record-password: the record shows it, not ********
     QString traceFile;           // --trace; with several ports one file per port beside it
+    bool watch = false;          // --watch: each port programs every unit connected, until stopped
 };
 
 // Where the batch meets the user.

@@ -331,25 +331,10 @@ void Batch::recordUnit(int index, UnitOutcome &outcome)
     if (!m_plan.recording)
         return;
     const Unit &unit = m_plan.units.at(index);
-    RecordEntry entry;
-    entry.time = QDateTime::currentDateTimeUtc();
-    entry.port = unit.port;
-    entry.adapterSerial = m_plan.lanes[std::size_t(unit.lane)].adapterSerial;
-    entry.firmware = ReportedFirmware(outcome.transfer);
-    entry.operation = QString::fromLatin1(TextsOf(m_request.kind).operation);
-    entry.result = QString::fromLatin1(resultWord(outcome.result));
-    entry.checksum = ReportedChecksum(outcome.transfer);
-    entry.message = outcome.message();
-    entry.row = unit.row;
-    entry.file = QFileInfo(m_request.kind == TransferKind::Read ? unit.file : m_request.target)
-                     .absoluteFilePath();
-    entry.values = unit.values;
-    // The record is kept and passed around long after the batch; the password stays with the
-    // configuration unless it is asked for.
-    if (!m_request.recordPassword)
-        for (QString &value : entry.values)
-            if (value.startsWith(QLatin1String("Password=")))
-                value = QStringLiteral("Password=") + kHiddenPassword;
+    const RecordEntry entry = UnitRecordEntry(
+        m_request.kind, unit.port, m_plan.lanes[std::size_t(unit.lane)].adapterSerial, outcome,
+        unit.row, m_request.kind == TransferKind::Read ? unit.file : m_request.target, unit.values,
+        m_request.recordPassword);
     if (m_recordFailed)
         return;
     std::lock_guard<std::mutex> lock(m_recordMutex); // one failure is reported once
@@ -595,6 +580,31 @@ int Batch::run()
 }
 
 } // namespace
+
+RecordEntry UnitRecordEntry(TransferKind kind, const QString &port, const QString &adapterSerial,
+                            const UnitOutcome &outcome, int row, const QString &file,
+                            const QStringList &values, bool showPassword, const QDateTime &time)
+{
+    RecordEntry entry;
+    entry.time = time.isValid() ? time : QDateTime::currentDateTimeUtc();
+    entry.port = port;
+    entry.adapterSerial = adapterSerial;
+    entry.firmware = ReportedFirmware(outcome.transfer);
+    entry.operation = QString::fromLatin1(TextsOf(kind).operation);
+    entry.result = QString::fromLatin1(resultWord(outcome.result));
+    entry.checksum = ReportedChecksum(outcome.transfer);
+    entry.message = outcome.message();
+    entry.row = row;
+    entry.file = QFileInfo(file).absoluteFilePath();
+    entry.values = values;
+    // The record is kept and passed around long after the batch; the password stays with the
+    // configuration unless it is asked for.
+    if (!showPassword)
+        for (QString &value : entry.values)
+            if (value.startsWith(QLatin1String("Password=")))
+                value = QStringLiteral("Password=") + kHiddenPassword;
+    return entry;
+}
 
 UnitOutcome ClassifyTransfer(TransferKind kind, const TransferOutcome &transfer, bool interrupted,
                              const QString &lineError)

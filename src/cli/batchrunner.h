@@ -7,6 +7,7 @@
 #include "batch.h"
 #include "batchplan.h"
 #include "transfer.h"
+#include "unitrecord.h"
 
 #include <QString>
 
@@ -43,6 +44,13 @@ struct UnitOutcome
 // the line did not fail.
 UnitOutcome ClassifyTransfer(TransferKind kind, const TransferOutcome &transfer, bool interrupted,
                              const QString &lineError);
+
+// The record's line for one unit: `file` is the configuration programmed or compared, or the
+// file read into; `time` when its transfer ended (now when invalid).
+RecordEntry UnitRecordEntry(TransferKind kind, const QString &port, const QString &adapterSerial,
+                            const UnitOutcome &outcome, int row, const QString &file,
+                            const QStringList &values, bool showPassword,
+                            const QDateTime &time = {});
 
 // Runs every unit of a checked plan, prints each result and the summary; returns the exit
 // code of RunBatch.
