@@ -71,6 +71,23 @@ private:
     bool m_writingDone = false;
 };
 
+// Keeps the last status, for a unit whose firmware is refused.
+class StatusSink : public TransferSink
+{
+public:
+    void setStatus(const QString &text, StatusColour colour) override
+    {
+        m_text = text;
+        m_colour = colour;
+    }
+    void setProgressMaximum(int) override {}
+    void setProgressPosition(int) override {}
+    void setFirmwareText(const QString &) override {}
+
+    QString m_text;
+    StatusColour m_colour = StatusColour::Normal;
+};
+
 } // namespace
 
 Station::Station(const QStringList &ports, const ImageBuffer &image, QObject *parent)
@@ -104,7 +121,7 @@ bool Station::start()
         for (int i = 0; i < m_ports.size(); ++i)
             m_threads.emplace_back([this, i] { runPort(i); });
     } catch (const std::system_error &) {
-        m_running -= int(m_ports.size() - int(m_threads.size()));
+        m_running -= int(m_ports.size()) - int(m_threads.size());
         stop();
         joinAll();
         return false;
@@ -226,31 +243,41 @@ void Station::runPort(int index)
         if (version.isEmpty())
             continue;
 
-        // A unit answers. One whose firmware is not accepted is told so by the transfer
-        // itself, which stops at the version and takes no row.
+        // A unit answers.
         FinishedUnit unit;
         unit.port = index;
         unit.portName = m_ports.at(index);
-        ImageBuffer image = m_image;
-        if (m_table && IsSupportedVersion(version)) {
-            const int row = takeRow(index);
-            if (row < 0) {
-                report.row = 0;
-                report.text = QStringLiteral("no rows left in the units table");
-                show(PortState::NoRowsLeft);
-                break;
-            }
-            unit.row = m_rows.at(row).row;
-            unit.values = m_rows.at(row).values;
-            image = m_rows.at(row).image;
-        }
-        report.row = unit.row;
-        report.percent = 0;
-        report.text.clear();
-        show(PortState::Programming);
-        ProgressSink sink(report, [this](const PortReport &r) { post(r); });
         unit.started = QDateTime::currentDateTimeUtc();
-        unit.outcome = RunTransfer(TransferKind::Program, &link, image, sink);
+        if (!IsSupportedVersion(version)) {
+            // Refused at its version, as Program would refuse it; it takes no row and is
+            // never sent an image.
+            StatusSink status;
+            unit.outcome.step = TransferStep::Identifying;
+            if (Identify(link, status, unit.outcome.firmware) == ExchangeResult::Ok)
+                continue; // another unit in its place: the next look takes it
+            unit.outcome.text = status.m_text;
+            unit.outcome.colour = status.m_colour;
+        } else {
+            ImageBuffer image = m_image;
+            if (m_table) {
+                const int row = takeRow(index);
+                if (row < 0) {
+                    report.row = 0;
+                    report.text = QStringLiteral("no rows left in the units table");
+                    show(PortState::NoRowsLeft);
+                    break;
+                }
+                unit.row = m_rows.at(row).row;
+                unit.values = m_rows.at(row).values;
+                image = m_rows.at(row).image;
+            }
+            report.row = unit.row;
+            report.percent = 0;
+            report.text.clear();
+            show(PortState::Programming);
+            ProgressSink sink(report, [this](const PortReport &r) { post(r); });
+            unit.outcome = RunTransfer(TransferKind::Program, &link, image, sink);
+        }
         unit.ended = QDateTime::currentDateTimeUtc();
         unit.interrupted = link.interrupted();
         unit.lineError = port.failed() && !unit.interrupted ? port.errorString() : QString();

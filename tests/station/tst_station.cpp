@@ -88,6 +88,7 @@ class StationTest : public QObject
 private slots:
     void eachUnitOnceWithTheNextRow();
     void failedUnitWaitsForRemoval();
+    void refusedFirmwareIsNeverWritten();
     void rowsOfAPortStayOnIt();
     void withoutTableEveryUnitGetsTheImage();
     void stopEndsTheUnitUnderWay();
@@ -181,6 +182,27 @@ void StationTest::failedUnitWaitsForRemoval()
     a.simulator.setPresent(true);
     QTRY_COMPARE_WITH_TIMEOUT(rig.units.size(), 2, kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(rig.last(0).failed, 2, kWaitMs);
+}
+
+void StationTest::refusedFirmwareIsNeverWritten()
+{
+    sim::Options o = unitOptions();
+    o.version = "02.00";
+    SimulatedController a(o);
+    Rig rig({a.path()}, {{2, {}, imageOfRow(2), {}}});
+    QVERIFY(rig.station->start());
+    a.simulator.setPresent(true);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.units.size(), 1, kWaitMs);
+    const FinishedUnit unit = rig.units.first();
+    QVERIFY(!unit.outcome.success);
+    QCOMPARE(unit.outcome.step, TransferStep::Identifying);
+    QCOMPARE(unit.outcome.firmware, "02.00");
+    QCOMPARE(unit.outcome.text, "Version V 02.00 are not supported");
+    QCOMPARE(unit.row, 0); // the row stays for a unit that can take it
+    QTRY_COMPARE_WITH_TIMEOUT(rig.state(0), PortState::Failed, kWaitMs);
+    QTest::qWait(int(6 * kPoll.count()));
+    QCOMPARE(blockWrites(a), 0);
+    QCOMPARE(rig.units.size(), 1);
 }
 
 void StationTest::rowsOfAPortStayOnIt()
