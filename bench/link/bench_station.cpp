@@ -113,8 +113,8 @@ int main(int argc, char *argv[])
     std::vector<double> perUnit;
     int failed = 0;
     {
-        const Simulators cycling(temp, {QStringLiteral("--unit-cycle"), kCycle,
-                                        QStringLiteral("--blank-units")});
+        const Simulators cycling(
+            temp, {QStringLiteral("--unit-cycle"), kCycle, QStringLiteral("--blank-units")});
         if (!cycling.ok())
             return 1;
         for (const auto &u : runStation(cycling.ports, file, seconds)) {

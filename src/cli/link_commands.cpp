@@ -235,9 +235,9 @@ Result<> refuseWatch(const QCommandLineParser &parser, const char *command)
 {
     if (!parser.isSet(kWatchOption))
         return {};
-    return Error(QStringLiteral("gsmprog-cli: --watch is for program, not %1")
-                     .arg(QLatin1String(command)),
-                 Error::Kind::Usage);
+    return Error(
+        QStringLiteral("gsmprog-cli: --watch is for program, not %1").arg(QLatin1String(command)),
+        Error::Kind::Usage);
 }
 
 Result<int> programCommand(const QCommandLineParser &parser, Streams &io)

@@ -41,8 +41,7 @@ Result<Assignment> ParseSetting(const QString &text);
 // With PortColumn::Optional (a station, whose ports take rows as units come) the column may be
 // missing and a row's port empty: any port may take that row.
 enum class PortColumn { Required, Optional };
-Result<QList<UnitRow>> ReadUnitsTable(const QString &path,
-                                      PortColumn ports = PortColumn::Required);
+Result<QList<UnitRow>> ReadUnitsTable(const QString &path, PortColumn ports = PortColumn::Required);
 
 // Stores the values in order into the image as the editor would store them. On any fault
 // fails with one line per faulty value, which names where it came from and what the key

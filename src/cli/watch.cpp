@@ -75,8 +75,8 @@ int makePlan(const BatchRequest &request, WatchPlan &plan, Streams &io)
             return usage(io, QStringLiteral("--port '' names no port; give a port, e.g. --port "
                                             "COM2 or --port /dev/ttyUSB0"));
         if (devices.contains(deviceKey(port)))
-            return usage(io, QStringLiteral("--port %1 names a port given before")
-                                 .arg(Printable(port)));
+            return usage(
+                io, QStringLiteral("--port %1 names a port given before").arg(Printable(port)));
         devices.insert(deviceKey(port));
     }
     QList<Assignment> common;
@@ -171,8 +171,8 @@ void Watch::record(const FinishedUnit &unit, const UnitOutcome &outcome)
 
 void Watch::unitFinished(const FinishedUnit &unit)
 {
-    const UnitOutcome outcome = ClassifyTransfer(TransferKind::Program, unit.outcome,
-                                                 unit.interrupted, unit.lineError);
+    const UnitOutcome outcome =
+        ClassifyTransfer(TransferKind::Program, unit.outcome, unit.interrupted, unit.lineError);
     const QString label = Printable(unitLabel(unit.portName, unit.row));
     const char *word = outcome.result == UnitReport::Result::Ok       ? "ok"
                        : outcome.result == UnitReport::Result::Failed ? "failed"
@@ -229,8 +229,8 @@ int Watch::run()
         m_io.err << "gsmprog-cli: cannot start a thread for every port\nNothing was written.\n";
         return kExitFailed;
     }
-    m_io.out << "Watching " << Printable(m_request.ports.join(", "))
-             << " for units (Ctrl-C stops)." << Qt::endl;
+    m_io.out << "Watching " << Printable(m_request.ports.join(", ")) << " for units (Ctrl-C stops)."
+             << Qt::endl;
     loop.exec();
 
     m_io.out << BatchSummary(TransferKind::Program, m_reports, m_stopped) << Qt::endl;

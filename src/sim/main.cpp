@@ -162,8 +162,7 @@ int main(int argc, char **argv)
             const std::size_t comma = text.find(',');
             if (comma == std::string::npos)
                 usageError("--unit-cycle takes PRESENT_MS,ABSENT_MS, e.g. 2000,1000");
-            options.presentMs =
-                number("--unit-cycle", text.substr(0, comma).c_str(), 1, 86400000);
+            options.presentMs = number("--unit-cycle", text.substr(0, comma).c_str(), 1, 86400000);
             options.absentMs = number("--unit-cycle", text.substr(comma + 1).c_str(), 1, 86400000);
         } else if (arg == "--stall") {
             options.stallMs = number("--stall", value(), 1, 3600000);

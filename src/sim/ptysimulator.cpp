@@ -87,8 +87,8 @@ void PtySimulator::applyPresence()
     }
     log("-", want ? "unit connected" : "unit removed");
     if (cycling)
-        m_nextToggle = now + std::chrono::milliseconds(want ? m_options.presentMs
-                                                            : m_options.absentMs);
+        m_nextToggle =
+            now + std::chrono::milliseconds(want ? m_options.presentMs : m_options.absentMs);
 }
 
 PtySimulator::~PtySimulator()
@@ -230,9 +230,9 @@ void PtySimulator::run()
 {
     char buffer[1024];
     if (m_options.presentMs > 0 && m_options.absentMs > 0)
-        m_nextToggle = Clock::now() + std::chrono::milliseconds(m_controller.present()
-                                                                    ? m_options.presentMs
-                                                                    : m_options.absentMs);
+        m_nextToggle =
+            Clock::now() + std::chrono::milliseconds(m_controller.present() ? m_options.presentMs
+                                                                            : m_options.absentMs);
     while (!m_stop.load() && m_master >= 0) {
         applyPresence();
         pollfd p[2] = {{m_master, POLLIN, 0}, {m_wake[0], POLLIN, 0}};

@@ -77,7 +77,7 @@ private:
     std::atomic<bool> m_outputHeld{false};
     std::atomic<int> m_wantPresent{1};
     std::chrono::steady_clock::time_point m_nextToggle; // of the cycle; none when zero
-    std::chrono::steady_clock::time_point m_stallEnd; // while the stall of stallMs lasts
+    std::chrono::steady_clock::time_point m_stallEnd;   // while the stall of stallMs lasts
     mutable std::mutex m_mutex;
     std::string m_received;
     std::string m_sent;

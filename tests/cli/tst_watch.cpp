@@ -99,7 +99,8 @@ void WatchTest::programsEachUnitWithItsRow()
     const QString units = m_dir.filePath("units.csv");
     const QString record = m_dir.filePath("programs.csv");
     gsm::test::WriteFileBytes(units, "Phone1\n+491700000002\n+491700000003\n");
-    Sim sim(m_dir.filePath("cycle.log"), {"--unit-cycle", "2500,1000", "--blank-units"});
+    // Absent long enough for three looks without an answer.
+    Sim sim(m_dir.filePath("cycle.log"), {"--unit-cycle", "2000,2500", "--blank-units"});
     QVERIFY(!sim.device.isEmpty());
     std::unique_ptr<QProcess> cli(
         startWatch({"--port", sim.device, "--units", units, "--record", record}));
@@ -141,7 +142,8 @@ void WatchTest::signalMidUnitNamesTheHalfWrittenUnit()
     QCOMPARE(cli->exitStatus(), QProcess::NormalExit);
     QCOMPARE(cli->exitCode(), 1);
     const QString out = QString::fromLocal8Bit(cli->readAllStandardOutput());
-    QVERIFY2(out.contains(sim.device + ": interrupted: Interrupted while writing"), qPrintable(out));
+    QVERIFY2(out.contains(sim.device + ": interrupted: Interrupted while writing"),
+             qPrintable(out));
     QVERIFY2(out.contains("Interrupted: 0 of 1 programmed; left half-written: " + sim.device),
              qPrintable(out));
     const auto lines = recordOf(record);
@@ -163,7 +165,8 @@ void WatchTest::idlePortAsksAtMostTwiceASecond()
     const double seconds = double(running.elapsed()) / 1000;
     const auto asked = double(sim.log().count("< 20E0"));
     QVERIFY2(asked >= 2, qPrintable(QString::number(asked)));
-    QVERIFY2(asked <= 2 * seconds + 1, qPrintable(QStringLiteral("%1 in %2 s").arg(asked).arg(seconds)));
+    QVERIFY2(asked <= 2 * seconds + 1,
+             qPrintable(QStringLiteral("%1 in %2 s").arg(asked).arg(seconds)));
     QCOMPARE(cli->exitCode(), 0);
     QVERIFY(cli->readAllStandardOutput().contains("0 of 0 programmed"));
 }

@@ -208,8 +208,7 @@ void StationTest::refusedFirmwareIsNeverWritten()
 void StationTest::rowsOfAPortStayOnIt()
 {
     SimulatedController a(unitOptions()), b(unitOptions());
-    Rig rig({a.path(), b.path()},
-            {{2, b.path(), imageOfRow(2), {}}, {3, {}, imageOfRow(3), {}}});
+    Rig rig({a.path(), b.path()}, {{2, b.path(), imageOfRow(2), {}}, {3, {}, imageOfRow(3), {}}});
     QVERIFY(rig.station->start());
     a.simulator.setPresent(true);
     QTRY_COMPARE_WITH_TIMEOUT(rig.units.size(), 1, kWaitMs);
