@@ -8,7 +8,6 @@
 #include "station.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -134,18 +133,22 @@ int main(int argc, char *argv[])
         const Simulators idle(temp, {QStringLiteral("--absent")});
         if (!idle.ok())
             return 1;
-        QElapsedTimer clock;
-        clock.start();
         runStation(idle.ports, file, kIdleSeconds);
-        const double elapsed = double(clock.elapsed()) / 1000;
+        // From the first request to the last, by the simulator's own clock.
         for (const QString &log : idle.logs) {
             QFile f(log);
-            f.open(QIODevice::ReadOnly);
-            idleRate.push_back(double(f.readAll().count("< 20E0")) / elapsed);
+            if (!f.open(QIODevice::ReadOnly))
+                return 1;
+            std::vector<double> times;
+            for (const QByteArray &line : f.readAll().split('\n'))
+                if (line.contains("< 20E0"))
+                    times.push_back(line.trimmed().split(' ').first().toDouble() / 1000);
+            if (times.size() >= 2)
+                idleRate.push_back(double(times.size() - 1) / (times.back() - times.front()));
         }
     }
 
-    if (perUnit.empty()) {
+    if (perUnit.empty() || idleRate.empty()) {
         std::printf("no unit was programmed\n");
         return 1;
     }

@@ -15,14 +15,6 @@ namespace gsm::cli {
 
 namespace {
 
-// The device a port name stands for, so that COM2 and the device behind it count as one port.
-QString deviceKey(const QString &port)
-{
-    const QString device = DeviceForPort(port);
-    const QString canonical = QFileInfo(device).canonicalFilePath();
-    return canonical.isEmpty() ? device : canonical;
-}
-
 // "trace.txt" for port ttyUSB1 becomes "trace-ttyUSB1.txt".
 QString perPortPath(const QString &path, const QString &port)
 {
@@ -89,7 +81,7 @@ int MakeBatchPlan(const BatchRequest &request, BatchPlan &plan, Streams &io)
         Unit unit;
         unit.row = row.row;
         unit.port = row.port;
-        const QString key = deviceKey(row.port);
+        const QString key = CanonicalDeviceForPort(row.port);
         const auto found = laneOfDevice.constFind(key);
         if (found == laneOfDevice.constEnd()) {
             unit.lane = int(plan.lanes.size());

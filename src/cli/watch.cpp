@@ -10,7 +10,6 @@
 #include "units.h"
 
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QSet>
 #include <QSocketNotifier>
 
@@ -26,13 +25,6 @@ using station::PortReport;
 using station::PortState;
 using station::Station;
 using station::StationRow;
-
-QString deviceKey(const QString &port)
-{
-    const QString device = DeviceForPort(port);
-    const QString canonical = QFileInfo(device).canonicalFilePath();
-    return canonical.isEmpty() ? device : canonical;
-}
 
 QString unitLabel(const QString &port, int row)
 {
@@ -74,10 +66,10 @@ int makePlan(const BatchRequest &request, WatchPlan &plan, Streams &io)
         if (port.isEmpty())
             return usage(io, QStringLiteral("--port '' names no port; give a port, e.g. --port "
                                             "COM2 or --port /dev/ttyUSB0"));
-        if (devices.contains(deviceKey(port)))
+        if (devices.contains(CanonicalDeviceForPort(port)))
             return usage(
                 io, QStringLiteral("--port %1 names a port given before").arg(Printable(port)));
-        devices.insert(deviceKey(port));
+        devices.insert(CanonicalDeviceForPort(port));
     }
     QList<Assignment> common;
     for (const QString &text : request.settings) {
@@ -97,7 +89,7 @@ int makePlan(const BatchRequest &request, WatchPlan &plan, Streams &io)
     }
     QStringList errors;
     for (const UnitRow &row : rows) {
-        if (!row.port.isEmpty() && !devices.contains(deviceKey(row.port)))
+        if (!row.port.isEmpty() && !devices.contains(CanonicalDeviceForPort(row.port)))
             errors << QStringLiteral("%1 row %2: the port %3 is not watched; add --port %3")
                           .arg(Printable(request.unitsFile))
                           .arg(row.row)

@@ -4,7 +4,6 @@
 #include "protocol.h"
 #include "serialport.h"
 
-#include <QFileInfo>
 
 #include <csignal>
 #include <functional>
@@ -16,14 +15,6 @@ namespace gsm::station {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// The device a port name stands for, so that a row naming COM2 goes to the port of its device.
-QString deviceKey(const QString &port)
-{
-    const QString device = DeviceForPort(port);
-    const QString canonical = QFileInfo(device).canonicalFilePath();
-    return canonical.isEmpty() ? device : canonical;
-}
 
 // The signals that end a program belong to the owner's thread, so that none of them breaks a
 // system call in the middle of an exchange.
@@ -94,7 +85,7 @@ Station::Station(const QStringList &ports, const ImageBuffer &image, QObject *pa
     : QObject(parent), m_ports(ports), m_image(image)
 {
     for (const QString &port : ports)
-        m_portKeys << deviceKey(port);
+        m_portKeys << CanonicalDeviceForPort(port);
 }
 
 Station::Station(const QStringList &ports, const QList<StationRow> &rows, QObject *parent)
@@ -157,7 +148,7 @@ int Station::takeRow(int port)
     for (int i = 0; i < m_rows.size(); ++i) {
         const StationRow &row = m_rows.at(i);
         if (m_used[std::size_t(i)] ||
-            (!row.port.isEmpty() && deviceKey(row.port) != m_portKeys.at(port)))
+            (!row.port.isEmpty() && CanonicalDeviceForPort(row.port) != m_portKeys.at(port)))
             continue;
         m_used[std::size_t(i)] = true;
         return i;
