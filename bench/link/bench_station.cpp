@@ -162,7 +162,7 @@ int main(int argc, char *argv[])
     std::printf("  first answer to result: median %.3f s, %.3f x one program (goal at most "
                 "%.2f)\n",
                 unit, unit / one, kGoal);
-    std::printf("  idle port: median %.2f requests/s (goal at most %.1f)\n", Median(idleRate),
+    std::printf("  idle port: median %.3f requests/s (goal at most %.1f)\n", Median(idleRate),
                 kIdleGoal);
     return 0;
 }
