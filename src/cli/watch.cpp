@@ -13,7 +13,9 @@
 #include <QSet>
 #include <QSocketNotifier>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <memory>
 
 namespace gsm::cli {
@@ -201,6 +203,11 @@ int Watch::run()
 
     QEventLoop loop;
     SignalWatch stopSignals({SIGINT, SIGTERM, SIGHUP});
+    if (!stopSignals.valid()) {
+        // Without it Ctrl-C would end the program in the middle of a unit, unrecorded.
+        m_io.err << "gsmprog-cli: cannot create a pipe: " << std::strerror(errno) << '\n';
+        return kExitFailed;
+    }
     QSocketNotifier notifier(stopSignals.fd(), QSocketNotifier::Read);
     QObject::connect(&notifier, &QSocketNotifier::activated, &loop, [&] {
         if (stopSignals.take().empty() || m_stopped)

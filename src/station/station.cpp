@@ -4,7 +4,6 @@
 #include "protocol.h"
 #include "serialport.h"
 
-
 #include <csignal>
 #include <functional>
 #include <pthread.h>
