@@ -15,6 +15,15 @@
 
 using namespace gsm;
 
+// Starts the simulator with its log in `log`; the device it made, empty when it did not start.
+QString startLogging(QProcess &sim, const QString &log, const QStringList &options)
+{
+    sim.start(QStringLiteral(GSMPROG_SIM), QStringList{"--log", log} + options);
+    if (!sim.waitForReadyRead(10000))
+        return {};
+    return QString::fromLocal8Bit(sim.readLine()).trimmed();
+}
+
 class TestSimTool : public QObject
 {
     Q_OBJECT
@@ -101,9 +110,8 @@ private slots:
         QTemporaryDir dir;
         const QString log = dir.filePath("frames.log");
         QProcess sim;
-        sim.start(QStringLiteral(GSMPROG_SIM), {"--absent", "--blank-units", "--log", log});
-        QVERIFY(sim.waitForReadyRead(10000));
-        const QString device = QString::fromLocal8Bit(sim.readLine()).trimmed();
+        const QString device = startLogging(sim, log, {"--absent", "--blank-units"});
+        QVERIFY(!device.isEmpty());
         SerialPort port(device);
         QVERIFY2(port.open(), qPrintable(port.errorString()));
         const ImageBuffer image = test::StandardImage();
@@ -140,8 +148,7 @@ private slots:
         QTemporaryDir dir;
         const QString log = dir.filePath("frames.log");
         QProcess sim;
-        sim.start(QStringLiteral(GSMPROG_SIM), {"--unit-cycle", "100,100", "--log", log});
-        QVERIFY(sim.waitForReadyRead(10000));
+        QVERIFY(!startLogging(sim, log, {"--unit-cycle", "100,100"}).isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(test::ReadFileBytes(log).count("unit connected") >= 2, 10000);
         const QByteArray logged = test::ReadFileBytes(log);
         QVERIFY(logged.indexOf("unit removed") < logged.indexOf("unit connected"));
