@@ -24,8 +24,9 @@ scripts/build.sh build-clang -DCMAKE_CXX_COMPILER=clang++ -DGSMPROG_BUILD_TESTS=
     -DGSMPROG_WERROR=ON
 echo "clang: everything builds without a warning"
 
-# The transfers' threads: the link's own, the batch's one per port, the window's worker.
-tsan_tests=(tst_transfer tst_batch tst_windowtransfer)
+# The transfers' threads: the link's own, the batch's one per port, the window's worker, the
+# station's one per port.
+tsan_tests=(tst_transfer tst_batch tst_windowtransfer tst_station)
 GSMPROG_TARGETS="${tsan_tests[*]}" scripts/build.sh build-tsan -DCMAKE_CXX_COMPILER=clang++ \
     -DGSMPROG_BUILD_TESTS=ON -DGSMPROG_WERROR=ON -DGSMPROG_TSAN=ON
 # Qt itself is not instrumented: what its own code allocates and frees is not watched, and

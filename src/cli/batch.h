@@ -31,6 +31,7 @@ struct BatchRequest
     QString operatorName;        // --operator, or the login name
     bool operatorGiven = false;  // --operator, which means nothing without a record
     QString traceFile;           // --trace; with several ports one file per port beside it
+    bool watch = false;          // --watch: each port programs every unit connected, until stopped
 };
 
 // Where the batch meets the user.

@@ -16,14 +16,6 @@ namespace gsm::cli {
 
 namespace {
 
-// The device a port name stands for, so that COM2 and the device behind it count as one port.
-QString deviceKey(const QString &port)
-{
-    const QString device = DeviceForPort(port);
-    const QString canonical = QFileInfo(device).canonicalFilePath();
-    return canonical.isEmpty() ? device : canonical;
-}
-
 // "trace.txt" for port ttyUSB1 becomes "trace-ttyUSB1.txt".
 QString perPortPath(const QString &path, const QString &port)
 {
@@ -93,7 +85,7 @@ int MakeBatchPlan(const BatchRequest &request, BatchPlan &plan, Streams &io)
         Unit unit;
         unit.row = row.row;
         unit.port = row.port;
-        const QString key = deviceKey(row.port);
+        const QString key = CanonicalDeviceForPort(row.port);
         const auto found = laneOfDevice.constFind(key);
         if (found == laneOfDevice.constEnd()) {
             unit.lane = int(plan.lanes.size());
@@ -176,38 +168,15 @@ int MakeBatchPlan(const BatchRequest &request, BatchPlan &plan, Streams &io)
                                      QStringLiteral("--record"));
                 !allowed)
                 return refuse(allowed.error().reason());
-        RecordEntry &base = plan.recordBase;
-        base.runId = RecordRunId();
-        base.station = StationName();
-        base.operatorName = request.operatorName;
-        base.programVersion = QString::fromLatin1(kProgramVersion);
-        // The fingerprints tell later whether a file of that name is still what the units got.
-        if (!read) {
-            base.file = QFileInfo(request.target).absoluteFilePath();
-            Result<QString> sha = FileSha256(request.target);
-            if (!sha)
-                return refuse(sha.error().reason());
-            base.fileSha256 = *sha;
-        }
-        if (!request.unitsFile.isEmpty()) {
-            base.unitsFile = QFileInfo(request.unitsFile).absoluteFilePath();
-            Result<QString> sha = FileSha256(request.unitsFile);
-            if (!sha)
-                return refuse(sha.error().reason());
-            base.unitsSha256 = *sha;
-        }
-        RecordOptions options;
-        options.runId = base.runId;
-        options.newRecordHint = QStringLiteral("start a new record file with --record NEWFILE");
-        // Beside the station's other files: where it was started.
-        options.fallbackFolder = QDir::currentPath();
-        Result<std::unique_ptr<RecordWriter>> opened = OpenRecord(request.recordFile, options);
+        Result<RunRecord> opened = OpenRunRecord(request, read);
         if (!opened) {
             if (opened.error().kind() == Error::Kind::Usage)
                 return usage(opened.error().reason());
             return refuse(opened.error().reason());
         }
-        plan.record = std::move(opened).value();
+        RunRecord run = std::move(opened).value();
+        plan.record = std::move(run.writer);
+        plan.recordBase = std::move(run.base);
         QStringList devices;
         for (const Lane &lane : plan.lanes)
             devices << lane.device;
@@ -232,6 +201,41 @@ int MakeBatchPlan(const BatchRequest &request, BatchPlan &plan, Streams &io)
         }
     }
     return kExitSuccess;
+}
+
+Result<RunRecord> OpenRunRecord(const BatchRequest &request, bool read)
+{
+    RunRecord record;
+    RecordEntry &base = record.base;
+    base.runId = RecordRunId();
+    base.station = StationName();
+    base.operatorName = request.operatorName;
+    base.programVersion = QString::fromLatin1(kProgramVersion);
+    // The fingerprints tell later whether a file of that name is still what the units got.
+    if (!read) {
+        base.file = QFileInfo(request.target).absoluteFilePath();
+        Result<QString> sha = FileSha256(request.target);
+        if (!sha)
+            return sha.error();
+        base.fileSha256 = *sha;
+    }
+    if (!request.unitsFile.isEmpty()) {
+        base.unitsFile = QFileInfo(request.unitsFile).absoluteFilePath();
+        Result<QString> sha = FileSha256(request.unitsFile);
+        if (!sha)
+            return sha.error();
+        base.unitsSha256 = *sha;
+    }
+    RecordOptions options;
+    options.runId = base.runId;
+    options.newRecordHint = QStringLiteral("start a new record file with --record NEWFILE");
+    // Beside the station's other files: where it was started.
+    options.fallbackFolder = QDir::currentPath();
+    Result<std::unique_ptr<RecordWriter>> opened = OpenRecord(request.recordFile, options);
+    if (!opened)
+        return opened.error();
+    record.writer = std::move(opened).value();
+    return record;
 }
 
 } // namespace gsm::cli

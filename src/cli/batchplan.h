@@ -53,6 +53,18 @@ struct BatchPlan
     RecordEntry recordBase;
 };
 
+// The record of a run, opened but not begun, and what every line of the run shares.
+struct RunRecord
+{
+    std::unique_ptr<RecordWriter> writer;
+    RecordEntry base;
+};
+
+// Opens `request.recordFile` (a CSV file or a database's address; which files it may not be
+// the caller checks) and fills the run's shared fields. A malformed address is a usage error.
+// `read`: the units' images go into files, so no configuration file is fingerprinted.
+Result<RunRecord> OpenRunRecord(const BatchRequest &request, bool read);
+
 // Fills the plan and returns kExitSuccess, or prints every fault and returns the exit code.
 int MakeBatchPlan(const BatchRequest &request, BatchPlan &plan, Streams &io);
 

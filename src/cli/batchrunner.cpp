@@ -332,28 +332,11 @@ void Batch::recordUnit(int index, UnitOutcome &outcome, const QDateTime &start)
     if (!m_plan.record)
         return;
     const Unit &unit = m_plan.units.at(index);
-    RecordEntry entry = m_plan.recordBase;
-    entry.start = start;
-    entry.end = QDateTime::currentDateTime();
-    entry.port = unit.port;
-    entry.adapterSerial = m_plan.lanes[std::size_t(unit.lane)].adapterSerial;
-    entry.firmware = ReportedFirmware(outcome.transfer);
-    entry.operation = QString::fromLatin1(TextsOf(m_request.kind).operation);
-    entry.result = QString::fromLatin1(resultWord(outcome.result));
-    if (outcome.result != UnitReport::Result::Ok)
-        entry.step = StepWord(outcome.transfer.step);
-    entry.checksum = ReportedChecksum(outcome.transfer);
-    entry.message = outcome.message();
-    entry.row = unit.row;
-    if (m_request.kind == TransferKind::Read)
-        entry.file = QFileInfo(unit.file).absoluteFilePath();
-    entry.values = unit.values;
-    // The record is kept and passed around long after the batch; the password stays with the
-    // configuration unless it is asked for.
-    if (!m_request.recordPassword)
-        for (QString &value : entry.values)
-            if (value.startsWith(QLatin1String("Password=")))
-                value = QStringLiteral("Password=") + kHiddenPassword;
+    const RecordEntry entry =
+        UnitRecordEntry(m_plan.recordBase, m_request.kind, unit.port,
+                        m_plan.lanes[std::size_t(unit.lane)].adapterSerial, outcome, unit.row,
+                        m_request.kind == TransferKind::Read ? unit.file : QString(), unit.values,
+                        m_request.recordPassword, start);
     // After a failure every later unit is still offered: a database's record then keeps its
     // line in the fallback file, so that none is lost.
     std::lock_guard<std::mutex> lock(m_recordMutex); // one failure is reported once
@@ -598,6 +581,36 @@ int Batch::run()
 }
 
 } // namespace
+
+RecordEntry UnitRecordEntry(const RecordEntry &base, TransferKind kind, const QString &port,
+                            const QString &adapterSerial, const UnitOutcome &outcome, int row,
+                            const QString &readFile, const QStringList &values, bool showPassword,
+                            const QDateTime &start, const QDateTime &end)
+{
+    RecordEntry entry = base;
+    entry.start = start;
+    entry.end = end.isValid() ? end : QDateTime::currentDateTime();
+    entry.port = port;
+    entry.adapterSerial = adapterSerial;
+    entry.firmware = ReportedFirmware(outcome.transfer);
+    entry.operation = QString::fromLatin1(TextsOf(kind).operation);
+    entry.result = QString::fromLatin1(resultWord(outcome.result));
+    if (outcome.result != UnitReport::Result::Ok)
+        entry.step = StepWord(outcome.transfer.step);
+    entry.checksum = ReportedChecksum(outcome.transfer);
+    entry.message = outcome.message();
+    entry.row = row;
+    if (!readFile.isEmpty())
+        entry.file = QFileInfo(readFile).absoluteFilePath();
+    entry.values = values;
+    // The record is kept and passed around long after the batch; the password stays with the
+    // configuration unless it is asked for.
+    if (!showPassword)
+        for (QString &value : entry.values)
+            if (value.startsWith(QLatin1String("Password=")))
+                value = QStringLiteral("Password=") + kHiddenPassword;
+    return entry;
+}
 
 UnitOutcome ClassifyTransfer(TransferKind kind, const TransferOutcome &transfer, bool interrupted,
                              const QString &lineError)

@@ -6,6 +6,7 @@
 
 #include "batch.h"
 #include "batchplan.h"
+#include "record.h"
 #include "transfer.h"
 
 #include <QString>
@@ -43,6 +44,14 @@ struct UnitOutcome
 // the line did not fail.
 UnitOutcome ClassifyTransfer(TransferKind kind, const TransferOutcome &transfer, bool interrupted,
                              const QString &lineError);
+
+// The record's line for one unit: `base` holds what the run's lines share, `readFile` the
+// file a Read went into (empty otherwise); `start` and `end` frame its transfer (`end` now
+// when invalid).
+RecordEntry UnitRecordEntry(const RecordEntry &base, TransferKind kind, const QString &port,
+                            const QString &adapterSerial, const UnitOutcome &outcome, int row,
+                            const QString &readFile, const QStringList &values, bool showPassword,
+                            const QDateTime &start, const QDateTime &end = {});
 
 // Runs every unit of a checked plan, prints each result and the summary; returns the exit
 // code of RunBatch.

@@ -13,6 +13,7 @@
 #include "tracinglink.h"
 #include "transfer.h"
 #include "translate.h"
+#include "watch.h"
 
 #include <QFile>
 
@@ -119,8 +120,15 @@ const QCommandLineOption kRecordPasswordOption("record-password",
                                                "The record's values show the password a unit "
                                                "was given; without this, ********.");
 
+const QCommandLineOption kWatchOption(
+    "watch",
+    "Program only: each --port waits for a unit, programs it, waits until it is removed and "
+    "takes the next, until Ctrl-C. Units take the rows of --units in order (a row naming a "
+    "port only on that port); one line per unit, a summary at the end.");
+
 void addLinkOptions(QCommandLineParser &parser)
 {
+    parser.addOption(kWatchOption);
     parser.addOption(kPortOption);
     parser.addOption(kTraceOption);
     parser.addOption(kSetOption);
@@ -202,6 +210,9 @@ Result<int> batchCommand(const QCommandLineParser &parser, TransferKind kind, St
         parser.isSet(kOperatorOption) ? parser.value(kOperatorOption) : LoginName();
     request.operatorGiven = parser.isSet(kOperatorOption);
     request.traceFile = parser.value(kTraceOption);
+    request.watch = parser.isSet(kWatchOption);
+    if (request.watch)
+        return RunWatch(request, io);
     return RunBatch(request, ProcessConsole(), io);
 }
 
@@ -231,9 +242,20 @@ Result<int> transferFile(const QCommandLineParser &parser, TransferKind kind, Im
     return outcome.success ? kExitSuccess : kExitFailed;
 }
 
+// --watch is a station's: it programs every unit that comes, and reading or comparing an
+// endless stream of units has no use.
+Result<> refuseWatch(const QCommandLineParser &parser, const char *command)
+{
+    if (!parser.isSet(kWatchOption))
+        return {};
+    return Error(
+        QStringLiteral("gsmprog-cli: --watch is for program, not %1").arg(QLatin1String(command)),
+        Error::Kind::Usage);
+}
+
 Result<int> programCommand(const QCommandLineParser &parser, Streams &io)
 {
-    if (isBatch(parser))
+    if (isBatch(parser) || parser.isSet(kWatchOption))
         return batchCommand(parser, TransferKind::Program, io);
     ImageBuffer main;
     TransferOutcome outcome;
@@ -242,6 +264,8 @@ Result<int> programCommand(const QCommandLineParser &parser, Streams &io)
 
 Result<int> readCommand(const QCommandLineParser &parser, Streams &io)
 {
+    if (Result<> allowed = refuseWatch(parser, "read"); !allowed)
+        return allowed.error();
     if (isBatch(parser))
         return batchCommand(parser, TransferKind::Read, io);
     ImageBuffer main;
@@ -259,6 +283,8 @@ Result<int> readCommand(const QCommandLineParser &parser, Streams &io)
 
 Result<int> compareCommand(const QCommandLineParser &parser, Streams &io)
 {
+    if (Result<> allowed = refuseWatch(parser, "compare"); !allowed)
+        return allowed.error();
     if (isBatch(parser))
         return batchCommand(parser, TransferKind::Compare, io);
     ImageBuffer main;

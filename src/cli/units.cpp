@@ -68,7 +68,8 @@ Result<Assignment> ParseSetting(const QString &text)
     return Assignment{key, text.mid(equals + 1), QStringLiteral("--set ") + Brief(key)};
 }
 
-static bool readUnitsTable(const QString &path, QList<UnitRow> &units, QStringList &errors)
+static bool readUnitsTable(const QString &path, PortColumn ports, QList<UnitRow> &units,
+                           QStringList &errors)
 {
     units.clear();
     errors.clear();
@@ -136,7 +137,7 @@ static bool readUnitsTable(const QString &path, QList<UnitRow> &units, QStringLi
                           .arg(Printable(path), Brief(column));
         seen.insert(column.toLower());
     }
-    if (portColumn < 0)
+    if (portColumn < 0 && ports == PortColumn::Required)
         errors << QStringLiteral("%1: no \"port\" column in the first row").arg(name);
     if (!errors.isEmpty())
         return false;
@@ -154,8 +155,9 @@ static bool readUnitsTable(const QString &path, QList<UnitRow> &units, QStringLi
         }
         UnitRow unit;
         unit.row = record.row;
-        unit.port = record.fields.at(portColumn).trimmed();
-        if (unit.port.isEmpty())
+        if (portColumn >= 0)
+            unit.port = record.fields.at(portColumn).trimmed();
+        if (unit.port.isEmpty() && ports == PortColumn::Required)
             errors << QStringLiteral("%1 row %2: no port").arg(name).arg(record.row);
         for (int c = 0; c < header.size(); ++c)
             if (c != portColumn)
@@ -203,11 +205,11 @@ QStringList DescribeValues(const QList<Assignment> &values)
     return list;
 }
 
-Result<QList<UnitRow>> ReadUnitsTable(const QString &path)
+Result<QList<UnitRow>> ReadUnitsTable(const QString &path, PortColumn ports)
 {
     QList<UnitRow> units;
     QStringList errors;
-    if (readUnitsTable(path, units, errors))
+    if (readUnitsTable(path, ports, units, errors))
         return units;
     return Error(errors.join(QLatin1Char('\n')));
 }

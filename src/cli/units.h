@@ -38,7 +38,10 @@ Result<Assignment> ParseSetting(const QString &text);
 // clears that number. On any fault (file unreadable, a quote out of place, a row with another
 // number of cells than the header, no "port" column or an empty port, a column named twice,
 // an unknown key) fails with one line per fault, naming the file, row and column.
-Result<QList<UnitRow>> ReadUnitsTable(const QString &path);
+// With PortColumn::Optional (a station, whose ports take rows as units come) the column may be
+// missing and a row's port empty: any port may take that row.
+enum class PortColumn { Required, Optional };
+Result<QList<UnitRow>> ReadUnitsTable(const QString &path, PortColumn ports = PortColumn::Required);
 
 // Stores the values in order into the image as the editor would store them. On any fault
 // fails with one line per faulty value, which names where it came from and what the key

@@ -63,6 +63,13 @@ QString DeviceForPort(const QString &name)
     return RoutePort(name).device;
 }
 
+QString CanonicalDeviceForPort(const QString &name)
+{
+    const QString device = DeviceForPort(name);
+    const QString canonical = QFileInfo(device).canonicalFilePath();
+    return canonical.isEmpty() ? device : canonical;
+}
+
 namespace {
 
 QString describeProcess(const QString &pid)

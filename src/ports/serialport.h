@@ -19,6 +19,10 @@ class TerminalGuard;
 // is looked for under /dev.
 QString DeviceForPort(const QString &name);
 
+// The device a port name stands for with every link resolved, so that COM2 and the device
+// behind it, however spelled, count as one port.
+QString CanonicalDeviceForPort(const QString &name);
+
 // What is known about a port that would not open.
 struct OpenFailure
 {

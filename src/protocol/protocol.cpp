@@ -33,11 +33,11 @@ bool IsSupportedVersion(const QString &version)
 }
 
 RequestResult Request(SerialLink &port, const char *frame, int frameChars, int replyChars,
-                      std::uint8_t *reply)
+                      std::uint8_t *reply, int attempts)
 {
     char text[kMaxFrame];
     int received = 0;
-    for (int attemptsLeft = kAttempts; attemptsLeft > 0;) {
+    for (int attemptsLeft = attempts; attemptsLeft > 0;) {
         if (!port.clear() || !port.write(frame, frameChars))
             return RequestResult::LineFailed;
         received = port.read(text, replyChars);
@@ -64,31 +64,44 @@ namespace {
 // the reply arrives too short) and accept the reply only when it is sound and repeats the
 // request's first `echoed` bytes.
 bool Exchange(SerialLink &port, std::uint8_t *message, int n, int replyChars, int echoed,
-              std::uint8_t *reply)
+              std::uint8_t *reply, int attempts = kAttempts)
 {
     SealMessage(message, n);
     char frame[kMaxFrame];
     const int frameChars = EncodeFrame(message, n, frame);
-    return Request(port, frame, frameChars, replyChars, reply) == RequestResult::Accepted &&
+    return Request(port, frame, frameChars, replyChars, reply, attempts) ==
+               RequestResult::Accepted &&
            std::memcmp(reply, message, static_cast<std::size_t>(echoed)) == 0;
+}
+
+// The wake-up and the version request; true with the version when a sound reply came.
+bool AskVersion(SerialLink &port, QString &version, int attempts)
+{
+    version.clear();
+    std::uint8_t request[2] = {kCmdVersion, 0};
+    std::uint8_t reply[kMaxMessage];
+    if (!port.clear() || !port.write(kWakeUp, kWakeUpLength) ||
+        !Exchange(port, request, 2, kVersionReplyChars, 1, reply, attempts))
+        return false;
+    const char *text = reinterpret_cast<const char *>(reply + 1);
+    version = QString::fromLatin1(text, static_cast<int>(strnlen(text, kVersionLength)));
+    return true;
 }
 
 } // namespace
 
+void ProbeVersion(SerialLink &port, QString &version)
+{
+    AskVersion(port, version, 1);
+}
+
 ExchangeResult Identify(SerialLink &port, TransferSink &sink, QString &version)
 {
-    version.clear();
     sink.setFirmwareText(QStringLiteral(" "));
-    std::uint8_t request[2] = {kCmdVersion, 0};
-    std::uint8_t reply[kMaxMessage];
-    if (!port.clear() || !port.write(kWakeUp, kWakeUpLength) ||
-        !Exchange(port, request, 2, kVersionReplyChars, 1, reply)) {
+    if (!AskVersion(port, version, kAttempts)) {
         failWith(sink, NotFoundText(port.portName()));
         return ExchangeResult::Failed;
     }
-
-    const char *text = reinterpret_cast<const char *>(reply + 1);
-    version = QString::fromLatin1(text, static_cast<int>(strnlen(text, kVersionLength)));
     const bool supported = IsSupportedVersion(version);
     if (!supported)
         failWith(sink,

@@ -45,11 +45,23 @@ const char kUsage[] =
     "                       the programmer, as when flow control holds it or an adapter is\n"
     "                       stuck: the programmer's writes time out (output stopped with\n"
     "                       tcflow on the pseudo-terminal, then started again)\n"
+    "A unit that comes and goes, as on a production station (while removed, nothing answers;\n"
+    "SIGUSR1 connects a removed unit or removes a connected one):\n"
+    "  --absent             start with the unit removed\n"
+    "  --unit-cycle P,A     the unit stays connected P ms, then removed A ms, then the next\n"
+    "                       unit is connected, and so on\n"
+    "  --blank-units        every unit connected is a new one, starting from the blank image\n"
     "  --help               show this text\n"
     "  --version            show the program's version\n";
 
 volatile std::sig_atomic_t g_stop = 0;
 sim::PtySimulator *g_sim = nullptr;
+
+void onToggle(int)
+{
+    if (g_sim)
+        g_sim->togglePresence();
+}
 
 void onSignal(int)
 {
@@ -141,6 +153,17 @@ int main(int argc, char **argv)
             options.junk = true;
         } else if (arg == "--vanish-after") {
             options.vanishAfter = number("--vanish-after", value(), 1, 1000000);
+        } else if (arg == "--absent") {
+            options.startAbsent = true;
+        } else if (arg == "--blank-units") {
+            options.blankUnits = true;
+        } else if (arg == "--unit-cycle") {
+            const std::string text = value();
+            const std::size_t comma = text.find(',');
+            if (comma == std::string::npos)
+                usageError("--unit-cycle takes PRESENT_MS,ABSENT_MS, e.g. 2000,1000");
+            options.presentMs = number("--unit-cycle", text.substr(0, comma).c_str(), 1, 86400000);
+            options.absentMs = number("--unit-cycle", text.substr(comma + 1).c_str(), 1, 86400000);
         } else if (arg == "--stall") {
             options.stallMs = number("--stall", value(), 1, 3600000);
         } else {
@@ -178,9 +201,8 @@ int main(int argc, char **argv)
         return 1;
     }
     simulator.setImageFile(imageFile);
-    std::printf("%s\n", simulator.path().c_str());
-    std::fflush(stdout);
 
+    // Before the device is announced, so that whoever reads it may signal at once.
     g_sim = &simulator;
     struct sigaction sa
     {
@@ -188,6 +210,10 @@ int main(int argc, char **argv)
     sa.sa_handler = onSignal;
     sigaction(SIGINT, &sa, nullptr);
     sigaction(SIGTERM, &sa, nullptr);
+    sa.sa_handler = onToggle;
+    sigaction(SIGUSR1, &sa, nullptr);
+    std::printf("%s\n", simulator.path().c_str());
+    std::fflush(stdout);
     simulator.run();
     g_sim = nullptr;
     if (log && log != stderr)

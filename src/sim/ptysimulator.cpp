@@ -46,8 +46,49 @@ void writeAll(int fd, const char *data, std::size_t n)
 } // namespace
 
 PtySimulator::PtySimulator(const Options &options, const ImageBuffer &image)
-    : m_controller(options, image), m_options(options), m_image(image)
+    : m_controller(options, image), m_options(options), m_wantPresent(options.startAbsent ? 0 : 1),
+      m_image(image)
 {
+}
+
+void PtySimulator::wake()
+{
+    if (m_wake[1] >= 0) {
+        const char c = 1;
+        [[maybe_unused]] const ssize_t w = ::write(m_wake[1], &c, 1);
+    }
+}
+
+void PtySimulator::setPresent(bool present)
+{
+    m_wantPresent = present ? 1 : 0;
+    wake();
+}
+
+void PtySimulator::togglePresence()
+{
+    m_wantPresent.fetch_xor(1);
+    wake();
+}
+
+void PtySimulator::applyPresence()
+{
+    const bool cycling = m_options.presentMs > 0 && m_options.absentMs > 0;
+    const auto now = Clock::now();
+    if (cycling && m_nextToggle != Clock::time_point() && now >= m_nextToggle)
+        m_wantPresent.fetch_xor(1);
+    const bool want = m_wantPresent.load() != 0;
+    if (want == m_controller.present())
+        return;
+    m_controller.setPresent(want);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_image = m_controller.image();
+    }
+    log("-", want ? "unit connected" : "unit removed");
+    if (cycling)
+        m_nextToggle =
+            now + std::chrono::milliseconds(want ? m_options.presentMs : m_options.absentMs);
 }
 
 PtySimulator::~PtySimulator()
@@ -120,15 +161,21 @@ void PtySimulator::holdOutput(bool held)
 
 int PtySimulator::pollTimeoutMs()
 {
+    auto until = [](Clock::time_point t) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(t - Clock::now()).count();
+        return static_cast<int>(std::max<long long>(left, 0)) + 1;
+    };
+    const int cycle = m_nextToggle == Clock::time_point() ? -1 : until(m_nextToggle);
     if (m_options.stallMs <= 0 || m_stallEnd == Clock::time_point())
-        return -1;
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(m_stallEnd - Clock::now()).count();
-    if (left > 0)
-        return static_cast<int>(left) + 1;
+        return cycle;
+    if (Clock::now() < m_stallEnd) {
+        const int stall = until(m_stallEnd);
+        return cycle < 0 ? stall : std::min(stall, cycle);
+    }
     m_stallEnd = Clock::time_point();
     holdOutput(false);
-    return -1;
+    return cycle;
 }
 
 void PtySimulator::closeDevice()
@@ -182,7 +229,12 @@ void PtySimulator::send(const std::string &reply, Clock::time_point start)
 void PtySimulator::run()
 {
     char buffer[1024];
+    if (m_options.presentMs > 0 && m_options.absentMs > 0)
+        m_nextToggle =
+            Clock::now() + std::chrono::milliseconds(m_controller.present() ? m_options.presentMs
+                                                                            : m_options.absentMs);
     while (!m_stop.load() && m_master >= 0) {
+        applyPresence();
         pollfd p[2] = {{m_master, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
         const int ready = ::poll(p, 2, pollTimeoutMs());
         if (ready < 0) {
@@ -190,9 +242,12 @@ void PtySimulator::run()
                 continue;
             break;
         }
-        if (p[1].revents & POLLIN)
-            break;
-        if (ready == 0)
+        if (p[1].revents & POLLIN) {
+            while (::read(m_wake[0], buffer, sizeof buffer) > 0) {
+            }
+            continue; // a stop ends the loop, a change of presence is applied at its top
+        }
+        if (ready == 0 || !(p[0].revents & (POLLIN | POLLHUP | POLLERR)))
             continue;
         const ssize_t r = ::read(m_master, buffer, sizeof buffer);
         if (r <= 0) {
@@ -240,10 +295,7 @@ void PtySimulator::start()
 void PtySimulator::stop()
 {
     m_stop = true;
-    if (m_wake[1] >= 0) {
-        const char c = 1;
-        [[maybe_unused]] const ssize_t w = ::write(m_wake[1], &c, 1);
-    }
+    wake();
     if (m_thread.joinable())
         m_thread.join();
 }

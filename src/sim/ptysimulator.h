@@ -40,6 +40,12 @@ public:
     // it from open() for that long.
     void holdOutput(bool held);
 
+    // Connects or removes the simulated unit (Controller::setPresent) from any thread.
+    // togglePresence() only writes to an atomic and a pipe, so a signal handler may call it;
+    // either ends the current period of Options::presentMs/absentMs and starts the next.
+    void setPresent(bool present);
+    void togglePresence();
+
     // What arrived on the line so far, byte for byte, and what was sent back.
     std::string received() const;
     std::string sent() const;
@@ -49,6 +55,9 @@ private:
     void closeDevice();
     // How long run() may wait for the line: until the stall ends, or for ever (-1).
     int pollTimeoutMs();
+    // Follows a change asked for (setPresent, togglePresence) or due by the cycle.
+    void applyPresence();
+    void wake();
     void send(const std::string &reply, std::chrono::steady_clock::time_point start);
     void log(const char *direction, const std::string &text);
     void saveImage();
@@ -66,7 +75,9 @@ private:
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_vanishedFlag{false};
     std::atomic<bool> m_outputHeld{false};
-    std::chrono::steady_clock::time_point m_stallEnd; // while the stall of stallMs lasts
+    std::atomic<int> m_wantPresent{1};
+    std::chrono::steady_clock::time_point m_nextToggle; // of the cycle; none when zero
+    std::chrono::steady_clock::time_point m_stallEnd;   // while the stall of stallMs lasts
     mutable std::mutex m_mutex;
     std::string m_received;
     std::string m_sent;

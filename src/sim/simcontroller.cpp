@@ -47,8 +47,17 @@ bool ParseReplyKinds(const std::string &text, unsigned &kinds)
 }
 
 Controller::Controller(const Options &options, const ImageBuffer &image)
-    : m_options(options), m_image(image), m_shortLeft(options.shortCount)
+    : m_options(options), m_image(image), m_shortLeft(options.shortCount),
+      m_present(!options.startAbsent)
 {
+}
+
+void Controller::setPresent(bool present)
+{
+    if (present && !m_present && m_options.blankUnits)
+        m_image = ImageBuffer();
+    m_present = present;
+    m_pending.clear();
 }
 
 std::string Controller::receive(const char *data, std::size_t n, std::vector<std::string> &lines)
@@ -91,8 +100,8 @@ std::string Controller::frame(std::vector<std::uint8_t> message, ReplyKind kind)
 
 std::string Controller::answer(const std::string &line)
 {
-    if (line == "PROG")
-        return {}; // the wake-up text has no reply
+    if (line == "PROG" || !m_present)
+        return {}; // the wake-up text has no reply, and a unit not connected hears nothing
     const int count = static_cast<int>(line.size()) + 1;
     if (count < kVersionRequestChars || count % 2 == 0)
         return {};

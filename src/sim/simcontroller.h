@@ -31,6 +31,11 @@ struct Options
     bool junk = false;             // characters after each reply
     int vanishAfter = -1;          // the device disappears after this many requests
     int stallMs = 0;               // the line takes nothing from the programmer at first
+    // A unit that comes and goes, as on a production station: while absent nothing answers.
+    bool startAbsent = false;
+    int presentMs = 0; // with absentMs: connected this long, then removed, then the next unit
+    int absentMs = 0;
+    bool blankUnits = false; // every unit connected starts from the blank image
 };
 
 // Parses a kind list such as "version,read" or "all"; false on an unknown word.
@@ -49,6 +54,11 @@ public:
     std::string receive(const char *data, std::size_t n, std::vector<std::string> &lines);
 
     bool vanished() const { return m_vanished; }
+
+    // Connects or removes the unit; a removed unit hears nothing. With Options::blankUnits a
+    // unit connected is a new one, with the blank image.
+    void setPresent(bool present);
+    bool present() const { return m_present; }
     // True once after each write that completed the whole image.
     bool takeImageComplete()
     {
@@ -69,6 +79,7 @@ private:
     int m_shortLeft = -1;
     bool m_vanished = false;
     bool m_imageComplete = false;
+    bool m_present = true;
 };
 
 // Image files: a configuration file (".cnt": header, image, check byte) or 256 raw bytes.

@@ -11,7 +11,18 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+
 using namespace gsm;
+
+// Starts the simulator with its log in `log`; the device it made, empty when it did not start.
+QString startLogging(QProcess &sim, const QString &log, const QStringList &options)
+{
+    sim.start(QStringLiteral(GSMPROG_SIM), QStringList{"--log", log} + options);
+    if (!sim.waitForReadyRead(10000))
+        return {};
+    return QString::fromLocal8Bit(sim.readLine()).trimmed();
+}
 
 class TestSimTool : public QObject
 {
@@ -92,6 +103,59 @@ private slots:
         QVERIFY(logged.indexOf("output released") < logged.indexOf("< PROG\\r"));
     }
 
+    // A unit removed hears nothing; SIGUSR1 connects it, and with --blank-units each unit
+    // connected starts blank, so the one programmed before is gone with its removal.
+    void unitComesAndGoesOnSignal()
+    {
+        QTemporaryDir dir;
+        const QString log = dir.filePath("frames.log");
+        QProcess sim;
+        const QString device = startLogging(sim, log, {"--absent", "--blank-units"});
+        QVERIFY(!device.isEmpty());
+        SerialPort port(device);
+        QVERIFY2(port.open(), qPrintable(port.errorString()));
+        const ImageBuffer image = test::StandardImage();
+        auto program = [&] {
+            RecordingSink sink;
+            return RunTransfer(TransferKind::Program, &port, image, sink);
+        };
+        auto read = [&] {
+            RecordingSink sink;
+            return RunTransfer(TransferKind::Read, &port, image, sink);
+        };
+        auto toggle = [&](const char *expected, int seen) {
+            ::kill(pid_t(sim.processId()), SIGUSR1);
+            QTRY_COMPARE_WITH_TIMEOUT(test::ReadFileBytes(log).count(expected), seen, 10000);
+        };
+        QCOMPARE(program().step, TransferStep::Identifying);
+
+        toggle("unit connected", 1);
+        QVERIFY(program().success);
+        toggle("unit removed", 1);
+        QVERIFY(!read().success);
+        toggle("unit connected", 2);
+        const TransferOutcome fresh = read();
+        QVERIFY(fresh.success);
+        QCOMPARE(fresh.controllerImage.bytes, ImageBuffer().bytes);
+        port.close();
+        sim.terminate();
+        QVERIFY(sim.waitForFinished(10000));
+    }
+
+    // --unit-cycle connects and removes the unit by itself.
+    void unitCycleRepeats()
+    {
+        QTemporaryDir dir;
+        const QString log = dir.filePath("frames.log");
+        QProcess sim;
+        QVERIFY(!startLogging(sim, log, {"--unit-cycle", "100,100"}).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(test::ReadFileBytes(log).count("unit connected") >= 2, 10000);
+        const QByteArray logged = test::ReadFileBytes(log);
+        QVERIFY(logged.indexOf("unit removed") < logged.indexOf("unit connected"));
+        sim.terminate();
+        QVERIFY(sim.waitForFinished(10000));
+    }
+
     void refusesBadOptions_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -101,6 +165,8 @@ private slots:
         QTest::newRow("firmware too long") << QStringList{"--firmware", "01.04.1"};
         QTest::newRow("missing value") << QStringList{"--ignore-first"};
         QTest::newRow("stall of no time") << QStringList{"--stall", "0"};
+        QTest::newRow("cycle without absence") << QStringList{"--unit-cycle", "2000"};
+        QTest::newRow("cycle of no time") << QStringList{"--unit-cycle", "0,1000"};
     }
     void refusesBadOptions()
     {
@@ -122,7 +188,8 @@ private slots:
         for (const char *option :
              {"--silent", "--short", "--bad-end", "--wrong-check", "--wrong-command",
               "--block-status", "--echo-error", "--ignore-first", "--state-flags", "--junk",
-              "--vanish-after", "--stall", "--paced"})
+              "--vanish-after", "--stall", "--paced", "--absent", "--unit-cycle", "--blank-units",
+              "SIGUSR1"})
             QVERIFY2(help.contains(option), option);
     }
 };
