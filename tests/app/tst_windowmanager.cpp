@@ -19,6 +19,7 @@
 #include <QWidget>
 #include <QtTest>
 
+#include <csignal>
 #include <memory>
 
 namespace {
@@ -222,10 +223,9 @@ quint32 TestWindowManager::startProgram(QProcess &program, const QStringList &ar
 
 void TestWindowManager::endProgram(QProcess &program)
 {
-    if (program.state() == QProcess::NotRunning)
-        return;
-    for (quint32 w : windowsOf(program))
-        tool(QStringLiteral("xdotool"), {QStringLiteral("windowclose"), QString::number(w)});
+    // As a logout would: the program closes as the user's close does.
+    if (program.state() != QProcess::NotRunning)
+        ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
     if (!program.waitForFinished(kPatienceMs)) {
         program.kill();
         program.waitForFinished(kPatienceMs);
@@ -311,7 +311,11 @@ void TestWindowManager::laterStartWithoutFileWarnsAndRaises()
     // The running window has come above the other program's, and the warning above it.
     QTRY_VERIFY_WITH_TIMEOUT(stacking().indexOf(window) > stacking().indexOf(other), kPatienceMs);
     QCOMPARE(second.state(), QProcess::Running); // it waits for the user
-    endProgram(second);
+    // Escape, typed into the warning, as the user would.
+    tool(QStringLiteral("xdotool"),
+         {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+          QString::number(warning.first()), QStringLiteral("key"), QStringLiteral("Escape")});
+    QVERIFY(second.waitForFinished(kPatienceMs));
     QCOMPARE(second.exitCode(), 0);
     QCOMPARE(first.state(), QProcess::Running);
     endProgram(first);
