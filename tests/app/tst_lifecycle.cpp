@@ -408,6 +408,8 @@ private slots:
     void fileDialogs();
     void open_data();
     void open();
+    void openGivenFileSaysWhy_data();
+    void openGivenFileSaysWhy();
     void save_data();
     void save();
     void cancelledSaveStillNormalisesTheEditor();
@@ -860,8 +862,8 @@ void TestLifecycle::open_data()
     QTest::newRow("wrong check byte")
         << wrongCheck << unknown
         << QStringLiteral("its check byte does not match the configuration it holds");
-    QTest::newRow("missing") << QByteArray("<none>") << impossible
-                             << QStringLiteral("No such file or directory");
+    QTest::newRow("unreadable") << QByteArray("<unreadable>") << impossible
+                                << QStringLiteral("Permission denied");
 }
 
 void TestLifecycle::open()
@@ -874,8 +876,14 @@ void TestLifecycle::open()
     verifyAnswered();
 
     const QString name = m_dir->filePath(QStringLiteral("chosen.cnt"));
-    if (content != "<none>")
+    if (content == "<unreadable>") {
+        if (::geteuid() == 0)
+            QSKIP("the superuser reads every file");
+        test::WriteFileBytes(name, configBytes(customImage()));
+        QVERIFY(QFile::setPermissions(name, QFileDevice::Permissions()));
+    } else {
         test::WriteFileBytes(name, content);
+    }
     const ImageBuffer before = m_form->document().image();
     const EditorState editorBefore = m_form->binding().read();
     DialogSeen dialog;
@@ -902,6 +910,37 @@ void TestLifecycle::open()
     QCOMPARE(m_form->statusText(0), QStringLiteral("default.cnt"));
     QCOMPARE(m_form->document().image().bytes, before.bytes); // check slot included
     QVERIFY(m_form->binding().read() == editorBefore);
+}
+
+void TestLifecycle::openGivenFileSaysWhy_data()
+{
+    QTest::addColumn<QString>("given"); // in the temporary folder
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << "gone.cnt"
+                             << "No such file or directory";
+    QTest::newRow("a folder") << "folder.cnt"
+                              << "it is not a regular file";
+}
+
+// A file handed over (gsmprog FILE, or a later start's) that cannot be read: the message of
+// File > Open, with the file and the system's reason under it.
+void TestLifecycle::openGivenFileSaysWhy()
+{
+    QFETCH(QString, given);
+    QFETCH(QString, reason);
+    mapPort(QStringLiteral("COM2"), m_pty->device());
+    start();
+    verifyAnswered();
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("folder.cnt")));
+    const QString name = m_dir->filePath(given);
+    BoxSeen box;
+    m_answerer->box(&box);
+    m_form->takeRequest(name);
+    verifyAnswered();
+    QCOMPARE(box.text, QStringLiteral("It is impossible to open a file."));
+    QCOMPARE(box.detail.remove(QChar(0x200B)), name + QStringLiteral(": ") + reason);
+    QVERIFY(box.overMainWindow);
+    QCOMPARE(m_form->statusText(0), QStringLiteral("default.cnt"));
 }
 
 void TestLifecycle::save_data()
