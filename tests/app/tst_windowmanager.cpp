@@ -60,6 +60,21 @@ private:
     void endProgram(QProcess &program);
     // A window of another program on top, active.
     quint32 coverWindow(QProcess &cover);
+    // The program running, its window under another program's, which is active.
+    bool startBehindCover(QProcess &first, QProcess &cover, quint32 *window, quint32 *other)
+    {
+        *window = startProgram(first);
+        *other = *window ? coverWindow(cover) : 0;
+        return *other && stacking().last() == *other;
+    }
+    // A later start, from `folder`.
+    void startLater(QProcess &second, const QString &folder, const QStringList &arguments)
+    {
+        second.setProcessEnvironment(environment());
+        second.setWorkingDirectory(folder);
+        second.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        second.start(QStringLiteral(GSMPROG_BINARY), arguments);
+    }
 
     QProcess m_xvfb;
     QProcess m_wm;
@@ -259,19 +274,10 @@ void TestWindowManager::laterStartWithFileHandsItOver()
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("sub")));
     QVERIFY(gsm::WriteConfigFile(m_dir->filePath(QStringLiteral("sub/site.cnt")), image));
 
-    QProcess first;
-    const quint32 window = startProgram(first);
-    QVERIFY(window);
-    QProcess cover;
-    const quint32 other = coverWindow(cover);
-    QVERIFY(other);
-    QCOMPARE(stacking().last(), other);
-
-    QProcess second;
-    second.setProcessEnvironment(environment());
-    second.setWorkingDirectory(m_dir->filePath(QStringLiteral("sub")));
-    second.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    second.start(QStringLiteral(GSMPROG_BINARY), {QStringLiteral("site.cnt")});
+    QProcess first, cover, second;
+    quint32 window = 0, other = 0;
+    QVERIFY(startBehindCover(first, cover, &window, &other));
+    startLater(second, m_dir->filePath(QStringLiteral("sub")), {QStringLiteral("site.cnt")});
     QVERIFY(second.waitForFinished(kPatienceMs));
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 0);
@@ -290,17 +296,10 @@ void TestWindowManager::laterStartWithFileHandsItOver()
 
 void TestWindowManager::laterStartWithoutFileWarnsAndRaises()
 {
-    QProcess first;
-    const quint32 window = startProgram(first);
-    QVERIFY(window);
-    QProcess cover;
-    const quint32 other = coverWindow(cover);
-    QVERIFY(other);
-
-    QProcess second;
-    second.setProcessEnvironment(environment());
-    second.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    second.start(QStringLiteral(GSMPROG_BINARY), QStringList());
+    QProcess first, cover, second;
+    quint32 window = 0, other = 0;
+    QVERIFY(startBehindCover(first, cover, &window, &other));
+    startLater(second, m_dir->path(), {});
     QVERIFY(second.waitForStarted(kPatienceMs));
     QList<quint32> warning;
     QTRY_VERIFY_WITH_TIMEOUT(!(warning = windowsOf(second)).isEmpty(), kPatienceMs);

@@ -180,6 +180,10 @@ void TestSingleInstance::leftoverSocketIsReplaced()
     {
         QFile socket(first.socketName());
         QVERIFY(socket.open(QIODevice::WriteOnly));
+        QFile lock(QFileInfo(first.socketName()).path() + QLatin1Char('/') +
+                   QFileInfo(first.socketName()).completeBaseName() + QStringLiteral(".lock"));
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write("2147483646\n\n\n"); // no such process
     }
     QSignalSpy heard(&first, &InstanceCheck::requested);
     QVERIFY(!first.otherInstanceRunning());
