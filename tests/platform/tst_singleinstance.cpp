@@ -51,6 +51,16 @@ private:
         return running;
     }
 
+    // A later start finds the instance running, hands `request` over, and the running instance
+    // (`heard` spies on it) hears it once.
+    static bool handedOverAndHeard(const QString &name, const InstanceRequest &request,
+                                   QSignalSpy &heard)
+    {
+        bool handedOver = false;
+        return laterStart(name, request, &handedOver) && handedOver &&
+               QTest::qWaitFor([&heard] { return heard.size() == 1; }, 5000);
+    }
+
     QString uniqueName() { return QStringLiteral("gsmprog-test-%1").arg(++m_count); }
 
     QTemporaryDir m_runtime;
@@ -129,10 +139,7 @@ void TestSingleInstance::laterStartHandsItsRequestOver()
                  (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
              QFileDevice::Permissions());
 
-    bool handedOver = false;
-    QVERIFY(laterStart(name, InstanceRequest{file}, &handedOver));
-    QVERIFY(handedOver);
-    QTRY_COMPARE(heard.size(), 1);
+    QVERIFY(handedOverAndHeard(name, InstanceRequest{file}, heard));
     QCOMPARE(heard.first().first().value<InstanceRequest>().file, file);
 }
 
@@ -165,10 +172,7 @@ void TestSingleInstance::malformedRequestIsIgnored()
     QCOMPARE(heard.size(), 0);
 
     // And the next start is heard as ever.
-    bool handedOver = false;
-    QVERIFY(laterStart(name, InstanceRequest{}, &handedOver));
-    QVERIFY(handedOver);
-    QTRY_COMPARE(heard.size(), 1);
+    QVERIFY(handedOverAndHeard(name, InstanceRequest{}, heard));
 }
 
 void TestSingleInstance::leftoverSocketIsReplaced()
@@ -188,10 +192,7 @@ void TestSingleInstance::leftoverSocketIsReplaced()
     QSignalSpy heard(&first, &InstanceCheck::requested);
     QVERIFY(!first.otherInstanceRunning());
     QVERIFY(first.listening());
-    bool handedOver = false;
-    QVERIFY(laterStart(name, InstanceRequest{}, &handedOver));
-    QVERIFY(handedOver);
-    QTRY_COMPARE(heard.size(), 1);
+    QVERIFY(handedOverAndHeard(name, InstanceRequest{}, heard));
 }
 
 void TestSingleInstance::lockStandsInWithoutSocket()
