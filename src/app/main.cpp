@@ -40,15 +40,27 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "gsmprog: %s\nTry 'gsmprog --help'.\n", qPrintable(options.error));
         return 2;
     }
+    // The desktop groups the windows under the launcher by these: the desktop entry's name
+    // (Wayland's application id) and, on X11, WM_CLASS, whose class Qt takes from the
+    // application's name and the entry names as StartupWMClass.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.gsmprog.GSMProg"));
+    QApplication::setApplicationName(QStringLiteral("gsmprog"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    // Lives as long as the process: where the platform has no window list it holds the lock
-    // that keeps a second instance off the port.
-    gsm::InstanceCheck instance(gsm::kApplicationTitle);
-    // Before any window of our own bears the title, so the search never finds itself.
-    if (instance.otherInstanceRunning()) {
+    // A FILE is meant relative to the folder this start was made in, which the running
+    // instance does not share.
+    gsm::InstanceRequest request;
+    if (!options.file.isEmpty())
+        request.file = QDir::current().absoluteFilePath(options.file);
+    // Lives as long as the process: it holds the lock that keeps a second instance off the
+    // port, and hears later starts.
+    gsm::InstanceCheck instance;
+    if (instance.otherInstanceRunning(request)) {
+        // The running window has the file now, and comes to the front by itself.
+        if (!request.file.isEmpty() && instance.handedOver())
+            return 0;
         QMessageBox box(QMessageBox::Warning, gsm::kApplicationTitle,
                         QStringLiteral("Application running"), QMessageBox::Ok);
+        gsm::FitCaption(box);
         // The window system settles a dialog's owner when it is shown, so the other
         // instance's window is named as the owner after that.
         box.setWindowModality(Qt::ApplicationModal);
@@ -58,9 +70,18 @@ int main(int argc, char *argv[])
         return 0;
     }
 
-    QApplication::setApplicationName(gsm::kApplicationTitle);
-
     gsm::MainWindow window;
+    instance.setWindow(&window);
+    // Later starts may ask before the window is shown; they are heard once it is.
+    bool shown = false;
+    QStringList handedEarly;
+    QObject::connect(&instance, &gsm::InstanceCheck::requested, &window,
+                     [&](const gsm::InstanceRequest &later) {
+                         if (shown)
+                             window.takeRequest(later.file);
+                         else if (!later.file.isEmpty())
+                             handedEarly << later.file;
+                     });
     if (options.userFiles) {
         const gsm::Result<QString> folder = gsm::UserFilesFolder();
         if (!folder) {
@@ -102,8 +123,14 @@ int main(int argc, char *argv[])
         }
         window.show();
         QApplication::setQuitOnLastWindowClosed(true);
-        if (!options.file.isEmpty())
-            window.openConfiguration(QDir::current().absoluteFilePath(options.file));
+        window.showStartProblems();
+        if (window.closingOnSignal())
+            return;
+        shown = true;
+        if (!request.file.isEmpty())
+            window.openConfiguration(request.file);
+        for (const QString &file : std::as_const(handedEarly))
+            window.takeRequest(file);
     });
     QApplication::exec();
     return 0;

@@ -596,20 +596,28 @@ void MainWindow::showEvent(QShowEvent *event)
     // Centred on the desktop the first time it is shown.
     if (!m_placed) {
         m_placed = true;
-        if (const QScreen *s = screen()) {
-            const QRect available = s->availableGeometry();
-            fitInto(available);
-            QRect frame = frameGeometry();
-            if (frame == geometry())
-                frame = frame.marginsAdded(kFrameGuess);
-            frame.moveCenter(available.center());
-            // Never with its title bar above the screen, where it could not be taken.
-            frame.moveTop(std::max(frame.top(), available.top()));
-            frame.moveLeft(std::max(frame.left(), available.left()));
-            move(frame.topLeft());
-        }
+        if (const QScreen *s = screen())
+            placeInside(s->availableGeometry());
     }
     QMainWindow::showEvent(event);
+}
+
+void MainWindow::placeInside(const QRect &available)
+{
+    fitInto(available);
+    QRect frame = frameGeometry();
+    // From the frame's corner to the window's, which is where move() places the window while
+    // no frame is known: the window manager then puts the frame around it, title bar above.
+    QPoint inside;
+    if (frame == geometry()) {
+        frame = frame.marginsAdded(kFrameGuess);
+        inside = QPoint(kFrameGuess.left(), kFrameGuess.top());
+    }
+    frame.moveCenter(available.center());
+    // Never with its title bar above the screen, where it could not be taken.
+    frame.moveTop(std::max(frame.top(), available.top()));
+    frame.moveLeft(std::max(frame.left(), available.left()));
+    move(frame.topLeft() + inside);
 }
 
 bool MainWindow::event(QEvent *event)
@@ -617,7 +625,24 @@ bool MainWindow::event(QEvent *event)
     // Hints appear as tooltips only; the status bar keeps its four panels.
     if (event->type() == QEvent::StatusTip)
         return true;
-    return QMainWindow::event(event);
+    const bool handled = QMainWindow::event(event);
+    // The first show fitted the window with a guess at the frame, which the window manager adds
+    // only later, and may make larger (a title bar in a large font): once the real frame is
+    // known, a window that does not fit is fitted and placed again.
+    // The frame comes with no event of its own; these follow it.
+    const QEvent::Type type = event->type();
+    if (!m_framePlaced && isVisible() &&
+        (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Paint ||
+         type == QEvent::WindowActivate)) {
+        const QRect frame = frameGeometry();
+        if (frame != geometry()) {
+            m_framePlaced = true;
+            const QScreen *s = screen();
+            if (s && !s->availableGeometry().contains(frame))
+                placeInside(s->availableGeometry());
+        }
+    }
+    return handled;
 }
 
 } // namespace gsm

@@ -50,15 +50,19 @@ public:
     ~MainWindow() override;
 
     // Start-up, run once after construction and before the window is shown: restores the last
-    // port and configuration and opens the port. A port that will not open is reported here,
-    // so its message comes before the window.
+    // port and configuration and opens the port. A port that will not open is reported by
+    // showStartProblems(), once the window is shown, so that its message stands over it.
     void restoreSession();
+    void showStartProblems();
     // Keeps GSMProg.cfg and default.cnt in `folder` rather than the current one, and starts the
     // file dialogs in `dialogFolder`. Before restoreSession().
     void useFilesFolder(const QString &folder, const QString &dialogFolder);
     // Reads a configuration file into the editor as File > Open does once a file is chosen,
     // with the same messages.
     void openConfiguration(const QString &name);
+    // A later start's request: the window comes to the front and opens `name` (absolute) as
+    // File > Open would, once no dialog of its own holds it; an empty name only raises it.
+    void takeRequest(const QString &name);
     // A close asked by the system (SIGTERM, SIGHUP): the ordinary close, without questions.
     void closeOnSignal();
     bool closingOnSignal() const { return m_closingOnSignal; }
@@ -184,7 +188,7 @@ private:
     // The editor shows what the document stores: a value typed that the image cannot hold
     // reads as it will be stored.
     void showStored();
-    void reportRefusedFile(const Error &error);
+    void reportRefusedFile(const QString &name, const Error &error);
     QFileDialog *compareDialog();
     DifferencesDialog *makeDifferencesDialog();
     void showFileDifferences(const QString &file, const ImageBuffer &image);
@@ -211,8 +215,16 @@ private:
     std::array<QLabel *, kStatusPanels> m_panels{};
     bool m_settingPage = false;
     bool m_placed = false;
+    // Whether the window has been placed again by its real frame, once the window manager
+    // framed it: until then the frame is a guess.
+    bool m_framePlaced = false;
+    // Fits the window to `available` and centres its frame there, its title bar never above it.
+    void placeInside(const QRect &available);
     bool m_defaultDamaged = false; // default.cnt did not read back as valid at start
     bool m_closingOnSignal = false;
+    QString m_portProblem;        // why the port did not open at start, until it is shown
+    QStringList m_requestedFiles; // handed over by later starts while a dialog was open
+    void takeRequestedFiles();
     QString m_filesFolder; // empty: the current directory
     QFileDialog *m_openDialog1 = nullptr;
     QFileDialog *m_saveDialog1 = nullptr;

@@ -16,9 +16,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <exception>
@@ -128,11 +130,49 @@ void MainWindow::restoreSession()
     }
     m_document.reset(image, kDefaultConfig);
 
-    // The window is not shown yet, so the port's error comes before it.
     const Result<> opened = m_port.open();
     showLink(LinkText(m_port));
     if (!opened)
-        ShowErrorBox(nullptr, opened.error().reason());
+        m_portProblem = opened.error().reason();
+}
+
+void MainWindow::showStartProblems()
+{
+    // Over the window, which the user sees behind it, and blocking only that window.
+    if (!m_portProblem.isEmpty())
+        ShowMessageBox(this, QMessageBox::Critical, kApplicationTitle,
+                       std::exchange(m_portProblem, QString()), QMessageBox::Ok, {},
+                       Qt::WindowModal);
+}
+
+void MainWindow::takeRequest(const QString &name)
+{
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+    if (QWidget *modal = QApplication::activeModalWidget()) {
+        modal->raise();
+        modal->activateWindow();
+    }
+    if (name.isEmpty())
+        return;
+    m_requestedFiles << name;
+    takeRequestedFiles();
+}
+
+void MainWindow::takeRequestedFiles()
+{
+    // A file opened under an open dialog would change what that dialog is about: it waits.
+    if (QApplication::activeModalWidget() || m_closingOnSignal) {
+        if (!m_closingOnSignal)
+            QTimer::singleShot(200, this, [this] { takeRequestedFiles(); });
+        return;
+    }
+    while (!m_requestedFiles.isEmpty() && !QApplication::activeModalWidget())
+        openConfiguration(m_requestedFiles.takeFirst());
+    if (!m_requestedFiles.isEmpty())
+        QTimer::singleShot(200, this, [this] { takeRequestedFiles(); });
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -209,7 +249,7 @@ void MainWindow::openFile()
 void MainWindow::openConfiguration(const QString &name)
 {
     if (const Result<> opened = m_document.open(name, commandName(m_actions.open)); !opened)
-        reportRefusedFile(opened.error());
+        reportRefusedFile(name, opened.error());
 }
 
 void MainWindow::compareWithFile()
@@ -219,17 +259,19 @@ void MainWindow::compareWithFile()
         return;
     ImageBuffer file;
     if (const Result<> read = ReadConfigFile(name, file); !read) {
-        reportRefusedFile(read.error());
+        reportRefusedFile(name, read.error());
         return;
     }
     showFileDifferences(name, file);
 }
 
-void MainWindow::reportRefusedFile(const Error &error)
+void MainWindow::reportRefusedFile(const QString &name, const Error &error)
 {
     // The reader's reason is the message: "Unknown format of a file" or "It is impossible to
-    // open a file."
-    ShowMessageBox(this, QMessageBox::Warning, kOpenCaption, error.reason());
+    // open a file."; under it, which file and what the reader found.
+    const QString file = QDir::toNativeSeparators(name);
+    ShowMessageBox(this, QMessageBox::Warning, kOpenCaption, error.reason(), QMessageBox::Ok,
+                   error.detail().isEmpty() ? file : tr("%1: %2").arg(file, error.detail()));
 }
 
 bool MainWindow::saveAs()

@@ -28,11 +28,25 @@ public:
     int exitCode() const { return static_cast<int>(m_kind); }
 
     // The same failure with more said before it: "site.cnt: " + reason.
-    Error prefixed(const QString &context) const { return Error(context + m_reason, m_kind); }
+    Error prefixed(const QString &context) const
+    {
+        return Error(context + m_reason, m_kind).withDetail(m_detail);
+    }
+
+    // Where the reason is a fixed message ("It is impossible to open a file."), what lies
+    // behind it, for a person who wants to know more ("No such file or directory").
+    const QString &detail() const { return m_detail; }
+    Error withDetail(QString detail) const
+    {
+        Error e = *this;
+        e.m_detail = std::move(detail);
+        return e;
+    }
 
 private:
     QString m_reason;
     Kind m_kind;
+    QString m_detail;
 };
 
 // What an operation gives back: its value, or why there is none.

@@ -17,18 +17,27 @@ Result<> ReadConfigFile(const QString &name, ImageBuffer &buffer)
 {
     const Result<QByteArray> bytes =
         files::ReadRegularFile(name, static_cast<qint64>(kConfigFileSize));
+    const Error cannotOpen(QString::fromLatin1(kCannotOpenMessage));
     if (!bytes)
-        return Error(QString::fromLatin1(kCannotOpenMessage));
+        return cannotOpen.withDetail(bytes.error().reason());
     switch (DecodeConfigFile(
         std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())), buffer)) {
     case ReadResult::Ok:
         return {};
-    case ReadResult::UnknownFormat:
-        return Error(QString::fromLatin1(kUnknownFormatMessage));
+    case ReadResult::UnknownFormat: {
+        const Error unknown(QString::fromLatin1(kUnknownFormatMessage));
+        if (bytes->size() < qsizetype(kConfigFileSize))
+            return unknown.withDetail(
+                QStringLiteral("it holds %1 bytes where a configuration file holds %2")
+                    .arg(bytes->size())
+                    .arg(qulonglong(kConfigFileSize)));
+        return unknown.withDetail(
+            QStringLiteral("its check byte does not match the configuration it holds"));
+    }
     case ReadResult::CannotOpen:
         break;
     }
-    return Error(QString::fromLatin1(kCannotOpenMessage));
+    return cannotOpen.withDetail(QStringLiteral("it does not begin as a configuration file does"));
 }
 
 } // namespace gsm

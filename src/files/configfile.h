@@ -23,7 +23,8 @@ Result<> WriteConfigFile(const QString &name, ImageBuffer &buffer,
 // Done: the buffer holds the image and its check byte. Otherwise the error's reason is one of
 // the two messages above, as it is shown: kCannotOpenMessage when the file is missing, is not
 // a regular file, cannot be read, or its header differs; kUnknownFormatMessage when fewer than
-// 257 bytes follow the header, or the check byte is wrong. On failure the buffer is unchanged,
+// 257 bytes follow the header, or the check byte is wrong; its detail says which, or the
+// system's reason. On failure the buffer is unchanged,
 // check slot included. Never blocks, whatever stands under the name; a read-only file is
 // accepted.
 Result<> ReadConfigFile(const QString &name, ImageBuffer &buffer);

@@ -121,6 +121,10 @@ struct BoxSeen
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     bool mainWindowVisible = false;
+    QString detail; // the informative text under the text
+    Qt::WindowModality modality = Qt::NonModal;
+    bool overMainWindow = false; // a child of the main window
+    bool captionFits = false;    // as wide as its caption in the title bar's bold font
 };
 
 // What a file dialog showed when it opened.
@@ -165,6 +169,12 @@ public:
             seen->text = b->text();
             seen->icon = b->icon();
             seen->buttons = b->standardButtons();
+            seen->detail = b->informativeText();
+            seen->modality = b->windowModality();
+            seen->overMainWindow = qobject_cast<MainWindow *>(b->parentWidget()) != nullptr;
+            QFont bold = b->font();
+            bold.setBold(true);
+            seen->captionFits = b->width() > QFontMetrics(bold).horizontalAdvance(b->windowTitle());
             const auto tops = QApplication::topLevelWidgets();
             seen->mainWindowVisible = std::any_of(tops.begin(), tops.end(), [](QWidget *w) {
                 return qobject_cast<MainWindow *>(w) && w->isVisible();
@@ -386,7 +396,7 @@ private slots:
 
     void startUp_data();
     void startUp();
-    void portThatWillNotOpenIsReportedBeforeTheWindow();
+    void portThatWillNotOpenIsReportedOverTheWindow();
     void closeWritesBothFiles_data();
     void closeWritesBothFiles();
     void closeThatCannotSave_data();
@@ -398,6 +408,8 @@ private slots:
     void fileDialogs();
     void open_data();
     void open();
+    void openGivenFileSaysWhy_data();
+    void openGivenFileSaysWhy();
     void save_data();
     void save();
     void cancelledSaveStillNormalisesTheEditor();
@@ -481,6 +493,7 @@ void TestLifecycle::start()
     m_form = std::make_unique<MainWindow>();
     m_form->restoreSession();
     m_form->show();
+    m_form->showStartProblems();
 }
 
 void TestLifecycle::startUp_data()
@@ -549,7 +562,7 @@ void TestLifecycle::startUp()
         QVERIFY((*it)->childCount() == 0 || (*it)->isExpanded());
 }
 
-void TestLifecycle::portThatWillNotOpenIsReportedBeforeTheWindow()
+void TestLifecycle::portThatWillNotOpenIsReportedOverTheWindow()
 {
     test::WriteFileBytes(QStringLiteral("GSMProg.cfg"), settingsBytes(3)); // COM3 leads nowhere
     BoxSeen error;
@@ -564,7 +577,9 @@ void TestLifecycle::portThatWillNotOpenIsReportedBeforeTheWindow()
     QCOMPARE(error.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QVERIFY2(error.text.startsWith(QStringLiteral("Unable to open com port")),
              qPrintable(error.text));
-    QVERIFY(!error.mainWindowVisible);
+    QVERIFY(error.mainWindowVisible);
+    QVERIFY(error.overMainWindow);
+    QCOMPARE(error.modality, Qt::WindowModal);
     QVERIFY(!m_form->port().isOpen());
     QCOMPARE(m_form->port().portName(), QStringLiteral("COM3"));
     QCOMPARE(m_form->statusText(1), QStringLiteral("NC"));
@@ -826,6 +841,7 @@ void TestLifecycle::open_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("message"); // empty: the file is accepted
+    QTest::addColumn<QString>("reason");  // after the file's name in the box's detail
 
     const QByteArray valid = configBytes(customImage());
     QByteArray lowerHeader = valid;
@@ -834,25 +850,40 @@ void TestLifecycle::open_data()
     wrongCheck[100] = char(wrongCheck[100] ^ 0x10);
     const QString impossible = QStringLiteral("It is impossible to open a file.");
     const QString unknown = QStringLiteral("Unknown format of a file");
+    const QString header = QStringLiteral("it does not begin as a configuration file does");
 
-    QTest::newRow("valid") << valid << QString();
-    QTest::newRow("header in another case") << lowerHeader << impossible;
-    QTest::newRow("empty") << QByteArray() << impossible;
-    QTest::newRow("shorter than the header") << valid.left(20) << impossible;
-    QTest::newRow("no check byte") << valid.left(valid.size() - 1) << unknown;
-    QTest::newRow("wrong check byte") << wrongCheck << unknown;
+    QTest::newRow("valid") << valid << QString() << QString();
+    QTest::newRow("header in another case") << lowerHeader << impossible << header;
+    QTest::newRow("empty") << QByteArray() << impossible << header;
+    QTest::newRow("shorter than the header") << valid.left(20) << impossible << header;
+    QTest::newRow("no check byte")
+        << valid.left(valid.size() - 1) << unknown
+        << QStringLiteral("it holds 284 bytes where a configuration file holds 285");
+    QTest::newRow("wrong check byte")
+        << wrongCheck << unknown
+        << QStringLiteral("its check byte does not match the configuration it holds");
+    QTest::newRow("unreadable") << QByteArray("<unreadable>") << impossible
+                                << QStringLiteral("Permission denied");
 }
 
 void TestLifecycle::open()
 {
     QFETCH(QByteArray, content);
     QFETCH(QString, message);
+    QFETCH(QString, reason);
     mapPort(QStringLiteral("COM2"), m_pty->device());
     start();
     verifyAnswered();
 
     const QString name = m_dir->filePath(QStringLiteral("chosen.cnt"));
-    test::WriteFileBytes(name, content);
+    if (content == "<unreadable>") {
+        if (::geteuid() == 0)
+            QSKIP("the superuser reads every file");
+        test::WriteFileBytes(name, configBytes(customImage()));
+        QVERIFY(QFile::setPermissions(name, QFileDevice::Permissions()));
+    } else {
+        test::WriteFileBytes(name, content);
+    }
     const ImageBuffer before = m_form->document().image();
     const EditorState editorBefore = m_form->binding().read();
     DialogSeen dialog;
@@ -870,13 +901,46 @@ void TestLifecycle::open()
         return;
     }
     QCOMPARE(box.text, message);
+    QCOMPARE(box.detail.remove(QChar(0x200B)), name + QStringLiteral(": ") + reason);
     QCOMPARE(box.caption, QStringLiteral("Open configuration file"));
+    QVERIFY(box.captionFits);
     QCOMPARE(box.icon, QMessageBox::Warning);
     QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     // Nothing of the rejected file is taken.
     QCOMPARE(m_form->statusText(0), QStringLiteral("default.cnt"));
     QCOMPARE(m_form->document().image().bytes, before.bytes); // check slot included
     QVERIFY(m_form->binding().read() == editorBefore);
+}
+
+void TestLifecycle::openGivenFileSaysWhy_data()
+{
+    QTest::addColumn<QString>("given"); // in the temporary folder
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << "gone.cnt"
+                             << "No such file or directory";
+    QTest::newRow("a folder") << "folder.cnt"
+                              << "it is not a regular file";
+}
+
+// A file handed over (gsmprog FILE, or a later start's) that cannot be read: the message of
+// File > Open, with the file and the system's reason under it.
+void TestLifecycle::openGivenFileSaysWhy()
+{
+    QFETCH(QString, given);
+    QFETCH(QString, reason);
+    mapPort(QStringLiteral("COM2"), m_pty->device());
+    start();
+    verifyAnswered();
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("folder.cnt")));
+    const QString name = m_dir->filePath(given);
+    BoxSeen box;
+    m_answerer->box(&box);
+    m_form->takeRequest(name);
+    verifyAnswered();
+    QCOMPARE(box.text, QStringLiteral("It is impossible to open a file."));
+    QCOMPARE(box.detail.remove(QChar(0x200B)), name + QStringLiteral(": ") + reason);
+    QVERIFY(box.overMainWindow);
+    QCOMPARE(m_form->statusText(0), QStringLiteral("default.cnt"));
 }
 
 void TestLifecycle::save_data()

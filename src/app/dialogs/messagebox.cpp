@@ -1,6 +1,9 @@
 #include "messagebox.h"
 
+#include <QGridLayout>
+#include <QLabel>
 #include <QScreen>
+#include <QSpacerItem>
 
 #include <algorithm>
 
@@ -45,9 +48,27 @@ QString breakableText(const QString &text, const QFontMetrics &fm, int widest)
 
 } // namespace
 
+void FitCaption(QMessageBox &box)
+{
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (!grid)
+        return;
+    // Title bars draw the caption in about the application's bold font; beside it stand the
+    // window's icon and two or three buttons, each about as wide as the bar is high.
+    QFont bold = box.font();
+    bold.setBold(true);
+    const int barHeight = QFontMetrics(bold).height() * 2;
+    const int width = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + 4 * barHeight;
+    // QMessageBox sets its own fixed size from its texts; a row of that width in its grid is
+    // the one way to make it take more.
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 QMessageBox::StandardButton ShowMessageBox(QWidget *parent, QMessageBox::Icon icon,
                                            const QString &caption, const QString &text,
-                                           QMessageBox::StandardButtons buttons)
+                                           QMessageBox::StandardButtons buttons,
+                                           const QString &detail, Qt::WindowModality modality)
 {
     QMessageBox box(icon, caption, QString(), buttons, parent);
     const QScreen *screen = parent ? parent->screen() : box.screen();
@@ -58,8 +79,14 @@ QMessageBox::StandardButton ShowMessageBox(QWidget *parent, QMessageBox::Icon ic
     const int boxLimit = screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000);
     const int widest = std::max(200, boxLimit - 160);
     box.setText(breakableText(text, box.fontMetrics(), widest));
+    if (!detail.isEmpty())
+        box.setInformativeText(breakableText(detail, box.fontMetrics(), widest));
     // Texts are shown as they are written, never read as markup.
     box.setTextFormat(Qt::PlainText);
+    if (auto *informative = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
+        informative->setTextFormat(Qt::PlainText);
+    FitCaption(box);
+    box.setWindowModality(parent ? modality : Qt::ApplicationModal);
     box.exec();
     const auto clicked = box.standardButton(box.clickedButton());
     // Closed by its title bar or Escape: the box's escape button, which is its last answer.

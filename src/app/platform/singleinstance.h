@@ -1,45 +1,83 @@
 #pragma once
 
-// Finding another running instance. On X11 the test is a search of the desktop's top-level
-// windows for one that bears the application's title, whoever owns it. Where the platform
-// offers no window list (Wayland, offscreen), a per-user lock file stands in, so that two
-// instances still cannot run against one port.
+// One window for every start. The first instance takes a per-user lock file and listens on a
+// local socket beside it, in the user's runtime folder; a later start finds the lock taken,
+// hands its request (a file to open, or only "come to the front") over the socket and ends.
+// Where no socket can be made the lock alone still keeps a second instance off the port.
+// Both are named after the display, so that desktops of their own (and the tests' X servers)
+// each have their instance.
 
 #include <QLockFile>
+#include <QObject>
 #include <QString>
 
 #include <memory>
 #include <optional>
 
+class QLocalServer;
+class QLocalSocket;
 class QWidget;
 
 namespace gsm {
 
-// The X11 window id of a top-level window titled exactly `title`, visible or hidden, of any
-// class; nothing when there is none or the platform is not X11. Needs a QGuiApplication.
-std::optional<quint32> findTopLevelWindow(const QString &title);
-
-class InstanceCheck
+// What a later start asks of the running instance, as it travels over the socket: one line,
+// "show" or "open " and the file's absolute path, percent-encoded in UTF-8.
+struct InstanceRequest
 {
+    QString file; // absolute; empty: only come to the front
+};
+QByteArray EncodeInstanceRequest(const InstanceRequest &request);
+// Nothing unless `line` (its newline taken off) is a well-formed request.
+std::optional<InstanceRequest> DecodeInstanceRequest(const QByteArray &line);
+
+// The longest request line read, newline included: a path of PATH_MAX bytes, each encoded.
+inline constexpr qsizetype kMaxInstanceRequest = 3 * 4096 + 16;
+
+class InstanceCheck : public QObject
+{
+    Q_OBJECT
+
 public:
-    explicit InstanceCheck(const QString &title,
-                           const QString &lockName = QStringLiteral("gsmprog"));
+    // `name` keys the lock and the socket; the display's name is added to it.
+    explicit InstanceCheck(const QString &name = QStringLiteral("gsmprog"),
+                           QObject *parent = nullptr);
+    ~InstanceCheck() override;
 
-    // True when another instance runs. Call once, before this instance shows its own window.
-    bool otherInstanceRunning();
+    // True when another instance runs; it has then been handed `request` when it could be
+    // reached. Otherwise this instance holds the lock and listens for later starts. Call once,
+    // before this instance shows a window of its own. Blocks for a few seconds at most.
+    bool otherInstanceRunning(const InstanceRequest &request = {});
 
-    // The other instance's window, when it was found by its title.
-    std::optional<quint32> otherWindow() const { return m_window; }
+    // Whether the other instance took the request.
+    bool handedOver() const { return m_handedOver; }
 
-    // Makes `dialog` a transient of the other instance's window, so the warning stands over it.
-    // Call it after the dialog is shown: showing a dialog sets its owner anew.
+    // Makes `dialog` a transient of the other instance's window (X11), so the warning stands
+    // over it. Call it after the dialog is shown: showing a dialog sets its owner anew.
     void placeOverOtherWindow(QWidget *dialog) const;
 
+    // The window named to later starts, which place their warning over it.
+    void setWindow(QWidget *window) { m_window = window; }
+
+    // Where the socket is, for this user and display; and whether this instance listens there.
+    QString socketName() const;
+    bool listening() const { return m_server != nullptr; }
+
+signals:
+    // A later start's request, well-formed; emitted on this object's thread.
+    void requested(const gsm::InstanceRequest &request);
+
 private:
-    QString m_title;
-    QString m_lockName;
-    std::optional<quint32> m_window;
+    QString basePath() const;
+    bool handOver(const InstanceRequest &request);
+    void listen();
+    void serve(QLocalSocket *socket);
+
+    QString m_name;
     std::unique_ptr<QLockFile> m_lock;
+    QLocalServer *m_server = nullptr;
+    QWidget *m_window = nullptr;
+    std::optional<quint32> m_otherWindow;
+    bool m_handedOver = false;
 };
 
 } // namespace gsm
