@@ -178,6 +178,8 @@ private:
     void reportRefusedFile(const Error &error);
     QFileDialog *compareDialog();
     DifferencesDialog *makeDifferencesDialog();
+    // Shows it beside the window where the screen has room, and in front.
+    void showBeside(DifferencesDialog *dialog);
     void showFileDifferences(const QString &file, const ImageBuffer &image);
     void showSelectedSection();
     void selectNodeOfPage(Area area, int page);
