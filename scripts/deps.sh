@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the tools need (sudo when not root).
 # libclang-rt-dev brings the default clang's sanitizer and libFuzzer runtimes (ThreadSanitizer
-# for the transfers, address and undefined for the fuzzers).
+# for the transfers, address and undefined for the fuzzers). xdotool and openbox are for the test
+# that types into the window on a desktop of its own, as a user would.
 set -euo pipefail
 packages=(cmake ninja-build g++ clang libclang-rt-dev qt6-base-dev qt6-svg-dev
           libqt6svg6 qt6-qpa-plugins libgl-dev xvfb xauth x11-utils libxcb1-dev
           scdoc desktop-file-utils appstream shared-mime-info man-db file dpkg-dev lintian
-          clang-format git poppler-utils ccache)
+          clang-format git poppler-utils ccache xdotool openbox)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -153,6 +153,7 @@ protected:
     // Every way of closing ends here: the port and the configuration are remembered.
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Writes GSMProg.cfg and default.cnt; false, with the reason, when default.cnt could not
@@ -183,6 +184,8 @@ private:
     void showFileDifferences(const QString &file, const ImageBuffer &image);
     void showSelectedSection();
     void selectNodeOfPage(Area area, int page);
+    // Keeps the completion lists of dialogs that are gone from taking the window's keys.
+    void watchDialogs();
     void buildActions();
     // The action's menu caption without its mnemonic and dots, as Undo names the command.
     static QString commandName(const QAction *action);
