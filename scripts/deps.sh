@@ -3,8 +3,8 @@
 # libclang-rt-dev brings the default clang's sanitizer and libFuzzer runtimes (ThreadSanitizer
 # for the transfers, address and undefined for the fuzzers). postgresql (its server programs, for
 # the tests) and libqt6sql6-psql (Qt SQL's driver) serve the record kept in a database. openbox
-# and xdotool put the program under a window manager in its tests and read its windows from
-# outside.
+# and xdotool put the program under a window manager in its tests, which type into it and read
+# its windows from outside, as a user would.
 set -euo pipefail
 packages=(cmake ninja-build g++ clang libclang-rt-dev qt6-base-dev qt6-svg-dev
           libqt6svg6 qt6-qpa-plugins libgl-dev xvfb xauth x11-utils libxcb1-dev

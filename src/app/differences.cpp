@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -24,6 +25,8 @@ namespace {
 
 const QString kController = QStringLiteral("controller");
 const QString kFile = QStringLiteral("file");
+// Narrower, the table would show hardly a value beside the parameter's name.
+constexpr int kLeastDifferencesWidth = 420;
 
 QString readingSource(const MainWindow::ControllerReading &r)
 {
@@ -116,9 +119,7 @@ void MainWindow::showDifferences()
         m_controllerDifferences->setOther(m_reading->image, kController, readingSource(*m_reading));
     }
     m_controllerDifferences->setEditorImage(m_document.image());
-    m_controllerDifferences->show();
-    m_controllerDifferences->raise();
-    m_controllerDifferences->activateWindow();
+    showBeside(m_controllerDifferences);
 }
 
 void MainWindow::showFileDifferences(const QString &file, const ImageBuffer &image)
@@ -131,9 +132,30 @@ void MainWindow::showFileDifferences(const QString &file, const ImageBuffer &ima
                                 QStringLiteral("The file ") + QFileInfo(file).absoluteFilePath() +
                                     QLatin1Char('.'));
     m_fileDifferences->setEditorImage(m_document.image());
-    m_fileDifferences->show();
-    m_fileDifferences->raise();
-    m_fileDifferences->activateWindow();
+    showBeside(m_fileDifferences);
+}
+
+void MainWindow::showBeside(DifferencesDialog *dialog)
+{
+    // Where the user has put a window already shown, it stays.
+    if (!dialog->isVisible()) {
+        // The decoration the desktop gives the main window it gives the dialog too; the
+        // dialog has none yet before it is first shown.
+        const QMargins decoration(geometry().left() - frameGeometry().left(),
+                                  geometry().top() - frameGeometry().top(),
+                                  frameGeometry().right() - geometry().right(),
+                                  frameGeometry().bottom() - geometry().bottom());
+        const QSize wanted = dialog->size().grownBy(decoration);
+        const int least = std::max(dialog->minimumSizeHint().width(), kLeastDifferencesWidth) +
+                          decoration.left() + decoration.right();
+        const QRect frame =
+            PlaceBeside(frameGeometry(), wanted, least, screen()->availableGeometry());
+        dialog->resize(frame.size().shrunkBy(decoration));
+        dialog->move(frame.topLeft());
+    }
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
 }
 
 void MainWindow::showParameter(const Parameter &parameter)

@@ -139,6 +139,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
         buildAllAreas();
     selectNode(0);
     m_tree->setFocus();
+    watchDialogs();
 }
 
 MainWindow::~MainWindow()

@@ -166,6 +166,7 @@ protected:
     // Every way of closing ends here: the port and the configuration are remembered.
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Writes GSMProg.cfg and default.cnt; false, with the reason, when default.cnt could not
@@ -191,9 +192,13 @@ private:
     void reportRefusedFile(const QString &name, const Error &error);
     QFileDialog *compareDialog();
     DifferencesDialog *makeDifferencesDialog();
+    // Shows it beside the window where the screen has room, and in front.
+    void showBeside(DifferencesDialog *dialog);
     void showFileDifferences(const QString &file, const ImageBuffer &image);
     void showSelectedSection();
     void selectNodeOfPage(Area area, int page);
+    // Keeps the completion lists of dialogs that are gone from taking the window's keys.
+    void watchDialogs();
     void buildActions();
     void buildMenu();
     QToolBar *buildToolBar(QWidget *parent);

@@ -13,7 +13,6 @@
 
 #include <functional>
 #include <optional>
-#include <sys/stat.h>
 
 namespace gsm::cli {
 
@@ -146,19 +145,17 @@ int bind(const QString &name, const QString &given, Streams &io)
                << " holds control characters; name the device such as /dev/ttyUSB0.\n";
         return kExitFailed;
     }
-    struct stat st
-    {
-    };
-    if (::stat(QFile::encodeName(device).constData(), &st) != 0) {
+    switch (CheckSerialLine(QFile::encodeName(device).constData())) {
+    case LineCheck::Missing:
         io.err << "gsmprog-cli ports: there is no device " << Printable(device)
                << ". Plug the adapter in; gsmprog-cli ports lists the devices present.\n";
         return kExitFailed;
-    }
-    // /dev/null, /dev/tty or the console are character devices too, but no serial line.
-    if (!S_ISCHR(st.st_mode) ||
-        KindOfDevice(QFile::encodeName(device).constData()) == TerminalKind::NotSerial) {
+    case LineCheck::NotADevice:
+    case LineCheck::NotSerial: // /dev/null, /dev/tty or the console
         io.err << "gsmprog-cli ports: " << Printable(device) << " is not a serial device.\n";
         return kExitFailed;
+    case LineCheck::SerialLine:
+        break;
     }
     const SystemDevices system;
     // The adapter's by-id name survives plugging it into another socket.

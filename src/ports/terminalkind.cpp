@@ -103,4 +103,17 @@ TerminalKind KindOfDevice(const char *path)
     return kind;
 }
 
+LineCheck CheckSerialLine(const char *path)
+{
+    struct stat st
+    {
+    };
+    if (::stat(path, &st) != 0)
+        return LineCheck::Missing;
+    if (!S_ISCHR(st.st_mode))
+        return LineCheck::NotADevice;
+    return KindOfDevice(path) == TerminalKind::NotSerial ? LineCheck::NotSerial
+                                                         : LineCheck::SerialLine;
+}
+
 } // namespace gsm

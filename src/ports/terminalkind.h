@@ -22,4 +22,15 @@ TerminalKind KindOfTerminal(int fd);
 // opened without blocking and asked.
 TerminalKind KindOfDevice(const char *path);
 
+// Whether a path typed by the user can stand for a port. Told without blocking: a FIFO or a
+// file is never opened, and a device only without waiting and without becoming its
+// controlling terminal.
+enum class LineCheck {
+    Missing,    // nothing is there
+    NotADevice, // a file, a folder, a FIFO, a socket
+    NotSerial,  // a device, but no serial line (/dev/null, a console, this program's terminal)
+    SerialLine, // a serial port or a pseudo-terminal such as the simulator's
+};
+LineCheck CheckSerialLine(const char *path);
+
 } // namespace gsm

@@ -294,6 +294,13 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(),
                  QStringLiteral("Section\tParameter\tIn the editor\tIn the controller\n"
                                 "Main system parameters\tPassword\t1234\t9876\n"));
+        // Copy says it has copied, for a few seconds.
+        const QLabel *status = dialog->statusLine();
+        QVERIFY(status->isVisible());
+        QCOMPARE(status->text(), QStringLiteral("Copied 1 difference"));
+        QTest::qWait(1000);
+        QCOMPARE(status->text(), QStringLiteral("Copied 1 difference"));
+        QTRY_VERIFY_WITH_TIMEOUT(status->text().isEmpty(), 10000);
         const QString csv = m_dir.filePath(QStringLiteral("differences.csv"));
         QVERIFY(dialog->saveTable(csv));
         QFile saved(csv);
@@ -377,9 +384,56 @@ private slots:
             QCOMPARE(rig.form.selectedNode(), SectionIndex(section.toStdString()));
             auto *control = rig.form.findChild<QWidget *>(expected[r].control);
             QVERIFY(control);
+            QTRY_VERIFY(rig.form.isActiveWindow()); // the editor in front
             QTRY_VERIFY2(control->hasFocus(), qPrintable(expected[r].control));
             QVERIFY(control->isVisible());
         }
+        dialog->findChild<QAbstractButton *>(QStringLiteral("CopyButton"))->click();
+        QCOMPARE(dialog->statusLine()->text(), QStringLiteral("Copied 4 differences"));
+    }
+
+    // Beside the main window where the screen has room: right, else left, narrowed to the
+    // room down to a least width; over it only where neither side has room.
+    void placeBeside_data()
+    {
+        QTest::addColumn<QRect>("main");
+        QTest::addColumn<QSize>("wanted");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QRect>("placed");
+
+        const QSize wanted(800, 380);
+        const QRect wide(0, 0, 1920, 1040);
+        QTest::newRow("right") << QRect(100, 100, 574, 540) << wanted << wide
+                               << QRect(674, 100, 800, 380);
+        QTest::newRow("right, narrowed to its room")
+            << QRect(800, 100, 574, 540) << wanted << wide << QRect(1374, 100, 546, 380);
+        QTest::newRow("left, the right too narrow")
+            << QRect(1300, 100, 574, 540) << wanted << wide << QRect(500, 100, 800, 380);
+        QTest::newRow("left, narrowed to its room")
+            << QRect(500, 100, 574, 540) << wanted << QRect(0, 0, 1100, 1040)
+            << QRect(0, 100, 500, 380);
+        QTest::newRow("over, neither side has room: the side with more")
+            << QRect(300, 100, 574, 540) << wanted << QRect(0, 0, 1000, 1040)
+            << QRect(0, 100, 800, 380);
+        QTest::newRow("over, centred window: against the right edge")
+            << QRect(353, 242, 574, 540) << wanted << QRect(0, 0, 1280, 1024)
+            << QRect(480, 242, 800, 380);
+        QTest::newRow("over, larger than the screen")
+            << QRect(0, 0, 574, 540) << QSize(2000, 2000) << QRect(0, 0, 640, 480)
+            << QRect(0, 0, 640, 480);
+        QTest::newRow("low on the screen: raised to fit")
+            << QRect(100, 900, 574, 540) << wanted << wide << QRect(674, 660, 800, 380);
+        QTest::newRow("a second screen to the right of the first")
+            << QRect(2000, 100, 574, 540) << wanted << QRect(1920, 0, 1280, 1024)
+            << QRect(2574, 100, 626, 380);
+    }
+    void placeBeside()
+    {
+        QFETCH(QRect, main);
+        QFETCH(QSize, wanted);
+        QFETCH(QRect, available);
+        QFETCH(QRect, placed);
+        QCOMPARE(PlaceBeside(main, wanted, 420, available), placed);
     }
 
     void outcomes_data()

@@ -1,11 +1,16 @@
 #include "devicelistdialog.h"
 
 #include "devicewatcher.h"
+#include "portbindings.h"
+#include "terminalkind.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -51,6 +56,19 @@ DeviceListDialog::DeviceListDialog(const QString &portName, const QString &curre
     m_notice->setObjectName(QStringLiteral("NoticeLabel"));
     m_notice->setWordWrap(true);
 
+    m_path = new QLineEdit(this);
+    m_path->setObjectName(QStringLiteral("DevicePath"));
+    m_path->setPlaceholderText(tr("a device the list does not show, such as /dev/pts/3"));
+    m_path->setClearButtonEnabled(true);
+    auto *pathLabel = new QLabel(tr("Or &path:"), this);
+    pathLabel->setBuddy(m_path);
+    m_pathProblem = new QLabel(this);
+    m_pathProblem->setObjectName(QStringLiteral("PathProblem"));
+    m_pathProblem->setWordWrap(true);
+    m_pathProblem->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto *pathRow = new QFormLayout;
+    pathRow->addRow(pathLabel, m_path);
+
     auto makeButton = [this](const char *name, const QString &text) {
         auto *b = new QPushButton(text, this);
         b->setObjectName(QString::fromLatin1(name));
@@ -76,6 +94,8 @@ DeviceListDialog::DeviceListDialog(const QString &portName, const QString &curre
     layout->addWidget(m_hint);
     layout->addWidget(m_list, 1);
     layout->addWidget(m_notice);
+    layout->addLayout(pathRow);
+    layout->addWidget(m_pathProblem);
     layout->addLayout(buttons);
 
     connect(m_refresh, &QPushButton::clicked, this, [this] { m_watcher->refresh(); });
@@ -83,19 +103,17 @@ DeviceListDialog::DeviceListDialog(const QString &portName, const QString &curre
         m_choice = Choice::Unbind;
         accept();
     });
-    auto choose = [this] {
-        const SerialDevice selected = selectedDevice();
-        if (selected.path.isEmpty())
-            return;
-        m_choice = Choice::Device;
-        m_chosen = selected;
-        accept();
-    };
-    connect(m_ok, &QPushButton::clicked, this, choose);
-    connect(m_list, &QTreeWidget::itemDoubleClicked, this, choose);
+    connect(m_ok, &QPushButton::clicked, this, [this] { choose(); });
+    connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this] {
+        m_path->clear(); // the row double-clicked is the choice
+        choose();
+    });
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_list, &QTreeWidget::itemSelectionChanged, this,
-            [this] { m_ok->setEnabled(!selectedDevice().path.isEmpty()); });
+    connect(m_list, &QTreeWidget::itemSelectionChanged, this, [this] { updateOk(); });
+    connect(m_path, &QLineEdit::textChanged, this, [this] {
+        m_pathProblem->clear(); // it spoke of the path as it was
+        updateOk();
+    });
 
     m_watcher = new DeviceWatcher(std::move(source), folders, this);
     connect(m_watcher, &DeviceWatcher::changed, this,
@@ -120,6 +138,62 @@ SerialDevice DeviceListDialog::selectedDevice() const
     for (const SerialDevice &d : m_watcher->devices())
         if (d.path == path)
             return d;
+    return {};
+}
+
+void DeviceListDialog::updateOk()
+{
+    m_ok->setEnabled(!selectedDevice().path.isEmpty() || !m_path->text().trimmed().isEmpty());
+}
+
+void DeviceListDialog::choose()
+{
+    const QString typed = m_path->text().trimmed();
+    if (typed.isEmpty()) {
+        const SerialDevice selected = selectedDevice();
+        if (selected.path.isEmpty())
+            return;
+        m_choice = Choice::Device;
+        m_chosen = selected;
+        accept();
+        return;
+    }
+    if (const QString problem = pathProblem(typed); !problem.isEmpty()) {
+        m_pathProblem->setText(problem);
+        m_path->setFocus(Qt::OtherFocusReason);
+        m_path->selectAll();
+        return;
+    }
+    const SystemDevices system;
+    m_choice = Choice::Device;
+    m_chosen = system.find(typed);
+    m_chosen.path = typed;
+    // An adapter typed by its kernel name is still kept under the name that survives
+    // plugging it into another socket.
+    if (const QString stable = system.bindingPathFor(typed); stable != typed)
+        m_chosen.stablePath = stable;
+    accept();
+}
+
+QString DeviceListDialog::pathProblem(const QString &path) const
+{
+    const QString example = tr("Type the path of a serial line, such as /dev/ttyUSB0 or the link "
+                               "that gsmprog-sim prints.");
+    // A binding is used from any folder, so it never depends on the one the window started in.
+    if (!IsDevicePath(path))
+        return tr("%1 is not a whole path. %2").arg(path, example);
+    switch (CheckSerialLine(QFile::encodeName(path).constData())) {
+    case LineCheck::Missing:
+        return tr("There is no device %1. Check the path; start the simulator or plug the "
+                  "adapter in first, then press OK again.")
+            .arg(path);
+    case LineCheck::NotADevice:
+        return tr("%1 is a file, not a device. %2").arg(path, example);
+    case LineCheck::NotSerial:
+        return tr("%1 is a device, but not a serial line. %2").arg(path, example);
+    case LineCheck::SerialLine:
+        break;
+    }
     return {};
 }
 
@@ -173,7 +247,7 @@ void DeviceListDialog::showDevices(const QStringList &added)
         if (m_marked.isEmpty())
             m_notice->clear();
     }
-    m_ok->setEnabled(!selectedDevice().path.isEmpty());
+    updateOk();
     m_hint->setText(devices.isEmpty()
                         ? QStringLiteral("No serial device is present. Plug the adapter in: it "
                                          "appears here by itself.")

@@ -11,7 +11,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace gsm {
 
@@ -24,6 +27,8 @@ constexpr int kWidestColumn[kColumns] = {180, 290, 150, 150};
 constexpr QSize kInitialSize{800, 380};
 const QByteArray kUtf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");
 const QString kSaveTitle = QStringLiteral("Save differences");
+// Long enough to read, short enough not to speak of a table that has changed since.
+constexpr int kStatusMs = 4000;
 
 QString byteList(const QList<int> &bytes)
 {
@@ -35,6 +40,28 @@ QString byteList(const QList<int> &bytes)
 }
 
 } // namespace
+
+QRect PlaceBeside(const QRect &main, const QSize &wanted, int leastWidth, const QRect &available)
+{
+    const int height = std::min(wanted.height(), available.height());
+    // Level with the main window, as far as the screen lets it be.
+    const int top = std::clamp(main.top(), available.top(), available.bottom() - height + 1);
+    const int roomRight = available.right() - main.right();
+    const int roomLeft = main.left() - available.left();
+    leastWidth = std::min(leastWidth, available.width());
+    if (roomRight >= leastWidth) {
+        const int width = std::min(wanted.width(), roomRight);
+        return {main.right() + 1, top, width, height};
+    }
+    if (roomLeft >= leastWidth) {
+        const int width = std::min(wanted.width(), roomLeft);
+        return {main.left() - width, top, width, height};
+    }
+    // Over the main window: as little of it covered as the screen allows.
+    const int width = std::min(wanted.width(), available.width());
+    const int left = roomRight >= roomLeft ? available.right() - width + 1 : available.left();
+    return {left, top, width, height};
+}
 
 DifferencesDialog::DifferencesDialog(QWidget *parent) : QDialog(parent)
 {
@@ -78,11 +105,21 @@ DifferencesDialog::DifferencesDialog(QWidget *parent) : QDialog(parent)
     connect(m_save, &QPushButton::clicked, this, &DifferencesDialog::saveTableAs);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("DifferencesStatus"));
+    m_statusTimer = new QTimer(this);
+    m_statusTimer->setSingleShot(true);
+    m_statusTimer->setInterval(kStatusMs);
+    connect(m_statusTimer, &QTimer::timeout, m_status, &QLabel::clear);
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(m_status, 1);
+    bottom->addWidget(buttons);
+
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_source);
     layout->addWidget(m_summary);
     layout->addWidget(m_table, 1);
-    layout->addWidget(buttons);
+    layout->addLayout(bottom);
 }
 
 void DifferencesDialog::setOther(const ImageBuffer &other, const QString &noun,
@@ -150,6 +187,11 @@ void DifferencesDialog::copyTable()
 {
     QApplication::clipboard()->setText(
         DifferenceTable(header(), m_rows, TableFormat::TabSeparated));
+    // Nothing else shows that the clipboard took it.
+    const auto count = m_rows.size();
+    m_status->setText(count == 1 ? tr("Copied 1 difference")
+                                 : tr("Copied %1 differences").arg(count));
+    m_statusTimer->start();
 }
 
 Result<> DifferencesDialog::saveTable(const QString &path) const

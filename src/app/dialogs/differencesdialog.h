@@ -13,8 +13,16 @@
 class QLabel;
 class QPushButton;
 class QTableWidget;
+class QTimer;
 
 namespace gsm {
+
+// Where a window of frame size `wanted` goes beside `main` (the main window's frame) within
+// `available` (the screen's free area): to its right where that has room for a width of at
+// least `leastWidth`, else to its left, narrowed to the room when that is less than `wanted`; over
+// the main window only when neither side has room, then against the screen's side with more of it.
+// Never larger than `available`, never outside it.
+QRect PlaceBeside(const QRect &main, const QSize &wanted, int leastWidth, const QRect &available);
 
 class DifferencesDialog : public QDialog
 {
@@ -32,6 +40,8 @@ public:
     QTableWidget *table() const { return m_table; }
     // What the dialog says above the table: how many parameters differ, or that none does.
     QString summary() const;
+    // The line below the table that confirms what a button did, for a few seconds.
+    QLabel *statusLine() const { return m_status; }
     QStringList header() const;
 
     // Writes the table as CSV (UTF-8 with a byte order mark, which spreadsheets need to read
@@ -61,6 +71,8 @@ private:
     QTableWidget *m_table = nullptr;
     QPushButton *m_copy = nullptr;
     QPushButton *m_save = nullptr;
+    QLabel *m_status = nullptr;
+    QTimer *m_statusTimer = nullptr;
 };
 
 } // namespace gsm

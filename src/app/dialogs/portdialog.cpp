@@ -52,8 +52,7 @@ QString LinkToolTip(const SerialPort &port)
 
 PortDialog::PortDialog(SerialPort &port, std::function<void(const QString &)> showLink,
                        QWidget *parent)
-    : QDialog(parent), m_port(port), m_showLink(std::move(showLink)), m_startName(port.portName()),
-      m_startOpen(port.isOpen()), m_savedBindings(ReadPortBindings()), m_bindings(m_savedBindings),
+    : QDialog(parent), m_port(port), m_showLink(std::move(showLink)),
       m_source(SystemDeviceSource()), m_folders(SystemDevices().watchedFolders())
 {
     setObjectName(QStringLiteral("FormCOMPortConfig"));
@@ -78,7 +77,8 @@ PortDialog::PortDialog(SerialPort &port, std::function<void(const QString &)> sh
     grid->setContentsMargins(16, 8, 16, 8);
     grid->setHorizontalSpacing(12);
     for (int i = 0; i < kDialogPorts; ++i) {
-        auto *radio = new QRadioButton(dialogPortName(i), panel);
+        // The number is the Alt key: a port name says nothing to translate.
+        auto *radio = new QRadioButton(QStringLiteral("COM&%1").arg(i + 1), panel);
         radio->setObjectName(QStringLiteral("RadioButton%1").arg(i + 1));
         m_radios[static_cast<std::size_t>(i)] = radio;
         // The device beside its name is part of the choice: a click on it chooses the name.
@@ -95,19 +95,17 @@ PortDialog::PortDialog(SerialPort &port, std::function<void(const QString &)> sh
     }
     inside->addWidget(panel);
 
-    // Neither OK nor Cancel is the default or the cancel button: Enter presses neither, and
-    // only the handlers decide what happens.
+    // Enter presses OK wherever the focus is, except on another button, which Enter presses.
     auto makeButton = [bevel](const char *name, const QString &text) {
         auto *b = new QPushButton(text, bevel);
         b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        b->setDefault(false);
         b->setMinimumSize(kButtonSize);
         return b;
     };
     m_deviceButton = makeButton("DeviceButton", QStringLiteral("&Device..."));
     m_deviceButton->setToolTip(QStringLiteral("Binds the chosen name to a serial device"));
     m_okButton = makeButton("Button1", QStringLiteral("&OK"));
+    m_okButton->setDefault(true);
     m_cancelButton = makeButton("Button2", QStringLiteral("&Cancel"));
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_deviceButton);
@@ -122,6 +120,26 @@ PortDialog::PortDialog(SerialPort &port, std::function<void(const QString &)> sh
     // Every way of closing (OK, Cancel, the title bar, Escape) passes through finished().
     connect(this, &QDialog::finished, this, [this] { m_showLink(LinkText(m_port)); });
 
+    takeCurrentState();
+}
+
+void PortDialog::showEvent(QShowEvent *event)
+{
+    takeCurrentState();
+    // The focus shows from the start, as after a Tab: the port chosen now is where the arrows
+    // and Space act.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    const int checked = checkedIndex();
+    m_radios[static_cast<std::size_t>(checked < 0 ? 0 : checked)]->setFocus(Qt::OtherFocusReason);
+    QDialog::showEvent(event);
+}
+
+void PortDialog::takeCurrentState()
+{
+    m_startName = m_port.portName();
+    m_startOpen = m_port.isOpen();
+    m_savedBindings = ReadPortBindings();
+    m_bindings = m_savedBindings;
     checkCurrentPort();
     m_deviceButton->setEnabled(checkedIndex() >= 0);
     showDevices();
@@ -158,10 +176,12 @@ void PortDialog::checkCurrentPort()
 {
     // A name the dialog does not offer, such as "COM5", leaves every button unchecked.
     for (int i = 0; i < kDialogPorts; ++i) {
-        if (m_port.portName() == dialogPortName(i)) {
-            m_radios[static_cast<std::size_t>(i)]->setChecked(true);
-            return;
-        }
+        QRadioButton *radio = m_radios[static_cast<std::size_t>(i)];
+        const bool current = m_port.portName() == dialogPortName(i);
+        // An exclusive button will not be unchecked by itself.
+        radio->setAutoExclusive(false);
+        radio->setChecked(current);
+        radio->setAutoExclusive(true);
     }
 }
 

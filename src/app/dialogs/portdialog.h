@@ -1,10 +1,12 @@
 #pragma once
 
 // The port dialog: moves the link to COM1..COM4 while the program runs, shows the device
-// behind each name and binds a name to another device. The choice of name lives only in the
-// port itself (the settings file takes it at shutdown); a changed binding is saved at OK,
-// together with the choice. Cancel, and every other way of closing without OK, leaves the
-// port as it was when the dialog opened.
+// behind each name and binds a name to another device, chosen from the list or typed as a
+// path. The choice of name lives only in the port itself (the settings file takes it at
+// shutdown); a changed binding is saved at OK, together with the choice. Cancel, and every
+// other way of closing without OK, leaves the port as it was when the dialog was shown. Each
+// showing starts from the port and the bindings file as they are then, so a binding made
+// meanwhile by gsmprog-cli or another window is what the dialog shows and keeps.
 
 #include "portbindings.h"
 #include "serialdevices.h"
@@ -51,14 +53,18 @@ public:
     // Every way of closing without OK (Cancel, the close box, Escape) ends here.
     void reject() override;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    void takeCurrentState();
     void checkCurrentPort();
     void showDevices();
     int checkedIndex() const;
 
     SerialPort &m_port;
     std::function<void(const QString &)> m_showLink;
-    // As the dialog found them, for Cancel to return to.
+    // As the dialog found them when shown, for Cancel to return to.
     QString m_startName;
     bool m_startOpen = false;
     PortBindings m_savedBindings;
