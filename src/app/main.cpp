@@ -3,6 +3,7 @@
 #include "processsignals.h"
 #include "singleinstance.h"
 #include "startoptions.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QDir>
@@ -42,6 +43,7 @@ int main(int argc, char *argv[])
     }
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.gsmprog.GSMProg"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    gsm::InstallTranslations();
     // Lives as long as the process: where the platform has no window list it holds the lock
     // that keeps a second instance off the port.
     gsm::InstanceCheck instance(gsm::kApplicationTitle);
