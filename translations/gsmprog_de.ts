@@ -564,7 +564,7 @@ der Relaissteuerung nach Auslösen des Melders, s</translation>
     </message>
     <message>
         <source>Se&amp;tup</source>
-        <translation>&amp;Einstellungen</translation>
+        <translation>&amp;Extras</translation>
     </message>
     <message>
         <source>&amp;System</source>

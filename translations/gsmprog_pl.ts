@@ -564,7 +564,7 @@ przekaźnikiem po zadziałaniu czujnika, s</translation>
     </message>
     <message>
         <source>Se&amp;tup</source>
-        <translation>&amp;Ustawienia</translation>
+        <translation>&amp;Opcje</translation>
     </message>
     <message>
         <source>&amp;System</source>

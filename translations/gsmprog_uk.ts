@@ -560,11 +560,11 @@ and control of relay after sensor activating, Sec</source>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>&amp;Редагування</translation>
+        <translation>З&amp;міни</translation>
     </message>
     <message>
         <source>Se&amp;tup</source>
-        <translation>&amp;Налаштування</translation>
+        <translation>&amp;Параметри</translation>
     </message>
     <message>
         <source>&amp;System</source>

@@ -9,6 +9,7 @@
 #include "members.h"
 #include "messagebox.h"
 #include "portdialog.h"
+#include "translations.h"
 #include "updown.h"
 #include "windowactions.h"
 
@@ -241,6 +242,7 @@ void TestDesktop::initTestCase()
 
 void TestDesktop::cleanup()
 {
+    InstallTranslations(QLocale::c(), QStringLiteral(GSMPROG_TRANSLATIONS));
     delete m_window;
     m_window = nullptr;
     QApplication::setFont(m_defaultFont);
@@ -269,15 +271,22 @@ MainWindow *TestDesktop::makeWindow()
 void TestDesktop::layoutAtFontSize_data()
 {
     QTest::addColumn<int>("points");
-    QTest::newRow("default") << 0;
-    for (int points : {10, 11, 12, 14, 16})
-        QTest::addRow("%d pt", points) << points;
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"en", "de", "pl", "ru", "uk"}) {
+        QTest::addRow("%s default", language) << 0 << QString::fromLatin1(language);
+        for (int points : {10, 11, 12, 14, 16})
+            QTest::addRow("%s %d pt", language, points) << points << QString::fromLatin1(language);
+    }
 }
 
-// Nothing overlaps, nothing is cut, nothing stands outside its page, on every page.
+// Nothing overlaps, nothing is cut, nothing stands outside its page, on every page, in every
+// language the window has.
 void TestDesktop::layoutAtFontSize()
 {
     QFETCH(int, points);
+    QFETCH(QString, language);
+    QCOMPARE(InstallTranslations(QLocale(language), QStringLiteral(GSMPROG_TRANSLATIONS)),
+             language != QLatin1String("en"));
     useFont(points);
     MainWindow &window = *makeWindow();
     for (int node = 0; node < kNodeCount; ++node) {
@@ -323,6 +332,28 @@ void TestDesktop::layoutAtFontSize()
         if (panel == 1)
             label->setText(QStringLiteral("COM12"));
         QVERIFY2(cutText(label).isEmpty(), qPrintable(cutText(label)));
+    }
+    // The toolbar's buttons and the menus' titles.
+    for (const QAbstractButton *button :
+         window.findChildren<QToolBar *>().constFirst()->findChildren<QAbstractButton *>())
+        if (button->isVisible())
+            QVERIFY2(cutText(button).isEmpty(), qPrintable(describe(button) + cutText(button)));
+    // The menus' titles all in the bar, unless the screen is too narrow for the window's own
+    // width: the bar's extension button then holds the last.
+    const QMenuBar *bar = window.menuBar();
+    const bool squeezed =
+        window.frameGeometry().width() >= window.screen()->availableGeometry().width() - 8;
+    for (QAction *menu : bar->actions()) {
+        if (squeezed)
+            break;
+        const QRect r = bar->actionGeometry(menu);
+        QVERIFY2(r.width() >= bar->fontMetrics().horizontalAdvance(
+                                  QString(menu->text()).remove(QLatin1Char('&'))),
+                 qPrintable(menu->text()));
+        QVERIFY2(bar->rect().contains(r), qPrintable(QStringLiteral("%1 ends at %2, the bar at %3")
+                                                         .arg(menu->text())
+                                                         .arg(r.right())
+                                                         .arg(bar->width())));
     }
 }
 
