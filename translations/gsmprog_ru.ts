@@ -393,6 +393,34 @@ and control of relay after sensor activating, Sec</source>
     </message>
 </context>
 <context>
+    <name>Sheet</name>
+    <message>
+        <source>Parameter</source>
+        <translation>Параметр</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Файл: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Дата: %1</translation>
+    </message>
+    <message>
+        <source>Configuration of the %1</source>
+        <extracomment>%1 is the controller, as the tree&apos;s first node names it.</extracomment>
+        <translation>Конфигурация: %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Страница %1 из %2</translation>
+    </message>
+</context>
+<context>
     <name>SheetPrint</name>
     <message>
         <source>Configuration sheet</source>

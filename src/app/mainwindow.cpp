@@ -2,6 +2,7 @@
 
 #include "fieldediting.h"
 #include "members.h"
+#include "shownnames.h"
 #include "translate.h"
 
 #include <QAction>
@@ -384,7 +385,7 @@ QWidget *MainWindow::buildCentre()
         auto *item = info.parent < 0
                          ? new QTreeWidgetItem(m_tree)
                          : new QTreeWidgetItem(m_nodes[static_cast<std::size_t>(info.parent)]);
-        item->setText(0, QCoreApplication::translate("Sections", info.name));
+        item->setText(0, TranslatedSection(info.name));
         item->setData(0, Qt::UserRole, i);
         m_nodes[static_cast<std::size_t>(i)] = item;
     }

@@ -6,6 +6,7 @@
 #include "clicklabel.h"
 #include "latin1.h"
 #include "members.h"
+#include "shownnames.h"
 #include "updown.h"
 
 #include <QCheckBox>
@@ -20,7 +21,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -559,24 +559,6 @@ double TextScale(const QFont &font)
     QFont regular = font;
     regular.setBold(false);
     return std::max(1.0, QFontMetricsF(regular).horizontalAdvance(sample) / referenceAdvance);
-}
-
-QString TranslatedCaption(const std::string &caption)
-{
-    const QString source = FromImageText(caption);
-    const QByteArray utf8 = source.toUtf8();
-    const QString direct = QCoreApplication::translate("Captions", utf8.constData());
-    if (direct != source)
-        return direct;
-    static const QRegularExpression number(QStringLiteral("\\d+"));
-    const QRegularExpressionMatch match = number.match(source);
-    if (!match.hasMatch())
-        return source;
-    QString pattern = source;
-    pattern.replace(match.capturedStart(), match.capturedLength(), QStringLiteral("%1"));
-    const QString translated =
-        QCoreApplication::translate("Captions", pattern.toUtf8().constData());
-    return translated == pattern ? source : translated.arg(match.captured());
 }
 
 int ScaledWidth(int pixels, const QFont &font)

@@ -2,10 +2,6 @@
 
 #include "navigation.h"
 
-#include <QString>
-
-#include <string>
-
 class QFont;
 class QWidget;
 
@@ -20,9 +16,5 @@ int ScaledWidth(int pixels, const QFont &font);
 // The six content areas, each built with its editor controls named as the binding expects, for
 // a content area `width` pixels wide.
 QWidget *BuildArea(Area area, int width, QWidget *parent);
-
-// A member table's caption in the desktop's language: as it stands, or with its number as the
-// %1 of its source text (Phone 2 from Phone %1).
-QString TranslatedCaption(const std::string &caption);
 
 } // namespace gsm
