@@ -448,6 +448,57 @@ der Relaissteuerung nach Auslösen des Melders, s</translation>
     </message>
 </context>
 <context>
+    <name>Transfer</name>
+    <message>
+        <source>ZARIN64 not found on %1</source>
+        <translation>ZARIN64 an %1 nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Version V %1 are not supported</source>
+        <translation>Version V %1 wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>Reading...</source>
+        <translation>Lesen...</translation>
+    </message>
+    <message>
+        <source>Programming...</source>
+        <translation>Programmieren...</translation>
+    </message>
+    <message>
+        <source>Reading configuration...</source>
+        <translation>Konfiguration wird gelesen...</translation>
+    </message>
+    <message>
+        <source>Com port not found</source>
+        <translation>Schnittstelle nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Identification...</source>
+        <translation>Identifizierung...</translation>
+    </message>
+    <message>
+        <source>Reading completed successfully</source>
+        <translation>Lesen erfolgreich abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Programming completed successfully</source>
+        <translation>Programmierung erfolgreich abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Programming error</source>
+        <translation>Fehler beim Programmieren</translation>
+    </message>
+    <message>
+        <source>ZARIN64 configuration are conform current configuration</source>
+        <translation>Die Konfiguration des ZARIN64 stimmt mit der aktuellen überein</translation>
+    </message>
+    <message>
+        <source>ZARIN64 configuration are not conform current configuration</source>
+        <translation>Die Konfiguration des ZARIN64 weicht von der aktuellen ab</translation>
+    </message>
+</context>
+<context>
     <name>gsm::MainWindow</name>
     <message>
         <source>Configuration file</source>

@@ -448,6 +448,57 @@ przekaźnikiem po zadziałaniu czujnika, s</translation>
     </message>
 </context>
 <context>
+    <name>Transfer</name>
+    <message>
+        <source>ZARIN64 not found on %1</source>
+        <translation>Nie znaleziono ZARIN64 na %1</translation>
+    </message>
+    <message>
+        <source>Version V %1 are not supported</source>
+        <translation>Wersja V %1 nie jest obsługiwana</translation>
+    </message>
+    <message>
+        <source>Reading...</source>
+        <translation>Odczyt...</translation>
+    </message>
+    <message>
+        <source>Programming...</source>
+        <translation>Programowanie...</translation>
+    </message>
+    <message>
+        <source>Reading configuration...</source>
+        <translation>Odczyt konfiguracji...</translation>
+    </message>
+    <message>
+        <source>Com port not found</source>
+        <translation>Nie znaleziono portu COM</translation>
+    </message>
+    <message>
+        <source>Identification...</source>
+        <translation>Identyfikacja...</translation>
+    </message>
+    <message>
+        <source>Reading completed successfully</source>
+        <translation>Odczyt zakończony pomyślnie</translation>
+    </message>
+    <message>
+        <source>Programming completed successfully</source>
+        <translation>Programowanie zakończone pomyślnie</translation>
+    </message>
+    <message>
+        <source>Programming error</source>
+        <translation>Błąd programowania</translation>
+    </message>
+    <message>
+        <source>ZARIN64 configuration are conform current configuration</source>
+        <translation>Konfiguracja ZARIN64 jest zgodna z bieżącą konfiguracją</translation>
+    </message>
+    <message>
+        <source>ZARIN64 configuration are not conform current configuration</source>
+        <translation>Konfiguracja ZARIN64 nie jest zgodna z bieżącą konfiguracją</translation>
+    </message>
+</context>
+<context>
     <name>gsm::MainWindow</name>
     <message>
         <source>Configuration file</source>

@@ -448,6 +448,57 @@ and control of relay after sensor activating, Sec</source>
     </message>
 </context>
 <context>
+    <name>Transfer</name>
+    <message>
+        <source>ZARIN64 not found on %1</source>
+        <translation>ZARIN64 не найден на %1</translation>
+    </message>
+    <message>
+        <source>Version V %1 are not supported</source>
+        <translation>Версия V %1 не поддерживается</translation>
+    </message>
+    <message>
+        <source>Reading...</source>
+        <translation>Чтение...</translation>
+    </message>
+    <message>
+        <source>Programming...</source>
+        <translation>Запись...</translation>
+    </message>
+    <message>
+        <source>Reading configuration...</source>
+        <translation>Чтение конфигурации...</translation>
+    </message>
+    <message>
+        <source>Com port not found</source>
+        <translation>COM-порт не найден</translation>
+    </message>
+    <message>
+        <source>Identification...</source>
+        <translation>Идентификация...</translation>
+    </message>
+    <message>
+        <source>Reading completed successfully</source>
+        <translation>Чтение успешно завершено</translation>
+    </message>
+    <message>
+        <source>Programming completed successfully</source>
+        <translation>Запись успешно завершена</translation>
+    </message>
+    <message>
+        <source>Programming error</source>
+        <translation>Ошибка записи</translation>
+    </message>
+    <message>
+        <source>ZARIN64 configuration are conform current configuration</source>
+        <translation>Конфигурация ZARIN64 совпадает с текущей конфигурацией</translation>
+    </message>
+    <message>
+        <source>ZARIN64 configuration are not conform current configuration</source>
+        <translation>Конфигурация ZARIN64 не совпадает с текущей конфигурацией</translation>
+    </message>
+</context>
+<context>
     <name>gsm::MainWindow</name>
     <message>
         <source>Configuration file</source>

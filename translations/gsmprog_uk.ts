@@ -448,6 +448,57 @@ and control of relay after sensor activating, Sec</source>
     </message>
 </context>
 <context>
+    <name>Transfer</name>
+    <message>
+        <source>ZARIN64 not found on %1</source>
+        <translation>ZARIN64 не знайдено на %1</translation>
+    </message>
+    <message>
+        <source>Version V %1 are not supported</source>
+        <translation>Версія V %1 не підтримується</translation>
+    </message>
+    <message>
+        <source>Reading...</source>
+        <translation>Зчитування...</translation>
+    </message>
+    <message>
+        <source>Programming...</source>
+        <translation>Запис...</translation>
+    </message>
+    <message>
+        <source>Reading configuration...</source>
+        <translation>Зчитування конфігурації...</translation>
+    </message>
+    <message>
+        <source>Com port not found</source>
+        <translation>COM-порт не знайдено</translation>
+    </message>
+    <message>
+        <source>Identification...</source>
+        <translation>Ідентифікація...</translation>
+    </message>
+    <message>
+        <source>Reading completed successfully</source>
+        <translation>Зчитування успішно завершено</translation>
+    </message>
+    <message>
+        <source>Programming completed successfully</source>
+        <translation>Запис успішно завершено</translation>
+    </message>
+    <message>
+        <source>Programming error</source>
+        <translation>Помилка запису</translation>
+    </message>
+    <message>
+        <source>ZARIN64 configuration are conform current configuration</source>
+        <translation>Конфігурація ZARIN64 збігається з поточною конфігурацією</translation>
+    </message>
+    <message>
+        <source>ZARIN64 configuration are not conform current configuration</source>
+        <translation>Конфігурація ZARIN64 не збігається з поточною конфігурацією</translation>
+    </message>
+</context>
+<context>
     <name>gsm::MainWindow</name>
     <message>
         <source>Configuration file</source>
