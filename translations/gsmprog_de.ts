@@ -62,8 +62,7 @@
     <message>
         <source>Transmitting delay of signal message
 and control of relay after sensor activating, Sec</source>
-        <translation>Verzögerung der Alarmmeldung und
-der Relaissteuerung nach Auslösen des Melders, s</translation>
+        <translation>Verzögerung der Alarmmeldung und der Relaissteuerung nach Auslösen des Melders, s</translation>
     </message>
     <message>
         <source> Reaction of the relay on going of input </source>

@@ -62,8 +62,7 @@
     <message>
         <source>Transmitting delay of signal message
 and control of relay after sensor activating, Sec</source>
-        <translation>Opóźnienie wysłania alarmu i sterowania
-przekaźnikiem po zadziałaniu czujnika, s</translation>
+        <translation>Opóźnienie wysłania alarmu i sterowania przekaźnikiem po zadziałaniu czujnika, s</translation>
     </message>
     <message>
         <source> Reaction of the relay on going of input </source>

@@ -62,8 +62,7 @@
     <message>
         <source>Transmitting delay of signal message
 and control of relay after sensor activating, Sec</source>
-        <translation>Задержка тревожного сообщения и управления
-реле после срабатывания датчика, с</translation>
+        <translation>Задержка тревожного сообщения и управления реле после срабатывания датчика, с</translation>
     </message>
     <message>
         <source> Reaction of the relay on going of input </source>

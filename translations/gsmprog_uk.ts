@@ -62,8 +62,7 @@
     <message>
         <source>Transmitting delay of signal message
 and control of relay after sensor activating, Sec</source>
-        <translation>Затримка тривожного повідомлення і керування
-реле після спрацювання датчика, с</translation>
+        <translation>Затримка тривожного повідомлення і керування реле після спрацювання датчика, с</translation>
     </message>
     <message>
         <source> Reaction of the relay on going of input </source>
