@@ -9,6 +9,7 @@
 #include "members.h"
 #include "messagebox.h"
 #include "portdialog.h"
+#include "transferdialog.h"
 #include "translations.h"
 #include "updown.h"
 #include "windowactions.h"
@@ -213,6 +214,8 @@ private slots:
     void timesFollowThePalette();
     void messageTextShownWhole_data();
     void messageTextShownWhole();
+    void progressTextShownWhole_data();
+    void progressTextShownWhole();
 
     void menusHaveMnemonics();
     void shortcuts_data();
@@ -466,6 +469,47 @@ void TestDesktop::timesFollowThePalette()
     QApplication::processEvents(); // the change reaches the widgets as a posted event
     check(lightPalette());
     QCOMPARE(time->palette().color(QPalette::Text), QColor(0, 0, 255));
+}
+
+void TestDesktop::progressTextShownWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("points");
+    for (const char *language : {"en", "de", "pl", "ru", "uk"})
+        for (int points : {0, 16})
+            QTest::addRow("%s %d pt", language, points) << QString::fromLatin1(language) << points;
+}
+
+// The progress window shows each of its status texts whole, in every language: the longest
+// there is, a port's name in one and a version in another.
+void TestDesktop::progressTextShownWhole()
+{
+    QFETCH(QString, language);
+    QFETCH(int, points);
+    QCOMPARE(InstallTranslations(QLocale(language), QStringLiteral(GSMPROG_TRANSLATIONS)),
+             language != QLatin1String("en"));
+    useFont(points);
+    auto tr = [](const char *text) { return QCoreApplication::translate("Transfer", text); };
+    const QStringList texts{
+        tr("ZARIN64 configuration are not conform current configuration"),
+        tr("ZARIN64 configuration are conform current configuration"),
+        tr("Programming completed successfully"),
+        tr("Reading configuration..."),
+        tr("ZARIN64 not found on %1").arg(QStringLiteral("/dev/serial/by-id/usb-FTDI_0001")),
+        tr("Version V %1 are not supported").arg(QStringLiteral("99.99"))};
+    TransferDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *label = dialog.findChild<QLabel *>(QStringLiteral("ActionName"));
+    QVERIFY(label);
+    for (const QString &text : texts) {
+        dialog.setStatus(text, StatusColour::Normal);
+        QApplication::processEvents();
+        QCOMPARE(label->text(), text);
+        QVERIFY2(cutText(label).isEmpty(),
+                 qPrintable(text + QStringLiteral(": ") + cutText(label)));
+        QVERIFY2(dialog.rect().contains(label->geometry()), qPrintable(text));
+    }
 }
 
 void TestDesktop::messageTextShownWhole_data()
