@@ -498,6 +498,25 @@ and control of relay after sensor activating, Sec</source>
     </message>
 </context>
 <context>
+    <name>Values</name>
+    <message>
+        <source>checked</source>
+        <translation>aktiviert</translation>
+    </message>
+    <message>
+        <source>unchecked</source>
+        <translation>deaktiviert</translation>
+    </message>
+    <message>
+        <source>level</source>
+        <translation>Pegel</translation>
+    </message>
+    <message>
+        <source>impulse, %1 Sec.</source>
+        <translation>Impuls, %1 s</translation>
+    </message>
+</context>
+<context>
     <name>gsm::MainWindow</name>
     <message>
         <source>Configuration file</source>

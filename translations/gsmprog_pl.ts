@@ -498,6 +498,25 @@ and control of relay after sensor activating, Sec</source>
     </message>
 </context>
 <context>
+    <name>Values</name>
+    <message>
+        <source>checked</source>
+        <translation>zaznaczone</translation>
+    </message>
+    <message>
+        <source>unchecked</source>
+        <translation>niezaznaczone</translation>
+    </message>
+    <message>
+        <source>level</source>
+        <translation>poziomem</translation>
+    </message>
+    <message>
+        <source>impulse, %1 Sec.</source>
+        <translation>impulsem, %1 s</translation>
+    </message>
+</context>
+<context>
     <name>gsm::MainWindow</name>
     <message>
         <source>Configuration file</source>

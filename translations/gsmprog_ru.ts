@@ -498,6 +498,25 @@ and control of relay after sensor activating, Sec</source>
     </message>
 </context>
 <context>
+    <name>Values</name>
+    <message>
+        <source>checked</source>
+        <translation>включено</translation>
+    </message>
+    <message>
+        <source>unchecked</source>
+        <translation>выключено</translation>
+    </message>
+    <message>
+        <source>level</source>
+        <translation>уровнем</translation>
+    </message>
+    <message>
+        <source>impulse, %1 Sec.</source>
+        <translation>импульсом, %1 с</translation>
+    </message>
+</context>
+<context>
     <name>gsm::MainWindow</name>
     <message>
         <source>Configuration file</source>

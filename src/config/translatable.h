@@ -13,7 +13,7 @@
 namespace gsm {
 
 // `pattern` with its %1 replaced by n.
-inline std::string Numbered(const char *pattern, int n)
+inline std::string Numbered(const char *pattern, long long n)
 {
     std::string s = pattern;
     const auto at = s.find("%1");

@@ -103,7 +103,7 @@ QList<SheetSection> SheetSections(const ImageBuffer &image, PasswordOnSheet pass
         const int section = SectionIndex(p.section);
         if (section < 0)
             continue; // the spare bytes
-        QString value = Printable(DisplayValue(p, ReadParameter(p, state, image)));
+        QString value = TranslatedValue(p, ReadParameter(p, state, image));
         if (p.key == kPasswordKey && password == PasswordOnSheet::Hidden)
             value = kHiddenPassword;
         sections[section].rows.append({&p, TranslatedCaption(p.caption), value});

@@ -1,5 +1,6 @@
 #include "shownnames.h"
 
+#include "configtext.h"
 #include "latin1.h"
 
 #include <QCoreApplication>
@@ -12,10 +13,13 @@ QString TranslatedSection(const char *name)
     return QCoreApplication::translate("Sections", name);
 }
 
-QString TranslatedCaption(const std::string &caption)
+namespace {
+
+// `text` translated in `context`: as it stands, or with its number as the %1 of its source.
+QString translatedText(const char *context, const std::string &text)
 {
-    const QString source = FromImageText(caption);
-    const QString direct = QCoreApplication::translate("Captions", source.toUtf8().constData());
+    const QString source = FromImageText(text);
+    const QString direct = QCoreApplication::translate(context, source.toUtf8().constData());
     if (direct != source)
         return direct;
     static const QRegularExpression number(QStringLiteral("\\d+"));
@@ -24,9 +28,25 @@ QString TranslatedCaption(const std::string &caption)
         return source;
     QString pattern = source;
     pattern.replace(match.capturedStart(), match.capturedLength(), QStringLiteral("%1"));
-    const QString translated =
-        QCoreApplication::translate("Captions", pattern.toUtf8().constData());
+    const QString translated = QCoreApplication::translate(context, pattern.toUtf8().constData());
     return translated == pattern ? source : translated.arg(match.captured());
+}
+
+} // namespace
+
+QString TranslatedCaption(const std::string &caption)
+{
+    return translatedText("Captions", caption);
+}
+
+QString TranslatedValue(const Parameter &parameter, const ParameterValue &value)
+{
+    const std::string shown = DisplayValue(parameter, value);
+    if (value.kind != ParameterValue::Kind::Text)
+        return translatedText("Values", shown);
+    // A radio group's value is its button's caption; a reaction's and every other text are
+    // the controller's own.
+    return parameter.type == ParameterType::Choice ? TranslatedCaption(shown) : Printable(shown);
 }
 
 } // namespace gsm

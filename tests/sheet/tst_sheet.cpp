@@ -159,6 +159,9 @@ private slots:
         for (const QString &t : texts)
             QVERIFY2(pdf.text.contains(t), qPrintable(t));
         QVERIFY(!pdf.text.contains(QLatin1String("Configuration of the")));
+        // The values' words too, the controller's own texts as they are.
+        QVERIFY(!pdf.text.contains(QLatin1String("checked")));
+        QVERIFY(pdf.text.contains(QLatin1String("SENSOR1")));
     }
 
     // A PDF that cannot be written leaves the file that was there.
