@@ -17,6 +17,7 @@
     </message>
     <message>
         <source>Dial</source>
+        <extracomment>Column over a narrow drop-down: how many times the phone is called (keep it short).</extracomment>
         <translation>Anruf</translation>
     </message>
     <message>
@@ -29,6 +30,7 @@
     </message>
     <message>
         <source> Point of time of getting a test message,  HH:ММ </source>
+        <extracomment>A group box&apos;s title (keep the blanks at both ends); HH:MM is the time&apos;s format.</extracomment>
         <translation> Zeitpunkt der Testmeldung,  HH:MM </translation>
     </message>
     <message>
@@ -86,6 +88,7 @@ and control of relay after sensor activating, Sec</source>
     </message>
     <message>
         <source>Sec.</source>
+        <extracomment>The unit after the pulse time&apos;s field: seconds.</extracomment>
         <translation>s</translation>
     </message>
     <message>
@@ -301,6 +304,7 @@ and control of relay after sensor activating, Sec</source>
     </message>
     <message>
         <source>level</source>
+        <extracomment>How the relay switches: held as long as the event lasts, or a pulse.</extracomment>
         <translation>Pegel</translation>
     </message>
     <message>
@@ -588,6 +592,7 @@ and control of relay after sensor activating, Sec</source>
     </message>
     <message>
         <source>Program</source>
+        <extracomment>The toolbar&apos;s button: send the configuration to the controller.</extracomment>
         <translation>Programmieren</translation>
     </message>
     <message>
@@ -600,6 +605,7 @@ and control of relay after sensor activating, Sec</source>
     </message>
     <message>
         <source>Read</source>
+        <extracomment>The toolbar&apos;s button: read the configuration from the controller.</extracomment>
         <translation>Lesen</translation>
     </message>
     <message>
@@ -612,6 +618,7 @@ and control of relay after sensor activating, Sec</source>
     </message>
     <message>
         <source>Compare</source>
+        <extracomment>The toolbar&apos;s button: compare the controller&apos;s configuration with the one edited.</extracomment>
         <translation>Vergleichen</translation>
     </message>
     <message>

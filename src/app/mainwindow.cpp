@@ -105,16 +105,19 @@ const ActionRow kActions[] = {
      QT_TRANSLATE_NOOP("gsm::MainWindow", "Save the configuration sheet as PDF"), nullptr},
     {&A::program, &W::program, "Programm",
      QT_TRANSLATE_NOOP("gsm::MainWindow", "&Program configuration"),
+     //: The toolbar's button: send the configuration to the controller.
      QT_TRANSLATE_NOOP("gsm::MainWindow", "Program"),
      QT_TRANSLATE_NOOP("gsm::MainWindow", "Send configuration to controller"), "program",
      QKeySequence::UnknownKey, QKeySequence::UnknownKey, Qt::Key_F7},
     {&A::read, &W::readController, "ReadConf",
      QT_TRANSLATE_NOOP("gsm::MainWindow", "&Read configuration"),
+     //: The toolbar's button: read the configuration from the controller.
      QT_TRANSLATE_NOOP("gsm::MainWindow", "Read"),
      QT_TRANSLATE_NOOP("gsm::MainWindow", "Read configuration from controller"), "read",
      QKeySequence::UnknownKey, QKeySequence::UnknownKey, Qt::Key_F8},
     {&A::compare, &W::compareWithController, "CompareConf",
      QT_TRANSLATE_NOOP("gsm::MainWindow", "&Compare configuration"),
+     //: The toolbar's button: compare the controller's configuration with the one edited.
      QT_TRANSLATE_NOOP("gsm::MainWindow", "Compare"),
      QT_TRANSLATE_NOOP("gsm::MainWindow",
                        "Compare current configuration with configuration of controller"),

@@ -266,6 +266,7 @@ std::vector<EditorMember> buildMembers()
         v.push_back(choice<Commutation>(
             "RadioGroupCM" + n, sec, QT_TRANSLATE_NOOP("Captions", "Commutation type of relay"),
             {"RadioButtonCMLevel" + suffix, "RadioButtonCMPulse" + suffix},
+            //: How the relay switches: held as long as the event lasts, or a pulse.
             {QT_TRANSLATE_NOOP("Captions", "level"), QT_TRANSLATE_NOOP("Captions", "impulse")},
             [r](EditorState &s) -> Commutation & { return r(s).commutation; }));
         v.push_back(position("UpDownPulseTime" + suffix, sec,

@@ -326,8 +326,9 @@ QWidget *buildPanel1(QWidget *parent, int areaWidth)
                     1, 2, 1, Qt::AlignLeft | Qt::AlignBottom);
     grid->addWidget(new QLabel(QCoreApplication::translate("Areas", "Quantity"), phones), 0, 2, 1,
                     2, Qt::AlignHCenter);
-    grid->addWidget(new QLabel(QCoreApplication::translate("Areas", "Dial"), phones), 1, 2,
-                    Qt::AlignHCenter);
+    //: Column over a narrow drop-down: how many times the phone is called (keep it short).
+    const QString dial = QCoreApplication::translate("Areas", "Dial");
+    grid->addWidget(new QLabel(dial, phones), 1, 2, Qt::AlignHCenter);
     grid->addWidget(new QLabel(QCoreApplication::translate("Areas", "SMS"), phones), 1, 3,
                     Qt::AlignHCenter);
     for (int n = 1; n <= kPhones; ++n) {
@@ -357,11 +358,10 @@ QWidget *buildPanel2(QWidget *parent)
 
     // The two letters after the colon are Cyrillic capital Em, as the controller's
     // documentation writes them.
-    auto *times = group(
-        QCoreApplication::translate("Areas",
-                                    //: A group box's title: keep the blanks at both ends.
-                                    " Point of time of getting a test message,  HH:\u041C\u041C "),
-        p);
+    //: A group box's title (keep the blanks at both ends); HH:MM is the time's format.
+    const QString timesTitle = QCoreApplication::translate(
+        "Areas", " Point of time of getting a test message,  HH:\u041C\u041C ");
+    auto *times = group(timesTitle, p);
     auto *th = tight(new QHBoxLayout(times));
     auto *timeColour = new TimeColour(times);
     for (int t = 1; t <= kTestTimes; ++t) {
@@ -519,6 +519,7 @@ QWidget *buildRelayPage(int relay, QWidget *parent, int areaWidth)
     QWidget *pulse = spin("UpDownPulseTime" + suffix, cm);
     ch->addWidget(pulse);
     ch->addWidget(
+        //: The unit after the pulse time's field: seconds.
         new CaptionLabel(QCoreApplication::translate("Areas", "Sec."), fieldOf(pulse), cm));
     ch->addStretch(1);
     v->addWidget(cm);
