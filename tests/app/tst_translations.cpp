@@ -174,14 +174,22 @@ void TestTranslations::loadedForTheLanguage_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<bool>("found");
     QTest::addColumn<QString>("menu");
-    QTest::newRow("German") << "de_DE" << true << "&Datei";
-    QTest::newRow("Austrian German") << "de_AT" << true << "&Datei";
-    QTest::newRow("Polish") << "pl_PL" << true << "&Plik";
-    QTest::newRow("Russian") << "ru_RU" << true << u8"&Файл";
-    QTest::newRow("Ukrainian") << "uk_UA" << true << u8"&Файл";
-    QTest::newRow("English") << "en_US" << false << "&File";
-    QTest::newRow("French, not translated") << "fr_FR" << false << "&File";
-    QTest::newRow("C") << "C" << false << "&File";
+    QTest::addColumn<QString>("cancel"); // Qt's own text, on its dialogs' buttons
+    QTest::newRow("German") << "de_DE" << true << "&Datei"
+                            << "Abbrechen";
+    QTest::newRow("Austrian German") << "de_AT" << true << "&Datei"
+                                     << "Abbrechen";
+    QTest::newRow("Polish") << "pl_PL" << true << "&Plik"
+                            << "Anuluj";
+    QTest::newRow("Russian") << "ru_RU" << true << u8"&Файл" << u8"Отмена";
+    QTest::newRow("Ukrainian") << "uk_UA" << true << u8"&Файл" << u8"Скасувати";
+    QTest::newRow("English") << "en_US" << false << "&File"
+                             << "Cancel";
+    // Qt has French, the window not: all English rather than half and half.
+    QTest::newRow("French, not translated") << "fr_FR" << false << "&File"
+                                            << "Cancel";
+    QTest::newRow("C") << "C" << false << "&File"
+                       << "Cancel";
 }
 
 void TestTranslations::loadedForTheLanguage()
@@ -189,8 +197,10 @@ void TestTranslations::loadedForTheLanguage()
     QFETCH(QString, locale);
     QFETCH(bool, found);
     QFETCH(QString, menu);
+    QFETCH(QString, cancel);
     QCOMPARE(InstallTranslations(QLocale(locale), QStringLiteral(GSMPROG_TRANSLATIONS)), found);
     QCOMPARE(QCoreApplication::translate("gsm::MainWindow", "&File"), menu);
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
     // The tables without Qt are found in their own contexts.
     if (found)
         QVERIFY(QCoreApplication::translate("Sections", "Relay 1") != QLatin1String("Relay 1"));
