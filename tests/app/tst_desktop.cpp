@@ -21,6 +21,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaEnum>
@@ -216,6 +217,7 @@ private slots:
     void messageTextShownWhole();
     void progressTextShownWhole_data();
     void progressTextShownWhole();
+    void fieldsKeepTheirWidthsInEveryLanguage();
 
     void menusHaveMnemonics();
     void shortcuts_data();
@@ -509,6 +511,37 @@ void TestDesktop::progressTextShownWhole()
         QVERIFY2(cutText(label).isEmpty(),
                  qPrintable(text + QStringLiteral(": ") + cutText(label)));
         QVERIFY2(dialog.rect().contains(label->geometry()), qPrintable(text));
+    }
+}
+
+// A language widens captions, tree and window where it needs to, never a field: the fields are
+// as wide as the texts the controller stores.
+void TestDesktop::fieldsKeepTheirWidthsInEveryLanguage()
+{
+    auto widths = [this] {
+        QMap<QString, int> out;
+        MainWindow &window = *makeWindow();
+        for (const QWidget *w : window.findChildren<QWidget *>())
+            if ((qobject_cast<const QLineEdit *>(w) || qobject_cast<const QComboBox *>(w)) &&
+                !w->objectName().isEmpty())
+                out.insert(w->objectName(), w->width());
+        delete m_window;
+        m_window = nullptr;
+        return out;
+    };
+    const QMap<QString, int> english = widths();
+    QVERIFY(english.size() > 50);
+    for (const char *language : {"de", "pl", "ru", "uk"}) {
+        QVERIFY(InstallTranslations(QLocale(QString::fromLatin1(language)),
+                                    QStringLiteral(GSMPROG_TRANSLATIONS)));
+        const QMap<QString, int> translated = widths();
+        QCOMPARE(translated.keys(), english.keys());
+        for (auto it = english.cbegin(); it != english.cend(); ++it)
+            QVERIFY2(translated.value(it.key()) == it.value(),
+                     qPrintable(QStringLiteral("%1 in %2: %3, in English %4")
+                                    .arg(it.key(), QString::fromLatin1(language))
+                                    .arg(translated.value(it.key()))
+                                    .arg(it.value())));
     }
 }
 
