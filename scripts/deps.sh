@@ -9,7 +9,8 @@ set -euo pipefail
 packages=(cmake ninja-build g++ clang libclang-rt-dev qt6-base-dev qt6-svg-dev
           libqt6svg6 qt6-qpa-plugins libgl-dev xvfb xauth x11-utils libxcb1-dev
           scdoc cmark desktop-file-utils appstream shared-mime-info man-db file dpkg-dev lintian
-          clang-format git poppler-utils ccache postgresql libqt6sql6-psql openbox xdotool)
+          clang-format git poppler-utils ccache postgresql libqt6sql6-psql openbox xdotool
+          qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools qt6-translations-l10n)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

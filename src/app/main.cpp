@@ -3,6 +3,7 @@
 #include "processsignals.h"
 #include "singleinstance.h"
 #include "startoptions.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QDir>
@@ -46,6 +47,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.gsmprog.GSMProg"));
     QApplication::setApplicationName(QStringLiteral("gsmprog"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    gsm::InstallTranslations();
     // A FILE is meant relative to the folder this start was made in, which the running
     // instance does not share.
     gsm::InstanceRequest request;

@@ -2,9 +2,11 @@
 
 #include "fieldediting.h"
 #include "members.h"
+#include "shownnames.h"
 #include "translate.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -51,8 +53,11 @@ constexpr int kLayoutFontHeight = 14; // the line height of the font the layout 
 constexpr QMargins kFrameGuess{6, 40, 6, 6};
 constexpr int kPanelWidths[kStatusPanels] = {320, 60, 70, 50};
 // What each panel holds, for assistive tools that read the status bar.
-const char *const kPanelNames[kStatusPanels] = {"Configuration file", "Serial port",
-                                                "Controller firmware", "Status"};
+const char *const kPanelNames[kStatusPanels] = {
+    QT_TRANSLATE_NOOP("gsm::MainWindow", "Configuration file"),
+    QT_TRANSLATE_NOOP("gsm::MainWindow", "Serial port"),
+    QT_TRANSLATE_NOOP("gsm::MainWindow", "Controller firmware"),
+    QT_TRANSLATE_NOOP("gsm::MainWindow", "Status")};
 constexpr Qt::Alignment kPanelAlign[kStatusPanels] = {Qt::AlignLeft, Qt::AlignHCenter,
                                                       Qt::AlignHCenter, Qt::AlignLeft};
 
@@ -78,34 +83,57 @@ using A = MainWindow::Actions;
 using W = MainWindow;
 
 const ActionRow kActions[] = {
-    {&A::standard, &W::newConfiguration, "FileNew1", "Set S&tandart Configuration", "",
-     "Set Standart configuration", "new", QKeySequence::New},
-    {&A::open, &W::openFile, "FileOpen1", "&Open Configuration File...", "",
-     "Open configuration file", "open", QKeySequence::Open},
+    {&A::standard, &W::newConfiguration, "FileNew1",
+     QT_TRANSLATE_NOOP("gsm::MainWindow", "Set S&tandart Configuration"), "",
+     QT_TRANSLATE_NOOP("gsm::MainWindow", "Set Standart configuration"), "new", QKeySequence::New},
+    {&A::open, &W::openFile, "FileOpen1",
+     QT_TRANSLATE_NOOP("gsm::MainWindow", "&Open Configuration File..."), "",
+     QT_TRANSLATE_NOOP("gsm::MainWindow", "Open configuration file"), "open", QKeySequence::Open},
     // Every save asks for the name: it answers to both keys.
-    {&A::save, [](W &w) { w.saveAs(); }, "FileSave1", "&Save Current Configuration To File...", "",
-     "Save current configuration to file", "save", QKeySequence::Save, QKeySequence::SaveAs},
-    {&A::compareFile, &W::compareWithFile, "CompareFile", "Co&mpare with file...", "",
-     "Compare current configuration with a file", "compare"},
-    {&A::print, &W::printConfiguration, "Print", "&Print configuration...", "",
-     "Print configuration", "print", QKeySequence::Print},
-    {&A::exportPdf, &W::exportPdf, "ExportPdf", "&Export PDF...", "",
-     "Save the configuration sheet as PDF", nullptr},
-    {&A::program, &W::program, "Programm", "&Program configuration", "Program",
-     "Send configuration to controller", "program", QKeySequence::UnknownKey,
-     QKeySequence::UnknownKey, Qt::Key_F7},
-    {&A::read, &W::readController, "ReadConf", "&Read configuration", "Read",
-     "Read configuration from controller", "read", QKeySequence::UnknownKey,
-     QKeySequence::UnknownKey, Qt::Key_F8},
-    {&A::compare, &W::compareWithController, "CompareConf", "&Compare configuration", "Compare",
-     "Compare current configuration with configuration of controller", "compare",
-     QKeySequence::UnknownKey, QKeySequence::UnknownKey, Qt::Key_F9},
-    {&A::differences, &W::showDifferences, "Differences", "&Differences...", "",
-     "Show the parameters in which the controller differs", nullptr},
-    {&A::portSetup, &W::configurePort, "ComPortConfig", "&Communication Port Setup...",
-     "Communication Port Setup", "Communication Port Setup", "port"},
-    {&A::about, &W::showAbout, "Abaut", "&About...", "About", "", nullptr},
-    {&A::undo, &W::undoReplacement, "EditUndo", "&Undo", "", "", nullptr, QKeySequence::Undo},
+    {&A::save, [](W &w) { w.saveAs(); }, "FileSave1",
+     QT_TRANSLATE_NOOP("gsm::MainWindow", "&Save Current Configuration To File..."), "",
+     QT_TRANSLATE_NOOP("gsm::MainWindow", "Save current configuration to file"), "save",
+     QKeySequence::Save, QKeySequence::SaveAs},
+    {&A::compareFile, &W::compareWithFile, "CompareFile",
+     QT_TRANSLATE_NOOP("gsm::MainWindow", "Co&mpare with file..."), "",
+     QT_TRANSLATE_NOOP("gsm::MainWindow", "Compare current configuration with a file"), "compare"},
+    {&A::print, &W::printConfiguration, "Print",
+     QT_TRANSLATE_NOOP("gsm::MainWindow", "&Print configuration..."), "",
+     QT_TRANSLATE_NOOP("gsm::MainWindow", "Print configuration"), "print", QKeySequence::Print},
+    {&A::exportPdf, &W::exportPdf, "ExportPdf",
+     QT_TRANSLATE_NOOP("gsm::MainWindow", "&Export PDF..."), "",
+     QT_TRANSLATE_NOOP("gsm::MainWindow", "Save the configuration sheet as PDF"), nullptr},
+    {&A::program, &W::program, "Programm",
+     QT_TRANSLATE_NOOP("gsm::MainWindow", "&Program configuration"),
+     //: The toolbar's button: send the configuration to the controller.
+     QT_TRANSLATE_NOOP("gsm::MainWindow", "Program"),
+     QT_TRANSLATE_NOOP("gsm::MainWindow", "Send configuration to controller"), "program",
+     QKeySequence::UnknownKey, QKeySequence::UnknownKey, Qt::Key_F7},
+    {&A::read, &W::readController, "ReadConf",
+     QT_TRANSLATE_NOOP("gsm::MainWindow", "&Read configuration"),
+     //: The toolbar's button: read the configuration from the controller.
+     QT_TRANSLATE_NOOP("gsm::MainWindow", "Read"),
+     QT_TRANSLATE_NOOP("gsm::MainWindow", "Read configuration from controller"), "read",
+     QKeySequence::UnknownKey, QKeySequence::UnknownKey, Qt::Key_F8},
+    {&A::compare, &W::compareWithController, "CompareConf",
+     QT_TRANSLATE_NOOP("gsm::MainWindow", "&Compare configuration"),
+     //: The toolbar's button: compare the controller's configuration with the one edited.
+     QT_TRANSLATE_NOOP("gsm::MainWindow", "Compare"),
+     QT_TRANSLATE_NOOP("gsm::MainWindow",
+                       "Compare current configuration with configuration of controller"),
+     "compare", QKeySequence::UnknownKey, QKeySequence::UnknownKey, Qt::Key_F9},
+    {&A::differences, &W::showDifferences, "Differences",
+     QT_TRANSLATE_NOOP("gsm::MainWindow", "&Differences..."), "",
+     QT_TRANSLATE_NOOP("gsm::MainWindow", "Show the parameters in which the controller differs"),
+     nullptr},
+    {&A::portSetup, &W::configurePort, "ComPortConfig",
+     QT_TRANSLATE_NOOP("gsm::MainWindow", "&Communication Port Setup..."),
+     QT_TRANSLATE_NOOP("gsm::MainWindow", "Communication Port Setup"),
+     QT_TRANSLATE_NOOP("gsm::MainWindow", "Communication Port Setup"), "port"},
+    {&A::about, &W::showAbout, "Abaut", QT_TRANSLATE_NOOP("gsm::MainWindow", "&About..."),
+     QT_TRANSLATE_NOOP("gsm::MainWindow", "About"), "", nullptr},
+    {&A::undo, &W::undoReplacement, "EditUndo", QT_TRANSLATE_NOOP("gsm::MainWindow", "&Undo"), "",
+     "", nullptr, QKeySequence::Undo},
     {&A::guide, &W::showGuide, "HelpGuide", QT_TRANSLATE_NOOP("gsm::MainWindow", "&User's guide"),
      "", "", nullptr, QKeySequence::HelpContents},
     {&A::shortcuts, &W::showShortcuts, "HelpShortcuts",
@@ -157,10 +185,10 @@ MainWindow::~MainWindow()
 void MainWindow::buildActions()
 {
     for (const ActionRow &row : kActions) {
-        auto *a = new QAction(QString::fromUtf8(row.text), this);
+        auto *a = new QAction(tr(row.text), this);
         a->setObjectName(QString::fromLatin1(row.name));
         if (*row.iconText)
-            a->setIconText(QString::fromLatin1(row.iconText));
+            a->setIconText(tr(row.iconText));
         QList<QKeySequence> keys;
         for (const auto standard : {row.standard, row.alsoStandard})
             if (standard != QKeySequence::UnknownKey)
@@ -169,7 +197,7 @@ void MainWindow::buildActions()
             keys << QKeySequence(row.own);
         a->setShortcuts(keys);
         // The hint names the key, as the menu does beside the caption.
-        QString hint = QString::fromLatin1(row.hint);
+        QString hint = *row.hint ? tr(row.hint) : QString();
         if (!keys.isEmpty() && !hint.isEmpty())
             hint += QStringLiteral(" (%1)").arg(keys.first().toString(QKeySequence::NativeText));
         a->setToolTip(hint);
@@ -202,7 +230,7 @@ void MainWindow::buildMenu()
         m->setObjectName(QString::fromLatin1(name));
         return m;
     };
-    QMenu *file = menu("N1", QStringLiteral("&File"));
+    QMenu *file = menu("N1", tr("&File"));
     file->addAction(m_actions.standard);
     file->addAction(m_actions.open);
     file->addAction(m_actions.save);
@@ -213,21 +241,23 @@ void MainWindow::buildMenu()
     file->addSeparator();
     // The text after the tab sits in the shortcut column; it binds no key; Alt+F4 reaches
     // the window through the desktop and ends the same way.
-    QAction *exit = file->addAction(QStringLiteral("E&xit\tAlt+F4"));
+    QAction *exit = file->addAction(
+        //: The text after the tab is the key shown beside the item: keep it.
+        tr("E&xit\tAlt+F4"));
     exit->setObjectName(QStringLiteral("N7"));
     // The desktop's own quit key too, where it has one besides Alt+F4.
     exit->setShortcuts(QKeySequence::Quit);
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
-    menu("MenuEdit", QStringLiteral("&Edit"))->addAction(m_actions.undo);
+    menu("MenuEdit", tr("&Edit"))->addAction(m_actions.undo);
     // Setup is chosen once, System for every unit: System has the S.
-    menu("N8", QStringLiteral("Se&tup"))->addAction(m_actions.portSetup);
-    QMenu *system = menu("N9", QStringLiteral("&System"));
+    menu("N8", tr("Se&tup"))->addAction(m_actions.portSetup);
+    QMenu *system = menu("N9", tr("&System"));
     system->addAction(m_actions.program);
     system->addAction(m_actions.read);
     system->addAction(m_actions.compare);
     system->addAction(m_actions.differences);
-    QMenu *help = menu("N14", QStringLiteral("&Help"));
+    QMenu *help = menu("N14", tr("&Help"));
     help->addAction(m_actions.guide);
     help->addAction(m_actions.shortcuts);
     help->addSeparator();
@@ -243,7 +273,7 @@ QToolBar *MainWindow::buildToolBar(QWidget *parent)
 {
     auto *bar = new QToolBar(parent);
     bar->setObjectName(QStringLiteral("ToolBar1"));
-    bar->setAccessibleName(QStringLiteral("Tool bar"));
+    bar->setAccessibleName(tr("Tool bar"));
     bar->setMovable(false);
     bar->setFloatable(false);
     bar->setIconSize(QSize(16, 16));
@@ -301,13 +331,13 @@ void MainWindow::buildStatusBar()
 {
     auto *bar = new QStatusBar(this);
     bar->setObjectName(QStringLiteral("StatusBar1"));
-    bar->setAccessibleName(QStringLiteral("Status bar"));
+    bar->setAccessibleName(tr("Status bar"));
     bar->setSizeGripEnabled(false);
     bar->setFixedHeight(std::max(kStatusBarHeight, fontMetrics().height() + 5));
     for (int i = 0; i < kStatusPanels; ++i) {
         auto *label = new QLabel(bar);
         label->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
-        label->setAccessibleName(QString::fromLatin1(kPanelNames[i]));
+        label->setAccessibleName(tr(kPanelNames[i]));
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setFixedWidth(ScaledWidth(kPanelWidths[i], label->font()));
         label->setAlignment(kPanelAlign[i] | Qt::AlignVCenter);
@@ -352,7 +382,7 @@ QWidget *MainWindow::buildCentre()
 
     m_tree = new QTreeWidget(centre);
     m_tree->setObjectName(QStringLiteral("TreeView1"));
-    m_tree->setAccessibleName(QStringLiteral("Sections"));
+    m_tree->setAccessibleName(tr("Sections"));
     m_tree->setHeaderHidden(true);
     m_tree->setColumnCount(1);
     m_tree->setIndentation(kTreeIndent);
@@ -367,7 +397,7 @@ QWidget *MainWindow::buildCentre()
         auto *item = info.parent < 0
                          ? new QTreeWidgetItem(m_tree)
                          : new QTreeWidgetItem(m_nodes[static_cast<std::size_t>(info.parent)]);
-        item->setText(0, QString::fromLatin1(info.name));
+        item->setText(0, TranslatedSection(info.name));
         item->setData(0, Qt::UserRole, i);
         m_nodes[static_cast<std::size_t>(i)] = item;
     }
@@ -378,9 +408,9 @@ QWidget *MainWindow::buildCentre()
         int depth = 1; // the root's decoration too
         for (int p = SectionInfoOf(i).parent; p >= 0; p = SectionInfoOf(p).parent)
             ++depth;
-        widest =
-            std::max(widest, depth * kTreeIndent + m_tree->fontMetrics().horizontalAdvance(
-                                                       QString::fromLatin1(SectionInfoOf(i).name)));
+        widest = std::max(widest,
+                          depth * kTreeIndent + m_tree->fontMetrics().horizontalAdvance(
+                                                    m_nodes[static_cast<std::size_t>(i)]->text(0)));
     }
     // with room for a scroll bar, which a screen too low for the whole tree brings
     const int bar = m_tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_tree);
@@ -405,7 +435,7 @@ QWidget *MainWindow::buildCentre()
     // The content area scrolls only when the window would not fit on the screen otherwise.
     m_scroll = new QScrollArea(centre);
     m_scroll->setObjectName(QStringLiteral("ContentScroll"));
-    m_scroll->setAccessibleName(QStringLiteral("Parameters"));
+    m_scroll->setAccessibleName(tr("Parameters"));
     m_scroll->setFrameShape(QFrame::NoFrame);
     // Tab goes from the tree straight to the fields, which the area scrolls into view.
     m_scroll->setFocusPolicy(Qt::NoFocus);

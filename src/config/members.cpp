@@ -1,4 +1,5 @@
 #include "members.h"
+#include "translatable.h"
 
 namespace gsm {
 
@@ -90,68 +91,87 @@ std::vector<EditorMember> buildMembers()
 {
     std::vector<EditorMember> v;
     const std::string main = SectionName(Section::MainSystem);
-    v.push_back(text("MaskEditPassword", main, "Password", 8, {},
+    v.push_back(text("MaskEditPassword", main, QT_TRANSLATE_NOOP("Captions", "Password"), 8, {},
                      [](EditorState &s) -> std::string & { return s.password; }));
     for (int p = 0; p < kPhones; ++p) {
         const std::string n = std::to_string(p + 1);
-        v.push_back(text("MaskEditPhone" + n, main, "Phone " + n, 16, {},
+        v.push_back(text("MaskEditPhone" + n, main,
+                         Numbered(QT_TRANSLATE_NOOP("Captions", "Phone %1"), p + 1), 16, {},
                          [p](EditorState &s) -> std::string & {
                              return s.alarmPhones[static_cast<std::size_t>(p)];
                          }));
-        v.push_back(
-            count("ComboBoxNDial" + n, main, "Phone " + n + " Dial", [p](EditorState &s) -> int & {
-                return s.dialCounts[static_cast<std::size_t>(p)];
-            }));
-        v.push_back(
-            count("ComboBoxNSMS" + n, main, "Phone " + n + " SMS", [p](EditorState &s) -> int & {
-                return s.smsCounts[static_cast<std::size_t>(p)];
-            }));
+        v.push_back(count(
+            "ComboBoxNDial" + n, main,
+            Numbered(QT_TRANSLATE_NOOP("Captions", "Phone %1 Dial"), p + 1),
+            [p](EditorState &s) -> int & { return s.dialCounts[static_cast<std::size_t>(p)]; }));
+        v.push_back(count(
+            "ComboBoxNSMS" + n, main,
+            Numbered(QT_TRANSLATE_NOOP("Captions", "Phone %1 SMS"), p + 1),
+            [p](EditorState &s) -> int & { return s.smsCounts[static_cast<std::size_t>(p)]; }));
     }
-    v.push_back(position("UpDownTConnect", main, "Continuance of connection of dial, Sec", 0, 255,
-                         1, [](EditorState &s) -> int & { return s.connectTime; }));
+    v.push_back(position("UpDownTConnect", main,
+                         QT_TRANSLATE_NOOP("Captions", "Continuance of connection of dial, Sec"), 0,
+                         255, 1, [](EditorState &s) -> int & { return s.connectTime; }));
 
     const std::string sms = SectionName(Section::GeneralSms);
-    v.push_back(checked("CheckBoxControlOnlyList", sms, "Control only from phones of the list",
+    v.push_back(checked("CheckBoxControlOnlyList", sms,
+                        QT_TRANSLATE_NOOP("Captions", "Control only from phones of the list"),
                         [](EditorState &s) -> bool & { return s.controlOnlyList; }));
-    v.push_back(checked("CheckBoxACK", sms, "Always acknowledge the execution of command",
-                        [](EditorState &s) -> bool & { return s.acknowledge; }));
+    v.push_back(
+        checked("CheckBoxACK", sms,
+                QT_TRANSLATE_NOOP("Captions", "Always acknowledge the execution of command"),
+                [](EditorState &s) -> bool & { return s.acknowledge; }));
     for (int t = 0; t < kTestTimes; ++t)
-        v.push_back(time("MaskEditTestTime" + std::to_string(t + 1), sms,
-                         "Point of time of getting a test message " + std::to_string(t + 1),
-                         [t](EditorState &s) -> std::string & {
-                             return s.testTimes[static_cast<std::size_t>(t)];
-                         }));
+        v.push_back(time(
+            "MaskEditTestTime" + std::to_string(t + 1), sms,
+            Numbered(QT_TRANSLATE_NOOP("Captions", "Point of time of getting a test message %1"),
+                     t + 1),
+            [t](EditorState &s) -> std::string & {
+                return s.testTimes[static_cast<std::size_t>(t)];
+            }));
 
     const std::string arm = SectionName(Section::ArmInput);
-    v.push_back(choice<ArmLevel>("RadioGroupActLevBut", arm, "Active level of input",
-                                 {"RadioButtonActLevButLow", "RadioButtonActLevButPP"},
-                                 {"Low", "High"},
-                                 [](EditorState &s) -> ArmLevel & { return s.armLevel; }));
-    v.push_back(choice<ArmMode>("RadioGroupARMMode", arm, "Input mode",
-                                {"RadioButtonPulsAD", "RadioButtonLevelAD", "RadioButtonPulsARM"},
-                                {"Change the mode (ARM/DISARM) by impulse",
-                                 "Active level - ARM, passive - DISARM",
-                                 "Change into ARM mode by impulse,"},
-                                [](EditorState &s) -> ArmMode & { return s.armMode; }));
-    v.push_back(position("UpDownButAverageTime", arm, "Averaging time of input signal, mSec", 50,
+    v.push_back(choice<ArmLevel>(
+        "RadioGroupActLevBut", arm, QT_TRANSLATE_NOOP("Captions", "Active level of input"),
+        {"RadioButtonActLevButLow", "RadioButtonActLevButPP"},
+        {QT_TRANSLATE_NOOP("Captions", "Low"), QT_TRANSLATE_NOOP("Captions", "High")},
+        [](EditorState &s) -> ArmLevel & { return s.armLevel; }));
+    v.push_back(
+        choice<ArmMode>("RadioGroupARMMode", arm, QT_TRANSLATE_NOOP("Captions", "Input mode"),
+                        {"RadioButtonPulsAD", "RadioButtonLevelAD", "RadioButtonPulsARM"},
+                        {QT_TRANSLATE_NOOP("Captions", "Change the mode (ARM/DISARM) by impulse"),
+                         QT_TRANSLATE_NOOP("Captions", "Active level - ARM, passive - DISARM"),
+                         QT_TRANSLATE_NOOP("Captions", "Change into ARM mode by impulse,")},
+                        [](EditorState &s) -> ArmMode & { return s.armMode; }));
+    v.push_back(position("UpDownButAverageTime", arm,
+                         QT_TRANSLATE_NOOP("Captions", "Averaging time of input signal, mSec"), 50,
                          800, 50, [](EditorState &s) -> int & { return s.armAverageTime; }));
-    v.push_back(position("UpDownDelayARM", arm, "Delay of arm after coming active level, Sec", 0,
-                         60, 1, [](EditorState &s) -> int & { return s.armDelay; }));
-    v.push_back(checked("CheckBoxCrSMSOnARM", arm, "Form SMS when change into ARM mode",
+    v.push_back(
+        position("UpDownDelayARM", arm,
+                 QT_TRANSLATE_NOOP("Captions", "Delay of arm after coming active level, Sec"), 0,
+                 60, 1, [](EditorState &s) -> int & { return s.armDelay; }));
+    v.push_back(checked("CheckBoxCrSMSOnARM", arm,
+                        QT_TRANSLATE_NOOP("Captions", "Form SMS when change into ARM mode"),
                         [](EditorState &s) -> bool & { return s.smsOnArm; }));
-    v.push_back(checked("CheckBoxCrSMSOnDARM", arm, "Form SMS when change into DISARM mode",
+    v.push_back(checked("CheckBoxCrSMSOnDARM", arm,
+                        QT_TRANSLATE_NOOP("Captions", "Form SMS when change into DISARM mode"),
                         [](EditorState &s) -> bool & { return s.smsOnDisarm; }));
 
     const std::string power = SectionName(Section::PowerFault);
-    v.push_back(checked("CheckBoxSMSPDExt", power, "Form SMS when power fault",
+    v.push_back(checked("CheckBoxSMSPDExt", power,
+                        QT_TRANSLATE_NOOP("Captions", "Form SMS when power fault"),
                         [](EditorState &s) -> bool & { return s.smsOnExternalPowerDown; }));
-    v.push_back(checked("CheckBoxSMSPUExt", power, "Form SMS when power recovery",
+    v.push_back(checked("CheckBoxSMSPUExt", power,
+                        QT_TRANSLATE_NOOP("Captions", "Form SMS when power recovery"),
                         [](EditorState &s) -> bool & { return s.smsOnExternalPowerUp; }));
-    v.push_back(checked("CheckBoxDialPDExt", power, "Dial when power fault",
+    v.push_back(checked("CheckBoxDialPDExt", power,
+                        QT_TRANSLATE_NOOP("Captions", "Dial when power fault"),
                         [](EditorState &s) -> bool & { return s.dialOnExternalPowerDown; }));
-    v.push_back(checked("CheckBoxSMSPDInt", power, "Form SMS when battery discharge",
+    v.push_back(checked("CheckBoxSMSPDInt", power,
+                        QT_TRANSLATE_NOOP("Captions", "Form SMS when battery discharge"),
                         [](EditorState &s) -> bool & { return s.smsOnInternalPowerDown; }));
-    v.push_back(checked("CheckBoxDialPDInt", power, "Dial when battery discharge",
+    v.push_back(checked("CheckBoxDialPDInt", power,
+                        QT_TRANSLATE_NOOP("Captions", "Dial when battery discharge"),
                         [](EditorState &s) -> bool & { return s.dialOnInternalPowerDown; }));
 
     const std::vector<std::string> conditions{"ON",   "OFF",   "OPEN", "CLOSE",
@@ -163,56 +183,71 @@ std::vector<EditorMember> buildMembers()
         auto in = [i](EditorState &s) -> InputState & {
             return s.inputs[static_cast<std::size_t>(i)];
         };
-        v.push_back(checked("CheckBoxSens" + n, sec, "Enable",
+        v.push_back(checked("CheckBoxSens" + n, sec, QT_TRANSLATE_NOOP("Captions", "Enable"),
                             [in](EditorState &s) -> bool & { return in(s).enabled; }));
-        v.push_back(text("ComboBoxSensorName" + n, sec, "Input name", 8,
-                         {"SENSOR1", "ZONE1", "DOOR", "WINDOW", "HALL"},
+        v.push_back(text("ComboBoxSensorName" + n, sec, QT_TRANSLATE_NOOP("Captions", "Input name"),
+                         8, {"SENSOR1", "ZONE1", "DOOR", "WINDOW", "HALL"},
                          [in](EditorState &s) -> std::string & { return in(s).name; }));
-        v.push_back(text("ComboBoxASSName" + n, sec, "Name of active condition of input", 8,
+        v.push_back(text("ComboBoxASSName" + n, sec,
+                         QT_TRANSLATE_NOOP("Captions", "Name of active condition of input"), 8,
                          conditions,
                          [in](EditorState &s) -> std::string & { return in(s).activeName; }));
-        v.push_back(text("ComboBoxPSSName" + n, sec, "Name of passive condition of input", 8,
+        v.push_back(text("ComboBoxPSSName" + n, sec,
+                         QT_TRANSLATE_NOOP("Captions", "Name of passive condition of input"), 8,
                          conditions,
                          [in](EditorState &s) -> std::string & { return in(s).passiveName; }));
+        v.push_back(choice<InputLevel>(
+            "RadioGroupActLev" + n, sec, QT_TRANSLATE_NOOP("Captions", "Active level of input"),
+            {"RadioButtonActLevLow" + n, "RadioButtonActLevHi" + n, "RadioButtonActLevPP" + n,
+             "RadioButtonActLevLowOrPP" + n},
+            {QT_TRANSLATE_NOOP("Captions", "Low (< +1V)"),
+             QT_TRANSLATE_NOOP("Captions", "Non connected (free)"),
+             QT_TRANSLATE_NOOP("Captions", "High (+2V to +24V)"),
+             QT_TRANSLATE_NOOP("Captions", "Low (< +1V) or High (+2V to +24V)")},
+            [in](EditorState &s) -> InputLevel & { return in(s).activeLevel; }));
         v.push_back(
-            choice<InputLevel>("RadioGroupActLev" + n, sec, "Active level of input",
-                               {"RadioButtonActLevLow" + n, "RadioButtonActLevHi" + n,
-                                "RadioButtonActLevPP" + n, "RadioButtonActLevLowOrPP" + n},
-                               {"Low (< +1V)", "Non connected (free)", "High (+2V to +24V)",
-                                "Low (< +1V) or High (+2V to +24V)"},
-                               [in](EditorState &s) -> InputLevel & { return in(s).activeLevel; }));
-        v.push_back(checked("CheckBoxContr24H" + n, sec,
-                            "24 hours control (despite of guarding mode)",
-                            [in](EditorState &s) -> bool & { return in(s).control24h; }));
-        v.push_back(position("UpDownAverageTime" + n, sec, "Averaging time of input signal, mSec",
+            checked("CheckBoxContr24H" + n, sec,
+                    QT_TRANSLATE_NOOP("Captions", "24 hours control (despite of guarding mode)"),
+                    [in](EditorState &s) -> bool & { return in(s).control24h; }));
+        v.push_back(position("UpDownAverageTime" + n, sec,
+                             QT_TRANSLATE_NOOP("Captions", "Averaging time of input signal, mSec"),
                              50, 800, 50,
                              [in](EditorState &s) -> int & { return in(s).averageTime; }));
-        v.push_back(position("UpDownDelayAlarm" + n, sec,
-                             "Transmitting delay of signal message and control of relay after "
-                             "sensor activating, Sec",
-                             0, 60, 1, [in](EditorState &s) -> int & { return in(s).alarmDelay; }));
-        v.push_back(position("UpDownRecoveryTime" + n, sec,
-                             "Recovery time of scanning sensor after activating, Min", 1, 60, 1,
-                             [in](EditorState &s) -> int & { return in(s).recoveryTime; }));
-        v.push_back(checked("CheckBoxSendSMS" + n, sec, "Form SMS when input is activated",
+        v.push_back(
+            position("UpDownDelayAlarm" + n, sec,
+                     QT_TRANSLATE_NOOP("Captions", "Transmitting delay of signal message and "
+                                                   "control of relay after sensor activating, Sec"),
+                     0, 60, 1, [in](EditorState &s) -> int & { return in(s).alarmDelay; }));
+        v.push_back(position(
+            "UpDownRecoveryTime" + n, sec,
+            QT_TRANSLATE_NOOP("Captions", "Recovery time of scanning sensor after activating, Min"),
+            1, 60, 1, [in](EditorState &s) -> int & { return in(s).recoveryTime; }));
+        v.push_back(checked("CheckBoxSendSMS" + n, sec,
+                            QT_TRANSLATE_NOOP("Captions", "Form SMS when input is activated"),
                             [in](EditorState &s) -> bool & { return in(s).sendSms; }));
-        v.push_back(checked("CheckBoxDial" + n, sec, "Dial when input is activated",
+        v.push_back(checked("CheckBoxDial" + n, sec,
+                            QT_TRANSLATE_NOOP("Captions", "Dial when input is activated"),
                             [in](EditorState &s) -> bool & { return in(s).dial; }));
-        v.push_back(checked("CheckBoxReleToAlarm" + n, sec,
-                            "Controlling of the relay by alarm event",
-                            [in](EditorState &s) -> bool & { return in(s).relayOnAlarm; }));
+        v.push_back(
+            checked("CheckBoxReleToAlarm" + n, sec,
+                    QT_TRANSLATE_NOOP("Captions", "Controlling of the relay by alarm event"),
+                    [in](EditorState &s) -> bool & { return in(s).relayOnAlarm; }));
         const std::string box = "ComboBoxSensor" + n;
-        v.push_back(text(box + "ASToRele1", sec, "Reaction in active condition, Relay 1", 16,
+        v.push_back(text(box + "ASToRele1", sec,
+                         QT_TRANSLATE_NOOP("Captions", "Reaction in active condition, Relay 1"), 16,
                          reactions,
                          [in](EditorState &s) -> std::string & { return in(s).activeRelay1; }));
-        v.push_back(text(box + "ASToRele2", sec, "Reaction in active condition, Relay 2", 16,
+        v.push_back(text(box + "ASToRele2", sec,
+                         QT_TRANSLATE_NOOP("Captions", "Reaction in active condition, Relay 2"), 16,
                          reactions,
                          [in](EditorState &s) -> std::string & { return in(s).activeRelay2; }));
-        v.push_back(text(box + "PSToRele1", sec, "Reaction in passive condition, Relay 1", 16,
-                         reactions,
+        v.push_back(text(box + "PSToRele1", sec,
+                         QT_TRANSLATE_NOOP("Captions", "Reaction in passive condition, Relay 1"),
+                         16, reactions,
                          [in](EditorState &s) -> std::string & { return in(s).passiveRelay1; }));
-        v.push_back(text(box + "PSToRele2", sec, "Reaction in passive condition, Relay 2", 16,
-                         reactions,
+        v.push_back(text(box + "PSToRele2", sec,
+                         QT_TRANSLATE_NOOP("Captions", "Reaction in passive condition, Relay 2"),
+                         16, reactions,
                          [in](EditorState &s) -> std::string & { return in(s).passiveRelay2; }));
     }
 
@@ -223,16 +258,19 @@ std::vector<EditorMember> buildMembers()
         auto r = [i](EditorState &s) -> RelayState & {
             return s.relays[static_cast<std::size_t>(i)];
         };
-        v.push_back(checked("CheckBoxRele" + n, sec, "Enable",
+        v.push_back(checked("CheckBoxRele" + n, sec, QT_TRANSLATE_NOOP("Captions", "Enable"),
                             [r](EditorState &s) -> bool & { return r(s).enabled; }));
-        v.push_back(text("ComboBoxReleName" + n, sec, "Relay name", 8,
-                         {"RELE1", "HEATER", "LAMP", "LOCK", "MOTOR"},
+        v.push_back(text("ComboBoxReleName" + n, sec, QT_TRANSLATE_NOOP("Captions", "Relay name"),
+                         8, {"RELE1", "HEATER", "LAMP", "LOCK", "MOTOR"},
                          [r](EditorState &s) -> std::string & { return r(s).name; }));
         v.push_back(choice<Commutation>(
-            "RadioGroupCM" + n, sec, "Commutation type of relay",
-            {"RadioButtonCMLevel" + suffix, "RadioButtonCMPulse" + suffix}, {"level", "impulse"},
+            "RadioGroupCM" + n, sec, QT_TRANSLATE_NOOP("Captions", "Commutation type of relay"),
+            {"RadioButtonCMLevel" + suffix, "RadioButtonCMPulse" + suffix},
+            //: How the relay switches: held as long as the event lasts, or a pulse.
+            {QT_TRANSLATE_NOOP("Captions", "level"), QT_TRANSLATE_NOOP("Captions", "impulse")},
             [r](EditorState &s) -> Commutation & { return r(s).commutation; }));
-        v.push_back(position("UpDownPulseTime" + suffix, sec, "Pulse time, Sec.", 1, 250, 1,
+        v.push_back(position("UpDownPulseTime" + suffix, sec,
+                             QT_TRANSLATE_NOOP("Captions", "Pulse time, Sec."), 1, 250, 1,
                              [r](EditorState &s) -> int & { return r(s).pulseTime; }));
         const struct
         {
@@ -240,14 +278,22 @@ std::vector<EditorMember> buildMembers()
             const char *caption;
             bool RelayState::*field;
         } boxes[] = {
-            {"CheckBoxOnArm", "Relay switch on when transit into ARM mode", &RelayState::onArm},
-            {"CheckBoxOnDisarm", "Relay switch on when transit into DISARM mode",
+            {"CheckBoxOnArm",
+             QT_TRANSLATE_NOOP("Captions", "Relay switch on when transit into ARM mode"),
+             &RelayState::onArm},
+            {"CheckBoxOnDisarm",
+             QT_TRANSLATE_NOOP("Captions", "Relay switch on when transit into DISARM mode"),
              &RelayState::onDisarm},
-            {"CheckBoxOnSMS", "Relay switch on on SMS command", &RelayState::onSms},
-            {"CheckBoxOffArm", "Relay switch off when transit into ARM mode", &RelayState::offArm},
-            {"CheckBoxOffDisarm", "Relay switch off when transit into DISARM mode",
+            {"CheckBoxOnSMS", QT_TRANSLATE_NOOP("Captions", "Relay switch on on SMS command"),
+             &RelayState::onSms},
+            {"CheckBoxOffArm",
+             QT_TRANSLATE_NOOP("Captions", "Relay switch off when transit into ARM mode"),
+             &RelayState::offArm},
+            {"CheckBoxOffDisarm",
+             QT_TRANSLATE_NOOP("Captions", "Relay switch off when transit into DISARM mode"),
              &RelayState::offDisarm},
-            {"CheckBoxOffSMS", "Relay switch off on SMS command", &RelayState::offSms},
+            {"CheckBoxOffSMS", QT_TRANSLATE_NOOP("Captions", "Relay switch off on SMS command"),
+             &RelayState::offSms},
         };
         for (const auto &b : boxes) {
             auto field = b.field;

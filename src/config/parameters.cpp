@@ -1,6 +1,7 @@
 #include "parameters.h"
 
 #include "layout.h"
+#include "translatable.h"
 #include "translate.h"
 
 #include <algorithm>
@@ -372,10 +373,13 @@ std::string DisplayValue(const Parameter &p, const ParameterValue &v)
 {
     switch (v.kind) {
     case ParameterValue::Kind::Boolean:
-        return v.boolean ? "checked" : "unchecked";
+        return v.boolean ? QT_TRANSLATE_NOOP("Values", "checked")
+                         : QT_TRANSLATE_NOOP("Values", "unchecked");
     case ParameterValue::Kind::Integer:
         if (p.type == ParameterType::Commutation)
-            return v.integer == 0 ? "level" : "impulse, " + std::to_string(v.integer) + " Sec.";
+            return v.integer == 0
+                       ? QT_TRANSLATE_NOOP("Values", "level")
+                       : Numbered(QT_TRANSLATE_NOOP("Values", "impulse, %1 Sec."), v.integer);
         return std::to_string(v.integer);
     case ParameterValue::Kind::Text:
         return v.text;

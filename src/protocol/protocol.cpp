@@ -2,6 +2,8 @@
 
 #include "framing.h"
 
+#include <QCoreApplication>
+
 #include <cstring>
 
 namespace gsm {
@@ -21,7 +23,7 @@ void failWith(TransferSink &sink, const QString &text)
 
 QString NotFoundText(const QString &portName)
 {
-    return QStringLiteral("ZARIN64 not found on ") + portName;
+    return QCoreApplication::translate("Transfer", "ZARIN64 not found on %1").arg(portName);
 }
 
 bool IsSupportedVersion(const QString &version)
@@ -104,8 +106,9 @@ ExchangeResult Identify(SerialLink &port, TransferSink &sink, QString &version)
     }
     const bool supported = IsSupportedVersion(version);
     if (!supported)
-        failWith(sink,
-                 QStringLiteral("Version V ") + version + QStringLiteral(" are not supported"));
+        failWith(
+            sink,
+            QCoreApplication::translate("Transfer", "Version V %1 are not supported").arg(version));
     sink.setFirmwareText(QStringLiteral("V ") + version);
     return supported ? ExchangeResult::Ok : ExchangeResult::Failed;
 }

@@ -3,6 +3,8 @@
 #include "layout.h"
 #include "protocol.h"
 
+#include <QCoreApplication>
+
 namespace gsm {
 
 namespace {
@@ -30,17 +32,19 @@ private:
     TransferSink &m_target;
 };
 
+// The status texts are the window's progress window's: translated where a translator is
+// installed (the window), English where none is (the command line).
 const char *stepText(TransferKind kind)
 {
     switch (kind) {
     case TransferKind::Read:
-        return "Reading...";
+        return QT_TRANSLATE_NOOP("Transfer", "Reading...");
     case TransferKind::Program:
-        return "Programming...";
+        return QT_TRANSLATE_NOOP("Transfer", "Programming...");
     case TransferKind::Compare:
         break;
     }
-    return "Reading configuration...";
+    return QT_TRANSLATE_NOOP("Transfer", "Reading configuration...");
 }
 
 } // namespace
@@ -65,26 +69,29 @@ TransferOutcome RunTransfer(TransferKind kind, SerialLink *port, const ImageBuff
     auto conclude = [&](bool equal, const char *good, const char *bad) {
         if (equal)
             outcome.step = TransferStep::Verified;
-        sink.setStatus(QString::fromLatin1(equal ? good : bad),
+        sink.setStatus(QCoreApplication::translate("Transfer", equal ? good : bad),
                        equal ? StatusColour::Blue : StatusColour::Red);
         return finish(equal);
     };
 
     if (!port || !port->recover()) {
-        sink.setStatus(QStringLiteral("Com port not found"), StatusColour::Red);
+        sink.setStatus(QCoreApplication::translate("Transfer", "Com port not found"),
+                       StatusColour::Red);
         return finish(false);
     }
     outcome.step = TransferStep::Identifying;
-    sink.setStatus(QStringLiteral("Identification..."), StatusColour::Normal);
+    sink.setStatus(QCoreApplication::translate("Transfer", "Identification..."),
+                   StatusColour::Normal);
     if (Identify(*port, sink, outcome.firmware) != ExchangeResult::Ok)
         return finish(false);
-    sink.setStatus(QString::fromLatin1(stepText(kind)), StatusColour::Normal);
+    sink.setStatus(QCoreApplication::translate("Transfer", stepText(kind)), StatusColour::Normal);
 
     if (kind == TransferKind::Program) {
         outcome.step = TransferStep::Writing;
         if (WriteImage(*port, image, sink, outcome.blocksWritten) != ExchangeResult::Ok)
             return finish(false);
-        sink.setStatus(QStringLiteral("Reading configuration..."), StatusColour::Normal);
+        sink.setStatus(QCoreApplication::translate("Transfer", "Reading configuration..."),
+                       StatusColour::Normal);
     }
     outcome.step = TransferStep::Reading;
     ImageBuffer &own = outcome.controllerImage; // blank until the controller's image arrives
@@ -95,17 +102,21 @@ TransferOutcome RunTransfer(TransferKind kind, SerialLink *port, const ImageBuff
     switch (kind) {
     case TransferKind::Read:
         // Nothing to compare with: the image as it came is the outcome.
-        sink.setStatus(QStringLiteral("Reading completed successfully"), StatusColour::Blue);
+        sink.setStatus(QCoreApplication::translate("Transfer", "Reading completed successfully"),
+                       StatusColour::Blue);
         return finish(true);
     case TransferKind::Program:
-        return conclude(MatchesController(image, own), "Programming completed successfully",
-                        "Programming error");
+        return conclude(MatchesController(image, own),
+                        QT_TRANSLATE_NOOP("Transfer", "Programming completed successfully"),
+                        QT_TRANSLATE_NOOP("Transfer", "Programming error"));
     case TransferKind::Compare:
         break;
     }
-    return conclude(MatchesController(image, own),
-                    "ZARIN64 configuration are conform current configuration",
-                    "ZARIN64 configuration are not conform current configuration");
+    return conclude(
+        MatchesController(image, own),
+        QT_TRANSLATE_NOOP("Transfer", "ZARIN64 configuration are conform current configuration"),
+        QT_TRANSLATE_NOOP("Transfer",
+                          "ZARIN64 configuration are not conform current configuration"));
 }
 
 } // namespace gsm

@@ -1,9 +1,12 @@
 #include "configsheet.h"
 
+#include "shownnames.h"
+
 #include "sections.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
@@ -102,8 +105,9 @@ QTextTable *insertSectionTable(QTextCursor &cursor, const SheetSection &section)
     table->mergeCells(0, 0, 1, 2);
     fillCell(table, 0, 0, section.name, charFormat(kTableTitleSize, true), kTitleRowColour);
     const QTextCharFormat bold = charFormat(kBodySize, true);
-    fillCell(table, 1, 0, QStringLiteral("Parameter"), bold, kHeaderRowColour);
-    fillCell(table, 1, 1, QStringLiteral("Value"), bold, kHeaderRowColour);
+    fillCell(table, 1, 0, QCoreApplication::translate("Sheet", "Parameter"), bold,
+             kHeaderRowColour);
+    fillCell(table, 1, 1, QCoreApplication::translate("Sheet", "Value"), bold, kHeaderRowColour);
     const QTextCharFormat body = charFormat(kBodySize);
     for (int r = 0; r < rows; ++r) {
         fillCell(table, kHeaderRows + r, 0, section.rows[r].caption, body);
@@ -126,11 +130,11 @@ QList<Placed> fillDocument(QTextDocument &document, const ImageBuffer &image,
     line.setTopMargin(6 * kPt);
     const QTextCharFormat body = charFormat(kBodySize);
     cursor.insertBlock(line, body);
-    cursor.insertText(QStringLiteral("File: ") + header.fileName);
+    cursor.insertText(QCoreApplication::translate("Sheet", "File: %1").arg(header.fileName));
     line.setTopMargin(2 * kPt);
     cursor.insertBlock(line, body);
-    cursor.insertText(QStringLiteral("Date: ") +
-                      header.printedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+    cursor.insertText(QCoreApplication::translate("Sheet", "Date: %1")
+                          .arg(header.printedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm"))));
 
     for (const SheetSection &section : SheetSections(image, header.password)) {
         if (section.level == 0)
@@ -179,8 +183,9 @@ void keepTablesWhole(QTextDocument &document, const QList<Placed> &placed, qreal
 
 QString SheetTitle()
 {
-    return QStringLiteral("Configuration of the ") +
-           QString::fromLatin1(SectionInfoOf(Section::Controller).name);
+    //: %1 is the controller, as the tree's first node names it.
+    return QCoreApplication::translate("Sheet", "Configuration of the %1")
+        .arg(TranslatedSection(SectionInfoOf(Section::Controller).name));
 }
 
 QPageLayout SheetPageLayout(const QPageSize &size)
@@ -217,9 +222,10 @@ int PaintSheet(QPagedPaintDevice &device, const ImageBuffer &image, const SheetH
         document.drawContents(&painter, slice);
         painter.restore();
         painter.setFont(footerFont);
-        painter.drawText(QRectF(0, body.height(), body.width(), footerHeight),
-                         Qt::AlignHCenter | Qt::AlignBottom,
-                         QStringLiteral("Page %1 of %2").arg(page + 1).arg(pages));
+        painter.drawText(
+            QRectF(0, body.height(), body.width(), footerHeight),
+            Qt::AlignHCenter | Qt::AlignBottom,
+            QCoreApplication::translate("Sheet", "Page %1 of %2").arg(page + 1).arg(pages));
     }
     return painter.end() ? pages : 0;
 }

@@ -2,6 +2,7 @@
 
 #include "latin1.h"
 #include "sections.h"
+#include "shownnames.h"
 #include "translate.h"
 
 namespace gsm {
@@ -95,17 +96,17 @@ QList<SheetSection> SheetSections(const ImageBuffer &image, PasswordOnSheet pass
     QList<SheetSection> sections;
     for (int i = 0; i < kSectionCount; ++i) {
         const SectionInfo &info = SectionInfoOf(i);
-        sections.append({i, info.level, QString::fromLatin1(info.name), {}});
+        sections.append({i, info.level, TranslatedSection(info.name), {}});
     }
     const EditorState state = ImageToEditor(image);
     for (const Parameter &p : parameters()) {
         const int section = SectionIndex(p.section);
         if (section < 0)
             continue; // the spare bytes
-        QString value = Printable(DisplayValue(p, ReadParameter(p, state, image)));
+        QString value = TranslatedValue(p, ReadParameter(p, state, image));
         if (p.key == kPasswordKey && password == PasswordOnSheet::Hidden)
             value = kHiddenPassword;
-        sections[section].rows.append({&p, FromImageText(p.caption), value});
+        sections[section].rows.append({&p, TranslatedCaption(p.caption), value});
     }
     return sections;
 }

@@ -1,8 +1,9 @@
 // Saves a picture of the main window for each navigation node, to look at the layout under
-// the current platform, palette and scale: screenshots OUTDIR [--dark]
+// the current platform, palette, scale and language: screenshots OUTDIR [--dark] [--language LL]
 
 #include "mainwindow.h"
 #include "members.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QDir>
@@ -44,12 +45,20 @@ int main(int argc, char *argv[])
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     const QStringList args = QApplication::arguments();
     if (args.size() < 2) {
-        std::fprintf(stderr, "usage: screenshots OUTDIR [--dark]\n");
+        std::fprintf(stderr, "usage: screenshots OUTDIR [--dark] [--language LL]\n");
         return 2;
     }
     const bool dark = args.contains(QStringLiteral("--dark"));
     if (dark)
         QApplication::setPalette(darkPalette());
+    // The build tree's translations, as the program built beside it finds them.
+    const qsizetype language = args.indexOf(QStringLiteral("--language"));
+    if (language > 0 && (language + 1 >= args.size() ||
+                         !gsm::InstallTranslations(QLocale(args.at(language + 1)),
+                                                   QStringLiteral(GSMPROG_TRANSLATIONS)))) {
+        std::fprintf(stderr, "screenshots: no translation for that language\n");
+        return 2;
+    }
     const QString outDir = QDir(args.at(1)).absolutePath();
     QDir().mkpath(outDir);
     // Whatever the window keeps of its own goes to a folder that is gone afterwards, not to

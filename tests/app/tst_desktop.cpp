@@ -9,6 +9,8 @@
 #include "members.h"
 #include "messagebox.h"
 #include "portdialog.h"
+#include "transferdialog.h"
+#include "translations.h"
 #include "updown.h"
 #include "windowactions.h"
 
@@ -19,6 +21,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaEnum>
@@ -212,6 +215,9 @@ private slots:
     void timesFollowThePalette();
     void messageTextShownWhole_data();
     void messageTextShownWhole();
+    void progressTextShownWhole_data();
+    void progressTextShownWhole();
+    void fieldsKeepTheirWidthsInEveryLanguage();
 
     void menusHaveMnemonics();
     void shortcuts_data();
@@ -241,6 +247,7 @@ void TestDesktop::initTestCase()
 
 void TestDesktop::cleanup()
 {
+    InstallTranslations(QLocale::c(), QStringLiteral(GSMPROG_TRANSLATIONS));
     delete m_window;
     m_window = nullptr;
     QApplication::setFont(m_defaultFont);
@@ -269,15 +276,22 @@ MainWindow *TestDesktop::makeWindow()
 void TestDesktop::layoutAtFontSize_data()
 {
     QTest::addColumn<int>("points");
-    QTest::newRow("default") << 0;
-    for (int points : {10, 11, 12, 14, 16})
-        QTest::addRow("%d pt", points) << points;
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"en", "de", "pl", "ru", "uk"}) {
+        QTest::addRow("%s default", language) << 0 << QString::fromLatin1(language);
+        for (int points : {10, 11, 12, 14, 16})
+            QTest::addRow("%s %d pt", language, points) << points << QString::fromLatin1(language);
+    }
 }
 
-// Nothing overlaps, nothing is cut, nothing stands outside its page, on every page.
+// Nothing overlaps, nothing is cut, nothing stands outside its page, on every page, in every
+// language the window has.
 void TestDesktop::layoutAtFontSize()
 {
     QFETCH(int, points);
+    QFETCH(QString, language);
+    QCOMPARE(InstallTranslations(QLocale(language), QStringLiteral(GSMPROG_TRANSLATIONS)),
+             language != QLatin1String("en"));
     useFont(points);
     MainWindow &window = *makeWindow();
     for (int node = 0; node < kNodeCount; ++node) {
@@ -323,6 +337,28 @@ void TestDesktop::layoutAtFontSize()
         if (panel == 1)
             label->setText(QStringLiteral("COM12"));
         QVERIFY2(cutText(label).isEmpty(), qPrintable(cutText(label)));
+    }
+    // The toolbar's buttons and the menus' titles.
+    for (const QAbstractButton *button :
+         window.findChildren<QToolBar *>().constFirst()->findChildren<QAbstractButton *>())
+        if (button->isVisible())
+            QVERIFY2(cutText(button).isEmpty(), qPrintable(describe(button) + cutText(button)));
+    // The menus' titles all in the bar, unless the screen is too narrow for the window's own
+    // width: the bar's extension button then holds the last.
+    const QMenuBar *bar = window.menuBar();
+    const bool squeezed =
+        window.frameGeometry().width() >= window.screen()->availableGeometry().width() - 8;
+    for (QAction *menu : bar->actions()) {
+        if (squeezed)
+            break;
+        const QRect r = bar->actionGeometry(menu);
+        QVERIFY2(r.width() >= bar->fontMetrics().horizontalAdvance(
+                                  QString(menu->text()).remove(QLatin1Char('&'))),
+                 qPrintable(menu->text()));
+        QVERIFY2(bar->rect().contains(r), qPrintable(QStringLiteral("%1 ends at %2, the bar at %3")
+                                                         .arg(menu->text())
+                                                         .arg(r.right())
+                                                         .arg(bar->width())));
     }
 }
 
@@ -435,6 +471,78 @@ void TestDesktop::timesFollowThePalette()
     QApplication::processEvents(); // the change reaches the widgets as a posted event
     check(lightPalette());
     QCOMPARE(time->palette().color(QPalette::Text), QColor(0, 0, 255));
+}
+
+void TestDesktop::progressTextShownWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("points");
+    for (const char *language : {"en", "de", "pl", "ru", "uk"})
+        for (int points : {0, 16})
+            QTest::addRow("%s %d pt", language, points) << QString::fromLatin1(language) << points;
+}
+
+// The progress window shows each of its status texts whole, in every language: the longest
+// there is, a port's name in one and a version in another.
+void TestDesktop::progressTextShownWhole()
+{
+    QFETCH(QString, language);
+    QFETCH(int, points);
+    QCOMPARE(InstallTranslations(QLocale(language), QStringLiteral(GSMPROG_TRANSLATIONS)),
+             language != QLatin1String("en"));
+    useFont(points);
+    auto tr = [](const char *text) { return QCoreApplication::translate("Transfer", text); };
+    const QStringList texts{
+        tr("ZARIN64 configuration are not conform current configuration"),
+        tr("ZARIN64 configuration are conform current configuration"),
+        tr("Programming completed successfully"),
+        tr("Reading configuration..."),
+        tr("ZARIN64 not found on %1").arg(QStringLiteral("/dev/serial/by-id/usb-FTDI_0001")),
+        tr("Version V %1 are not supported").arg(QStringLiteral("99.99"))};
+    TransferDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *label = dialog.findChild<QLabel *>(QStringLiteral("ActionName"));
+    QVERIFY(label);
+    for (const QString &text : texts) {
+        dialog.setStatus(text, StatusColour::Normal);
+        QApplication::processEvents();
+        QCOMPARE(label->text(), text);
+        QVERIFY2(cutText(label).isEmpty(),
+                 qPrintable(text + QStringLiteral(": ") + cutText(label)));
+        QVERIFY2(dialog.rect().contains(label->geometry()), qPrintable(text));
+    }
+}
+
+// A language widens captions, tree and window where it needs to, never a field: the fields are
+// as wide as the texts the controller stores.
+void TestDesktop::fieldsKeepTheirWidthsInEveryLanguage()
+{
+    auto widths = [this] {
+        QMap<QString, int> out;
+        MainWindow &window = *makeWindow();
+        for (const QWidget *w : window.findChildren<QWidget *>())
+            if ((qobject_cast<const QLineEdit *>(w) || qobject_cast<const QComboBox *>(w)) &&
+                !w->objectName().isEmpty())
+                out.insert(w->objectName(), w->width());
+        delete m_window;
+        m_window = nullptr;
+        return out;
+    };
+    const QMap<QString, int> english = widths();
+    QVERIFY(english.size() > 50);
+    for (const char *language : {"de", "pl", "ru", "uk"}) {
+        QVERIFY(InstallTranslations(QLocale(QString::fromLatin1(language)),
+                                    QStringLiteral(GSMPROG_TRANSLATIONS)));
+        const QMap<QString, int> translated = widths();
+        QCOMPARE(translated.keys(), english.keys());
+        for (auto it = english.cbegin(); it != english.cend(); ++it)
+            QVERIFY2(translated.value(it.key()) == it.value(),
+                     qPrintable(QStringLiteral("%1 in %2: %3, in English %4")
+                                    .arg(it.key(), QString::fromLatin1(language))
+                                    .arg(translated.value(it.key()))
+                                    .arg(it.value())));
+    }
 }
 
 void TestDesktop::messageTextShownWhole_data()

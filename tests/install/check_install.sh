@@ -72,6 +72,23 @@ files)
         echo "manual pages $man"
     fi
 
+    # Every translation of the window compiled and where the installed program looks (beside
+    # it, in ../share/gsmprog/translations), and the desktop's texts in the same languages.
+    for ts in "$source"/translations/gsmprog_*.ts; do
+        language=${ts##*/gsmprog_}
+        language=${language%.ts}
+        [ -s "$share/gsmprog/translations/gsmprog_$language.qm" ] ||
+            fail "no translation gsmprog_$language.qm in /usr/share/gsmprog/translations"
+        for key in Name GenericName Comment Keywords; do
+            [ -n "$(desktop_key "$key\\[$language\\]")" ] ||
+                fail "the menu entry has no $key[$language]"
+        done
+        grep -q "<summary xml:lang=\"$language\">" "$share/metainfo/$app.metainfo.xml" ||
+            fail "the metainfo has no summary in $language"
+        grep -q "<comment xml:lang=\"$language\">" "$share/mime/packages/$app.xml" ||
+            fail "the file type has no comment in $language"
+    done
+
     # What the menu entry names must be there under that name.
     icon=$(desktop_key Icon)
     exec=$(desktop_key Exec)

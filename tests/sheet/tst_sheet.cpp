@@ -9,6 +9,7 @@
 #include "translate.h"
 
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace gsm;
@@ -26,6 +27,25 @@ ImageBuffer sheetImage()
     s.inputs[3].alarmDelay = 45;
     EditorToImage(s, image);
     return image;
+}
+
+// Each section's parameters come after its name and before the next section's name; the
+// names and captions as SheetSections gives them (in the translator's language).
+QString misplacedRow(const QString &text, const ImageBuffer &image)
+{
+    for (const SheetSection &section : SheetSections(image)) {
+        const qsizetype at = text.indexOf(section.name);
+        if (at < 0)
+            return section.name + QStringLiteral(" is missing");
+        for (const SheetRow &row : section.rows) {
+            if (row.parameter->key == "Password")
+                continue;
+            const QString pair = (row.caption + ' ' + row.value).simplified();
+            if (text.indexOf(pair, at) <= at)
+                return section.name + QStringLiteral(": ") + pair;
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -71,16 +91,8 @@ private slots:
                            "Date: 2024-05-07 14:02")));
         for (int i = 0; i < kSectionCount; ++i)
             QVERIFY2(has(QString::fromLatin1(SectionInfoOf(i).name)), SectionInfoOf(i).name);
-        // Each section's parameters come after its name and before the next section's name.
-        for (const SheetSection &section : SheetSections(image)) {
-            const qsizetype at = text.indexOf(section.name);
-            for (const SheetRow &row : section.rows) {
-                if (row.caption == QLatin1String("Password"))
-                    continue;
-                const QString pair = (row.caption + ' ' + row.value).simplified();
-                QVERIFY2(text.indexOf(pair, at) > at, qPrintable(section.name + ": " + pair));
-            }
-        }
+        const QString misplaced = misplacedRow(text, image);
+        QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
         QVERIFY(has(QStringLiteral("Input name \u00C4WINDOW")));
         QCOMPARE(has(QStringLiteral("Password ") + kPassword), withPassword);
         QCOMPARE(text.contains(QLatin1String(kPassword)), withPassword);
@@ -88,6 +100,68 @@ private slots:
 
         for (int page = 1; page <= pdf.pages; ++page)
             QVERIFY(has(QStringLiteral("Page %1 of %2").arg(page).arg(pdf.pages)));
+    }
+
+    // In the window's language where a translator is installed; the command line installs
+    // none and keeps the English sheet above.
+    void inTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("German")
+            << "de"
+            << "Konfiguration: GSM-Controller ZARIN64 Datei: /site/customer.cnt "
+               "Datum: 2024-05-07 14:02"
+            << QStringList{"Parameter Wert", "Name des Eingangs \u00C4WINDOW", "Seite 1 von",
+                           "Telefon 2"};
+        QTest::newRow("Polish") << "pl"
+                                << "Konfiguracja: Sterownik GSM ZARIN64 Plik: /site/customer.cnt "
+                                   "Data: 2024-05-07 14:02"
+                                << QStringList{"Parametr Wartość", "Nazwa wejścia \u00C4WINDOW",
+                                               "Strona 1 z", "Telefon 2"};
+        QTest::newRow("Russian") << "ru"
+                                 << "Конфигурация: GSM-контроллер ZARIN64 Файл: /site/customer.cnt "
+                                    "Дата: 2024-05-07 14:02"
+                                 << QStringList{"Параметр Значение", "Имя входа \u00C4WINDOW",
+                                                "Страница 1 из", "Телефон 2"};
+        QTest::newRow("Ukrainian")
+            << "uk"
+            << "Конфігурація: GSM-контролер ZARIN64 Файл: /site/customer.cnt "
+               "Дата: 2024-05-07 14:02"
+            << QStringList{"Параметр Значення", "Назва входу \u00C4WINDOW", "Сторінка 1 з",
+                           "Телефон 2"};
+    }
+    void inTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, start);
+        QFETCH(QStringList, texts);
+        QTranslator translator;
+        QVERIFY(translator.load(QLocale(language), QStringLiteral("gsmprog"), QStringLiteral("_"),
+                                QStringLiteral(GSMPROG_TRANSLATIONS)));
+        QCoreApplication::installTranslator(&translator);
+        const ImageBuffer image = sheetImage();
+        const SheetHeader header{QStringLiteral("/site/customer.cnt"),
+                                 QDateTime(QDate(2024, 5, 7), QTime(14, 2)),
+                                 PasswordOnSheet::Hidden};
+        const QString path = m_dir.filePath(language + QStringLiteral(".pdf"));
+        const Result<> written =
+            WriteSheetPdf(path, image, header, SheetPageLayout(QPageSize(QPageSize::A4)));
+        const PdfFacts pdf = ReadPdf(path);
+        const QString misplaced = misplacedRow(pdf.text, image);
+        QCoreApplication::removeTranslator(&translator);
+
+        QVERIFY2(written, written ? "" : qPrintable(written.error().reason()));
+        QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
+        QVERIFY2(pdf.text.startsWith(start), qPrintable(pdf.text.left(200)));
+        QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
+        for (const QString &t : texts)
+            QVERIFY2(pdf.text.contains(t), qPrintable(t));
+        QVERIFY(!pdf.text.contains(QLatin1String("Configuration of the")));
+        // The values' words too, the controller's own texts as they are.
+        QVERIFY(!pdf.text.contains(QLatin1String("checked")));
+        QVERIFY(pdf.text.contains(QLatin1String("SENSOR1")));
     }
 
     // A PDF that cannot be written leaves the file that was there.

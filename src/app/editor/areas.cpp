@@ -6,6 +6,7 @@
 #include "clicklabel.h"
 #include "latin1.h"
 #include "members.h"
+#include "shownnames.h"
 #include "updown.h"
 
 #include <QCheckBox>
@@ -161,7 +162,7 @@ QLabel *title(const QString &text, QWidget *parent)
 
 QCheckBox *check(const std::string &name, QWidget *parent, const QString &caption = {})
 {
-    const QString full = FromImageText(memberOf(name).caption);
+    const QString full = TranslatedCaption(memberOf(name).caption);
     auto *box = new QCheckBox(caption.isEmpty() ? full : caption, parent);
     box->setObjectName(FromImageText(name));
     // A short caption under a group's title ("when transit into ARM mode") is read with it.
@@ -184,7 +185,7 @@ QComboBox *combo(const std::string &name, QWidget *parent, int width = kNameBoxW
     const EditorMember &m = memberOf(name);
     auto *box = new QComboBox(parent);
     box->setObjectName(FromImageText(name));
-    box->setAccessibleName(FromImageText(m.caption));
+    box->setAccessibleName(TranslatedCaption(m.caption));
     // Editable through a line edit of our own rather than setEditable(), which builds the list's
     // pop-up at once and a completer over the items only to have it dropped below; the pop-up
     // is built, the same, when first opened. A line edit that already has a completer is given
@@ -210,7 +211,7 @@ QLineEdit *masked(const std::string &name, const QString &mask, int width, QWidg
 {
     auto *edit = new QLineEdit(parent);
     edit->setObjectName(FromImageText(name));
-    edit->setAccessibleName(FromImageText(memberOf(name).caption));
+    edit->setAccessibleName(TranslatedCaption(memberOf(name).caption));
     edit->setInputMask(mask);
     edit->setValidator(latin1Only(edit));
     edit->setFixedWidth(fieldWidth(edit, width));
@@ -226,7 +227,7 @@ QWidget *spin(const std::string &name, QWidget *parent, bool readOnly = false)
     layout->setSpacing(0);
     auto *edit = new QLineEdit(box);
     edit->setObjectName(FromImageText("Edit" + name.substr(6)));
-    edit->setAccessibleName(FromImageText(m.caption));
+    edit->setAccessibleName(TranslatedCaption(m.caption));
     edit->setReadOnly(readOnly);
     edit->setFixedWidth(fieldWidth(edit, kNumberEditWidth));
     auto *upDown = new UpDown(edit, m.minimum, m.maximum, m.step, box);
@@ -241,7 +242,7 @@ std::vector<QRadioButton *> radios(const std::string &groupName, QWidget *parent
     const EditorMember &m = memberOf(groupName);
     std::vector<QRadioButton *> out;
     for (std::size_t i = 0; i < m.buttons.size(); ++i) {
-        auto *r = new QRadioButton(FromImageText(m.buttonCaptions[i]), parent);
+        auto *r = new QRadioButton(TranslatedCaption(m.buttonCaptions[i]), parent);
         r->setObjectName(FromImageText(m.buttons[i]));
         out.push_back(r);
     }
@@ -271,7 +272,7 @@ void row(QVBoxLayout *layout, const QString &label, QWidget *control, QWidget *p
 void spinRow(QVBoxLayout *layout, const std::string &name, QWidget *parent, int width,
              bool readOnly = false, const QString &label = {})
 {
-    row(layout, label.isEmpty() ? FromImageText(memberOf(name).caption) : label,
+    row(layout, label.isEmpty() ? TranslatedCaption(memberOf(name).caption) : label,
         spin(name, parent, readOnly), parent, width);
 }
 
@@ -283,8 +284,9 @@ QGroupBox *checkGroup(const QString &caption, std::initializer_list<std::string>
     auto *layout = tight(new QVBoxLayout(g));
     auto text = captions.begin();
     for (const std::string &name : names) {
-        layout->addWidget(
-            check(name, g, text != captions.end() ? QString::fromLatin1(*text++) : QString()));
+        layout->addWidget(check(
+            name, g,
+            text != captions.end() ? QCoreApplication::translate("Areas", *text++) : QString()));
     }
     return g;
 }
@@ -295,19 +297,19 @@ QWidget *panel(const char *name, const char *caption, QWidget *parent, QVBoxLayo
     auto *p = new QWidget(parent);
     p->setObjectName(QString::fromLatin1(name));
     layout = tight(new QVBoxLayout(p));
-    layout->addWidget(title(QString::fromLatin1(caption), p));
+    layout->addWidget(title(QCoreApplication::translate("Areas", caption), p));
     return p;
 }
 
 QWidget *buildPanel1(QWidget *parent, int areaWidth)
 {
     QVBoxLayout *v = nullptr;
-    QWidget *p = panel("Panel1", "Main system parameters", parent, v);
+    QWidget *p = panel("Panel1", QT_TRANSLATE_NOOP("Areas", "Main system parameters"), parent, v);
 
     auto *passwordBox = group(QString(), p);
     auto *ph = tight(new QHBoxLayout(passwordBox));
     QLineEdit *password = masked("MaskEditPassword", QStringLiteral("nnnnnnnn; "), 90, passwordBox);
-    ph->addWidget(new CaptionLabel(QStringLiteral("Password"), password, passwordBox));
+    ph->addWidget(new CaptionLabel(TranslatedCaption("Password"), password, passwordBox));
     password->setFixedWidth(
         std::max(password->minimumWidth(),
                  roomForLetters(password, memberOf("MaskEditPassword").maxLength)));
@@ -320,17 +322,20 @@ QWidget *buildPanel1(QWidget *parent, int areaWidth)
     auto *grid = new QGridLayout;
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(kSpacing);
-    grid->addWidget(new QLabel(QStringLiteral("Calling Number"), phones), 0, 1, 2, 1,
-                    Qt::AlignLeft | Qt::AlignBottom);
-    grid->addWidget(new QLabel(QStringLiteral("Quantity"), phones), 0, 2, 1, 2, Qt::AlignHCenter);
-    grid->addWidget(new QLabel(QStringLiteral("Dial"), phones), 1, 2, Qt::AlignHCenter);
-    grid->addWidget(new QLabel(QStringLiteral("SMS"), phones), 1, 3, Qt::AlignHCenter);
+    grid->addWidget(new QLabel(QCoreApplication::translate("Areas", "Calling Number"), phones), 0,
+                    1, 2, 1, Qt::AlignLeft | Qt::AlignBottom);
+    grid->addWidget(new QLabel(QCoreApplication::translate("Areas", "Quantity"), phones), 0, 2, 1,
+                    2, Qt::AlignHCenter);
+    //: Column over a narrow drop-down: how many times the phone is called (keep it short).
+    const QString dial = QCoreApplication::translate("Areas", "Dial");
+    grid->addWidget(new QLabel(dial, phones), 1, 2, Qt::AlignHCenter);
+    grid->addWidget(new QLabel(QCoreApplication::translate("Areas", "SMS"), phones), 1, 3,
+                    Qt::AlignHCenter);
     for (int n = 1; n <= kPhones; ++n) {
         const std::string s = std::to_string(n);
         QLineEdit *phone =
             masked("MaskEditPhone" + s, QStringLiteral("#000000000000000; "), 150, phones);
-        grid->addWidget(new CaptionLabel(QStringLiteral("Phone %1").arg(n), phone, phones), n + 1,
-                        0);
+        grid->addWidget(new CaptionLabel(TranslatedCaption("Phone " + s), phone, phones), n + 1, 0);
         grid->addWidget(phone, n + 1, 1);
         grid->addWidget(combo("ComboBoxNDial" + s, phones, 48), n + 1, 2);
         grid->addWidget(combo("ComboBoxNSMS" + s, phones, 48), n + 1, 3);
@@ -347,14 +352,16 @@ QWidget *buildPanel1(QWidget *parent, int areaWidth)
 QWidget *buildPanel2(QWidget *parent)
 {
     QVBoxLayout *v = nullptr;
-    QWidget *p = panel("Panel2", "General SMS Parameters", parent, v);
+    QWidget *p = panel("Panel2", QT_TRANSLATE_NOOP("Areas", "General SMS Parameters"), parent, v);
 
     v->addWidget(checkGroup(QString(), {"CheckBoxControlOnlyList", "CheckBoxACK"}, p));
 
     // The two letters after the colon are Cyrillic capital Em, as the controller's
     // documentation writes them.
-    auto *times =
-        group(QStringLiteral(" Point of time of getting a test message,  HH:\u041C\u041C "), p);
+    //: A group box's title (keep the blanks at both ends); HH:MM is the time's format.
+    const QString timesTitle = QCoreApplication::translate(
+        "Areas", " Point of time of getting a test message,  HH:\u041C\u041C ");
+    auto *times = group(timesTitle, p);
     auto *th = tight(new QHBoxLayout(times));
     auto *timeColour = new TimeColour(times);
     for (int t = 1; t <= kTestTimes; ++t) {
@@ -377,8 +384,8 @@ QWidget *buildPanel2(QWidget *parent)
 QWidget *buildPanel3(QWidget *parent)
 {
     QVBoxLayout *v = nullptr;
-    QWidget *p = panel("Panel3", "Power fault events", parent, v);
-    v->addWidget(checkGroup(QStringLiteral(" Power "),
+    QWidget *p = panel("Panel3", QT_TRANSLATE_NOOP("Areas", "Power fault events"), parent, v);
+    v->addWidget(checkGroup(QCoreApplication::translate("Areas", " Power "),
                             {"CheckBoxSMSPDExt", "CheckBoxSMSPUExt", "CheckBoxDialPDExt",
                              "CheckBoxSMSPDInt", "CheckBoxDialPDInt"},
                             p));
@@ -389,20 +396,21 @@ QWidget *buildPanel3(QWidget *parent)
 QWidget *buildPanel4(QWidget *parent, int areaWidth)
 {
     QVBoxLayout *v = nullptr;
-    QWidget *p = panel("Panel4", "Input [ARM]", parent, v);
+    QWidget *p = panel("Panel4", QT_TRANSLATE_NOOP("Areas", "Input [ARM]"), parent, v);
 
-    auto *level = group(QStringLiteral(" Active level of input "), p);
+    auto *level = group(QCoreApplication::translate("Areas", " Active level of input "), p);
     auto *lh = tight(new QHBoxLayout(level));
     for (QRadioButton *r : radios("RadioGroupActLevBut", level))
         lh->addWidget(r);
     lh->addStretch(1);
     v->addWidget(level);
 
-    auto *mode = group(QStringLiteral(" Input mode "), p);
+    auto *mode = group(QCoreApplication::translate("Areas", " Input mode "), p);
     auto *mv = tight(new QVBoxLayout(mode));
     for (QRadioButton *r : radios("RadioGroupARMMode", mode))
         mv->addWidget(r);
-    auto *label22 = new ClickLabel(QStringLiteral("change into DISARM mode only by use SMS"), mode);
+    auto *label22 = new ClickLabel(
+        QCoreApplication::translate("Areas", "change into DISARM mode only by use SMS"), mode);
     label22->setObjectName(QStringLiteral("Label22"));
     const QStyle *st = mode->style();
     const int indent = st->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
@@ -418,7 +426,7 @@ QWidget *buildPanel4(QWidget *parent, int areaWidth)
     spinRow(mv, "UpDownDelayARM", mode, inGroup);
     v->addWidget(mode);
 
-    v->addWidget(checkGroup(QStringLiteral(" Announce when change mode "),
+    v->addWidget(checkGroup(QCoreApplication::translate("Areas", " Announce when change mode "),
                             {"CheckBoxCrSMSOnARM", "CheckBoxCrSMSOnDARM"}, p));
     v->addStretch(1);
     return p;
@@ -441,9 +449,9 @@ QWidget *buildInputPage(int input, QWidget *parent, int areaWidth)
     };
     addCheck("CheckBoxSens" + n);
     for (const char *name : {"ComboBoxSensorName", "ComboBoxASSName", "ComboBoxPSSName"})
-        row(v, FromImageText(memberOf(name + n).caption), combo(name + n, page), page, width);
+        row(v, TranslatedCaption(memberOf(name + n).caption), combo(name + n, page), page, width);
 
-    auto *level = group(QStringLiteral(" Active level of input "), page);
+    auto *level = group(QCoreApplication::translate("Areas", " Active level of input "), page);
     auto *lv = tight(new QVBoxLayout(level), 2);
     lv->setSpacing(0);
     for (QRadioButton *r : radios("RadioGroupActLev" + n, level)) {
@@ -455,23 +463,28 @@ QWidget *buildInputPage(int input, QWidget *parent, int areaWidth)
     addCheck("CheckBoxContr24H" + n);
     spinRow(v, "UpDownAverageTime" + n, page, width, true);
     spinRow(v, "UpDownDelayAlarm" + n, page, width, false,
-            QStringLiteral("Transmitting delay of signal message\nand control of relay after "
-                           "sensor activating, Sec"));
+            QCoreApplication::translate("Areas",
+                                        "Transmitting delay of signal message\nand control of "
+                                        "relay after sensor activating, Sec"));
     spinRow(v, "UpDownRecoveryTime" + n, page, width);
     for (const char *name : {"CheckBoxSendSMS", "CheckBoxDial", "CheckBoxReleToAlarm"})
         addCheck(name + n);
 
-    auto *reaction = group(QStringLiteral(" Reaction of the relay on going of input "), page);
+    auto *reaction = group(
+        QCoreApplication::translate("Areas", " Reaction of the relay on going of input "), page);
     auto *rh = tight(new QHBoxLayout(reaction), 2);
     const std::string box = "ComboBoxSensor" + n;
     for (const auto &[caption, condition] :
-         {std::pair{" in active condition ", "AS"}, std::pair{" in passive condition ", "PS"}}) {
-        auto *g = group(QString::fromLatin1(caption), reaction);
+         {std::pair{QT_TRANSLATE_NOOP("Areas", " in active condition "), "AS"},
+          std::pair{QT_TRANSLATE_NOOP("Areas", " in passive condition "), "PS"}}) {
+        auto *g = group(QCoreApplication::translate("Areas", caption), reaction);
         auto *grid = tight(new QGridLayout(g), 2);
         for (int relay = 1; relay <= kRelays; ++relay) {
             QComboBox *reactionBox = combo(box + condition + "ToRele" + std::to_string(relay), g);
-            grid->addWidget(new CaptionLabel(QStringLiteral("Relay %1").arg(relay), reactionBox, g),
-                            relay - 1, 0);
+            grid->addWidget(
+                new CaptionLabel(QCoreApplication::translate("Areas", "Relay %1").arg(relay),
+                                 reactionBox, g),
+                relay - 1, 0);
             // Wide enough for the longest item beside the arrow and the frame.
             int longest = 0;
             for (int i = 0; i < reactionBox->count(); ++i)
@@ -495,28 +508,33 @@ QWidget *buildRelayPage(int relay, QWidget *parent, int areaWidth)
     page->setObjectName(QStringLiteral("TabRele%1").arg(relay));
     auto *v = tight(new QVBoxLayout(page));
     v->addWidget(check("CheckBoxRele" + n, page));
-    row(v, QStringLiteral("Relay name"), combo("ComboBoxReleName" + n, page), page,
+    row(v, TranslatedCaption("Relay name"), combo("ComboBoxReleName" + n, page), page,
         areaWidth - kPageFrame - 2 * kMargin);
 
-    auto *cm = group(QStringLiteral(" Commutation type of relay "), page);
+    auto *cm = group(QCoreApplication::translate("Areas", " Commutation type of relay "), page);
     auto *ch = tight(new QHBoxLayout(cm));
     for (QRadioButton *r : radios("RadioGroupCM" + n, cm))
         ch->addWidget(r);
     ch->addSpacing(8);
     QWidget *pulse = spin("UpDownPulseTime" + suffix, cm);
     ch->addWidget(pulse);
-    ch->addWidget(new CaptionLabel(QStringLiteral("Sec."), fieldOf(pulse), cm));
+    ch->addWidget(
+        //: The unit after the pulse time's field: seconds.
+        new CaptionLabel(QCoreApplication::translate("Areas", "Sec."), fieldOf(pulse), cm));
     ch->addStretch(1);
     v->addWidget(cm);
 
     for (const auto &[caption, kind] :
-         {std::pair{" Relay switch on ", "On"}, std::pair{" Relay switch off ", "Off"}}) {
+         {std::pair{QT_TRANSLATE_NOOP("Areas", " Relay switch on "), "On"},
+          std::pair{QT_TRANSLATE_NOOP("Areas", " Relay switch off "), "Off"}}) {
         const std::string k = kind;
         v->addWidget(checkGroup(
-            QString::fromLatin1(caption),
+            QCoreApplication::translate("Areas", caption),
             {"CheckBox" + k + "Arm" + n, "CheckBox" + k + "Disarm" + n, "CheckBox" + k + "SMS" + n},
             page,
-            {"when transit into ARM mode", "when transit into DISARM mode", "on SMS command"}));
+            {QT_TRANSLATE_NOOP("Areas", "when transit into ARM mode"),
+             QT_TRANSLATE_NOOP("Areas", "when transit into DISARM mode"),
+             QT_TRANSLATE_NOOP("Areas", "on SMS command")}));
     }
     v->addStretch(1);
     return page;
@@ -526,7 +544,7 @@ QWidget *pageControl(const char *name, const char *accessibleName, QWidget *pare
 {
     auto *tabs = new QTabWidget(parent);
     tabs->setObjectName(QString::fromLatin1(name));
-    tabs->setAccessibleName(QString::fromLatin1(accessibleName));
+    tabs->setAccessibleName(QCoreApplication::translate("Areas", accessibleName));
     tabs->setDocumentMode(false);
     return tabs;
 }
@@ -561,15 +579,19 @@ QWidget *BuildArea(Area area, int width, QWidget *parent)
     case Area::Panel4:
         return buildPanel4(parent, width);
     case Area::PageControlInput: {
-        auto *tabs = static_cast<QTabWidget *>(pageControl("PageControlInput", "Inputs", parent));
+        auto *tabs = static_cast<QTabWidget *>(
+            pageControl("PageControlInput", QT_TRANSLATE_NOOP("Areas", "Inputs"), parent));
         for (int i = 1; i <= kInputs; ++i)
-            tabs->addTab(buildInputPage(i, tabs, width), QStringLiteral("Input %1").arg(i));
+            tabs->addTab(buildInputPage(i, tabs, width),
+                         QCoreApplication::translate("Areas", "Input %1").arg(i));
         return tabs;
     }
     case Area::PageControlRele: {
-        auto *tabs = static_cast<QTabWidget *>(pageControl("PageControlRele", "Relays", parent));
+        auto *tabs = static_cast<QTabWidget *>(
+            pageControl("PageControlRele", QT_TRANSLATE_NOOP("Areas", "Relays"), parent));
         for (int i = 1; i <= kRelays; ++i)
-            tabs->addTab(buildRelayPage(i, tabs, width), QStringLiteral("Relay %1").arg(i));
+            tabs->addTab(buildRelayPage(i, tabs, width),
+                         QCoreApplication::translate("Areas", "Relay %1").arg(i));
         return tabs;
     }
     }

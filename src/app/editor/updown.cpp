@@ -31,9 +31,9 @@ UpDown::UpDown(QLineEdit *edit, int minimum, int maximum, int step, QWidget *par
         return b;
     };
     m_up = makeButton(Qt::UpArrow, 1);
-    m_up->setAccessibleName(QStringLiteral("Increase"));
+    m_up->setAccessibleName(tr("Increase"));
     m_down = makeButton(Qt::DownArrow, -1);
-    m_down->setAccessibleName(QStringLiteral("Decrease"));
+    m_down->setAccessibleName(tr("Decrease"));
     // As tall as the edit, each arrow taking half.
     const int height = m_edit->sizeHint().height();
     m_up->setFixedSize(kWidth, height / 2);

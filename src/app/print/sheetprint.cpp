@@ -6,6 +6,7 @@
 #include "outputfile.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPrintDialog>
@@ -21,8 +22,9 @@ QWidget *sheetOptions(QCheckBox *&includePassword)
 {
     auto *tab = new QWidget;
     tab->setObjectName(QStringLiteral("SheetOptions"));
-    tab->setWindowTitle(QStringLiteral("Configuration sheet"));
-    includePassword = new QCheckBox(QStringLiteral("Include password"), tab);
+    tab->setWindowTitle(QCoreApplication::translate("SheetPrint", "Configuration sheet"));
+    includePassword =
+        new QCheckBox(QCoreApplication::translate("SheetPrint", "Include password"), tab);
     includePassword->setObjectName(QStringLiteral("IncludePassword"));
     auto *layout = new QVBoxLayout(tab);
     layout->addWidget(includePassword);
@@ -55,8 +57,8 @@ void PrintConfigurationSheet(QWidget *parent, SheetDestination destination,
 
     QPrintDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("PrintDialog"));
-    dialog.setWindowTitle(toPdf ? QStringLiteral("Export PDF")
-                                : QStringLiteral("Print configuration"));
+    dialog.setWindowTitle(toPdf ? QCoreApplication::translate("SheetPrint", "Export PDF")
+                                : QCoreApplication::translate("SheetPrint", "Print configuration"));
     // Only one sheet: page ranges and the like mean nothing here.
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     QCheckBox *includePassword = nullptr;
@@ -77,13 +79,15 @@ void PrintConfigurationSheet(QWidget *parent, SheetDestination destination,
             return;
         }
         if (!WriteSheetPdf(printer.outputFileName(), image, header, printer.pageLayout()))
-            ShowMessageBox(parent, QMessageBox::Warning, dialog.windowTitle(),
-                           QStringLiteral("It is impossible to save a file."));
+            ShowMessageBox(
+                parent, QMessageBox::Warning, dialog.windowTitle(),
+                QCoreApplication::translate("SheetPrint", "It is impossible to save a file."));
         return;
     }
     if (PaintSheet(printer, image, header) == 0)
         ShowMessageBox(parent, QMessageBox::Warning, dialog.windowTitle(),
-                       QStringLiteral("It is impossible to print the configuration."));
+                       QCoreApplication::translate("SheetPrint",
+                                                   "It is impossible to print the configuration."));
 }
 
 } // namespace gsm

@@ -25,7 +25,7 @@ TransferDialog::TransferDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("FormReadWriteAtion"));
-    setWindowTitle(QStringLiteral("Transmit operation"));
+    setWindowTitle(tr("Transmit operation"));
     setFixedSize(kClientWidth, kClientHeight);
     setCursor(Qt::WaitCursor);
 

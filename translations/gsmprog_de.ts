@@ -1,0 +1,716 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Areas</name>
+    <message>
+        <source>Main system parameters</source>
+        <translation>Hauptparameter des Systems</translation>
+    </message>
+    <message>
+        <source>Calling Number</source>
+        <translation>Rufnummer</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <extracomment>Column over a narrow drop-down: how many times the phone is called (keep it short).</extracomment>
+        <translation>Anruf</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>General SMS Parameters</source>
+        <translation>Allgemeine SMS-Parameter</translation>
+    </message>
+    <message>
+        <source> Point of time of getting a test message,  HH:ММ </source>
+        <extracomment>A group box&apos;s title (keep the blanks at both ends); HH:MM is the time&apos;s format.</extracomment>
+        <translation> Zeitpunkt der Testmeldung,  HH:MM </translation>
+    </message>
+    <message>
+        <source>Power fault events</source>
+        <translation>Ereignisse bei Stromausfall</translation>
+    </message>
+    <message>
+        <source> Power </source>
+        <translation> Stromversorgung </translation>
+    </message>
+    <message>
+        <source>Input [ARM]</source>
+        <translation>Eingang [ARM]</translation>
+    </message>
+    <message>
+        <source> Active level of input </source>
+        <translation> Aktiver Pegel des Eingangs </translation>
+    </message>
+    <message>
+        <source> Input mode </source>
+        <translation> Eingangsmodus </translation>
+    </message>
+    <message>
+        <source>change into DISARM mode only by use SMS</source>
+        <translation>Unscharfschalten (DISARM) nur per SMS</translation>
+    </message>
+    <message>
+        <source> Announce when change mode </source>
+        <translation> Meldung bei Moduswechsel </translation>
+    </message>
+    <message>
+        <source>Transmitting delay of signal message
+and control of relay after sensor activating, Sec</source>
+        <translation>Verzögerung der Alarmmeldung und der Relaissteuerung nach Auslösen des Melders, s</translation>
+    </message>
+    <message>
+        <source> Reaction of the relay on going of input </source>
+        <translation> Reaktion der Relais auf den Eingang </translation>
+    </message>
+    <message>
+        <source> in active condition </source>
+        <translation> im aktiven Zustand </translation>
+    </message>
+    <message>
+        <source> in passive condition </source>
+        <translation> im passiven Zustand </translation>
+    </message>
+    <message>
+        <source>Relay %1</source>
+        <translation>Relais %1</translation>
+    </message>
+    <message>
+        <source> Commutation type of relay </source>
+        <translation> Schaltart des Relais </translation>
+    </message>
+    <message>
+        <source>Sec.</source>
+        <extracomment>The unit after the pulse time&apos;s field: seconds.</extracomment>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source> Relay switch on </source>
+        <translation> Relais einschalten </translation>
+    </message>
+    <message>
+        <source> Relay switch off </source>
+        <translation> Relais ausschalten </translation>
+    </message>
+    <message>
+        <source>when transit into ARM mode</source>
+        <translation>beim Scharfschalten (ARM)</translation>
+    </message>
+    <message>
+        <source>when transit into DISARM mode</source>
+        <translation>beim Unscharfschalten (DISARM)</translation>
+    </message>
+    <message>
+        <source>on SMS command</source>
+        <translation>per SMS-Befehl</translation>
+    </message>
+    <message>
+        <source>Inputs</source>
+        <translation>Eingänge</translation>
+    </message>
+    <message>
+        <source>Input %1</source>
+        <translation>Eingang %1</translation>
+    </message>
+    <message>
+        <source>Relays</source>
+        <translation>Relais</translation>
+    </message>
+</context>
+<context>
+    <name>Captions</name>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Phone %1</source>
+        <translation>Telefon %1</translation>
+    </message>
+    <message>
+        <source>Phone %1 Dial</source>
+        <translation>Telefon %1, Anrufe</translation>
+    </message>
+    <message>
+        <source>Phone %1 SMS</source>
+        <translation>Telefon %1, SMS</translation>
+    </message>
+    <message>
+        <source>Continuance of connection of dial, Sec</source>
+        <translation>Dauer der Sprechverbindung, s</translation>
+    </message>
+    <message>
+        <source>Control only from phones of the list</source>
+        <translation>Steuerung nur von Telefonen der Liste</translation>
+    </message>
+    <message>
+        <source>Always acknowledge the execution of command</source>
+        <translation>Ausführung von Befehlen stets bestätigen</translation>
+    </message>
+    <message>
+        <source>Point of time of getting a test message %1</source>
+        <translation>Zeitpunkt der Testmeldung %1</translation>
+    </message>
+    <message>
+        <source>Active level of input</source>
+        <translation>Aktiver Pegel des Eingangs</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Input mode</source>
+        <translation>Eingangsmodus</translation>
+    </message>
+    <message>
+        <source>Change the mode (ARM/DISARM) by impulse</source>
+        <translation>Moduswechsel (ARM/DISARM) per Impuls</translation>
+    </message>
+    <message>
+        <source>Active level - ARM, passive - DISARM</source>
+        <translation>Aktiver Pegel - ARM, passiver - DISARM</translation>
+    </message>
+    <message>
+        <source>Change into ARM mode by impulse,</source>
+        <translation>Scharfschalten (ARM) per Impuls,</translation>
+    </message>
+    <message>
+        <source>Averaging time of input signal, mSec</source>
+        <translation>Mittelungszeit des Eingangssignals, ms</translation>
+    </message>
+    <message>
+        <source>Delay of arm after coming active level, Sec</source>
+        <translation>Verzögerung des Scharfschaltens nach aktivem Pegel, s</translation>
+    </message>
+    <message>
+        <source>Form SMS when change into ARM mode</source>
+        <translation>SMS beim Scharfschalten (ARM)</translation>
+    </message>
+    <message>
+        <source>Form SMS when change into DISARM mode</source>
+        <translation>SMS beim Unscharfschalten (DISARM)</translation>
+    </message>
+    <message>
+        <source>Form SMS when power fault</source>
+        <translation>SMS bei Ausfall der Netzversorgung</translation>
+    </message>
+    <message>
+        <source>Form SMS when power recovery</source>
+        <translation>SMS bei Wiederkehr der Netzversorgung</translation>
+    </message>
+    <message>
+        <source>Dial when power fault</source>
+        <translation>Anruf bei Ausfall der Netzversorgung</translation>
+    </message>
+    <message>
+        <source>Form SMS when battery discharge</source>
+        <translation>SMS bei entladenem Akku</translation>
+    </message>
+    <message>
+        <source>Dial when battery discharge</source>
+        <translation>Anruf bei entladenem Akku</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <source>Input name</source>
+        <translation>Name des Eingangs</translation>
+    </message>
+    <message>
+        <source>Name of active condition of input</source>
+        <translation>Name des aktiven Zustands</translation>
+    </message>
+    <message>
+        <source>Name of passive condition of input</source>
+        <translation>Name des passiven Zustands</translation>
+    </message>
+    <message>
+        <source>Low (&lt; +1V)</source>
+        <translation>Niedrig (&lt; +1V)</translation>
+    </message>
+    <message>
+        <source>Non connected (free)</source>
+        <translation>Nicht angeschlossen (offen)</translation>
+    </message>
+    <message>
+        <source>High (+2V to +24V)</source>
+        <translation>Hoch (+2V bis +24V)</translation>
+    </message>
+    <message>
+        <source>Low (&lt; +1V) or High (+2V to +24V)</source>
+        <translation>Niedrig (&lt; +1V) oder hoch (+2V bis +24V)</translation>
+    </message>
+    <message>
+        <source>24 hours control (despite of guarding mode)</source>
+        <translation>24-h-Überwachung (unabhängig vom Scharfzustand)</translation>
+    </message>
+    <message>
+        <source>Transmitting delay of signal message and control of relay after sensor activating, Sec</source>
+        <translation>Verzögerung der Alarmmeldung und der Relaissteuerung nach Auslösen des Melders, s</translation>
+    </message>
+    <message>
+        <source>Recovery time of scanning sensor after activating, Min</source>
+        <translation>Wiederbereitschaft des Melders nach Auslösen, min</translation>
+    </message>
+    <message>
+        <source>Form SMS when input is activated</source>
+        <translation>SMS beim Auslösen des Eingangs</translation>
+    </message>
+    <message>
+        <source>Dial when input is activated</source>
+        <translation>Anruf beim Auslösen des Eingangs</translation>
+    </message>
+    <message>
+        <source>Controlling of the relay by alarm event</source>
+        <translation>Relaissteuerung durch Alarmereignis</translation>
+    </message>
+    <message>
+        <source>Reaction in active condition, Relay 1</source>
+        <translation>Reaktion im aktiven Zustand, Relais 1</translation>
+    </message>
+    <message>
+        <source>Reaction in active condition, Relay 2</source>
+        <translation>Reaktion im aktiven Zustand, Relais 2</translation>
+    </message>
+    <message>
+        <source>Reaction in passive condition, Relay 1</source>
+        <translation>Reaktion im passiven Zustand, Relais 1</translation>
+    </message>
+    <message>
+        <source>Reaction in passive condition, Relay 2</source>
+        <translation>Reaktion im passiven Zustand, Relais 2</translation>
+    </message>
+    <message>
+        <source>Relay name</source>
+        <translation>Name des Relais</translation>
+    </message>
+    <message>
+        <source>Commutation type of relay</source>
+        <translation>Schaltart des Relais</translation>
+    </message>
+    <message>
+        <source>level</source>
+        <extracomment>How the relay switches: held as long as the event lasts, or a pulse.</extracomment>
+        <translation>Pegel</translation>
+    </message>
+    <message>
+        <source>impulse</source>
+        <translation>Impuls</translation>
+    </message>
+    <message>
+        <source>Pulse time, Sec.</source>
+        <translation>Impulsdauer, s</translation>
+    </message>
+    <message>
+        <source>Relay switch on when transit into ARM mode</source>
+        <translation>Relais einschalten beim Scharfschalten (ARM)</translation>
+    </message>
+    <message>
+        <source>Relay switch on when transit into DISARM mode</source>
+        <translation>Relais einschalten beim Unscharfschalten (DISARM)</translation>
+    </message>
+    <message>
+        <source>Relay switch on on SMS command</source>
+        <translation>Relais einschalten per SMS-Befehl</translation>
+    </message>
+    <message>
+        <source>Relay switch off when transit into ARM mode</source>
+        <translation>Relais ausschalten beim Scharfschalten (ARM)</translation>
+    </message>
+    <message>
+        <source>Relay switch off when transit into DISARM mode</source>
+        <translation>Relais ausschalten beim Unscharfschalten (DISARM)</translation>
+    </message>
+    <message>
+        <source>Relay switch off on SMS command</source>
+        <translation>Relais ausschalten per SMS-Befehl</translation>
+    </message>
+</context>
+<context>
+    <name>Sections</name>
+    <message>
+        <source>GSM controller ZARIN64</source>
+        <translation>GSM-Controller ZARIN64</translation>
+    </message>
+    <message>
+        <source>Main system parameters</source>
+        <translation>Hauptparameter des Systems</translation>
+    </message>
+    <message>
+        <source>General SMS parameters</source>
+        <translation>Allgemeine SMS-Parameter</translation>
+    </message>
+    <message>
+        <source>Input [ARM]</source>
+        <translation>Eingang [ARM]</translation>
+    </message>
+    <message>
+        <source>Power fault events</source>
+        <translation>Ereignisse bei Stromausfall</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Sensoren</translation>
+    </message>
+    <message>
+        <source>Input 1</source>
+        <translation>Eingang 1</translation>
+    </message>
+    <message>
+        <source>Input 2</source>
+        <translation>Eingang 2</translation>
+    </message>
+    <message>
+        <source>Input 3</source>
+        <translation>Eingang 3</translation>
+    </message>
+    <message>
+        <source>Input 4</source>
+        <translation>Eingang 4</translation>
+    </message>
+    <message>
+        <source>Relay</source>
+        <translation>Relais</translation>
+    </message>
+    <message>
+        <source>Relay 1</source>
+        <translation>Relais 1</translation>
+    </message>
+    <message>
+        <source>Relay 2</source>
+        <translation>Relais 2</translation>
+    </message>
+</context>
+<context>
+    <name>Sheet</name>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Datei: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Datum: %1</translation>
+    </message>
+    <message>
+        <source>Configuration of the %1</source>
+        <extracomment>%1 is the controller, as the tree&apos;s first node names it.</extracomment>
+        <translation>Konfiguration: %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>SheetPrint</name>
+    <message>
+        <source>Configuration sheet</source>
+        <translation>Konfigurationsblatt</translation>
+    </message>
+    <message>
+        <source>Include password</source>
+        <translation>Passwort mit ausdrucken</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>PDF exportieren</translation>
+    </message>
+    <message>
+        <source>Print configuration</source>
+        <translation>Konfiguration drucken</translation>
+    </message>
+    <message>
+        <source>It is impossible to save a file.</source>
+        <translation>Die Datei kann nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>It is impossible to print the configuration.</source>
+        <translation>Die Konfiguration kann nicht gedruckt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>Transfer</name>
+    <message>
+        <source>ZARIN64 not found on %1</source>
+        <translation>ZARIN64 an %1 nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Version V %1 are not supported</source>
+        <translation>Version V %1 wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>Reading...</source>
+        <translation>Lesen...</translation>
+    </message>
+    <message>
+        <source>Programming...</source>
+        <translation>Programmieren...</translation>
+    </message>
+    <message>
+        <source>Reading configuration...</source>
+        <translation>Konfiguration wird gelesen...</translation>
+    </message>
+    <message>
+        <source>Com port not found</source>
+        <translation>Schnittstelle nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Identification...</source>
+        <translation>Identifizierung...</translation>
+    </message>
+    <message>
+        <source>Reading completed successfully</source>
+        <translation>Lesen erfolgreich abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Programming completed successfully</source>
+        <translation>Programmierung erfolgreich abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Programming error</source>
+        <translation>Fehler beim Programmieren</translation>
+    </message>
+    <message>
+        <source>ZARIN64 configuration are conform current configuration</source>
+        <translation>Die Konfiguration des ZARIN64 stimmt mit der aktuellen überein</translation>
+    </message>
+    <message>
+        <source>ZARIN64 configuration are not conform current configuration</source>
+        <translation>Die Konfiguration des ZARIN64 weicht von der aktuellen ab</translation>
+    </message>
+</context>
+<context>
+    <name>Values</name>
+    <message>
+        <source>checked</source>
+        <translation>aktiviert</translation>
+    </message>
+    <message>
+        <source>unchecked</source>
+        <translation>deaktiviert</translation>
+    </message>
+    <message>
+        <source>level</source>
+        <translation>Pegel</translation>
+    </message>
+    <message>
+        <source>impulse, %1 Sec.</source>
+        <translation>Impuls, %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>gsm::MainWindow</name>
+    <message>
+        <source>Configuration file</source>
+        <translation>Konfigurationsdatei</translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>Serielle Schnittstelle</translation>
+    </message>
+    <message>
+        <source>Controller firmware</source>
+        <translation>Firmware des Controllers</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Set S&amp;tandart Configuration</source>
+        <translation>S&amp;tandardkonfiguration setzen</translation>
+    </message>
+    <message>
+        <source>Set Standart configuration</source>
+        <translation>Standardkonfiguration setzen</translation>
+    </message>
+    <message>
+        <source>&amp;Open Configuration File...</source>
+        <translation>Konfigurationsdatei ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>Open configuration file</source>
+        <translation>Konfigurationsdatei öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Save Current Configuration To File...</source>
+        <translation>Aktuelle Konfiguration &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>Save current configuration to file</source>
+        <translation>Aktuelle Konfiguration in Datei speichern</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare with file...</source>
+        <translation>Mit Datei &amp;vergleichen...</translation>
+    </message>
+    <message>
+        <source>Compare current configuration with a file</source>
+        <translation>Aktuelle Konfiguration mit einer Datei vergleichen</translation>
+    </message>
+    <message>
+        <source>&amp;Print configuration...</source>
+        <translation>Konfiguration &amp;drucken...</translation>
+    </message>
+    <message>
+        <source>Print configuration</source>
+        <translation>Konfiguration drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Export PDF...</source>
+        <translation>PDF &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>Save the configuration sheet as PDF</source>
+        <translation>Konfigurationsblatt als PDF speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Program configuration</source>
+        <translation>Konfiguration &amp;programmieren</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <extracomment>The toolbar&apos;s button: send the configuration to the controller.</extracomment>
+        <translation>Programmieren</translation>
+    </message>
+    <message>
+        <source>Send configuration to controller</source>
+        <translation>Konfiguration an den Controller senden</translation>
+    </message>
+    <message>
+        <source>&amp;Read configuration</source>
+        <translation>Konfiguration &amp;lesen</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <extracomment>The toolbar&apos;s button: read the configuration from the controller.</extracomment>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Read configuration from controller</source>
+        <translation>Konfiguration aus dem Controller lesen</translation>
+    </message>
+    <message>
+        <source>&amp;Compare configuration</source>
+        <translation>Konfiguration &amp;vergleichen</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <extracomment>The toolbar&apos;s button: compare the controller&apos;s configuration with the one edited.</extracomment>
+        <translation>Vergleichen</translation>
+    </message>
+    <message>
+        <source>Compare current configuration with configuration of controller</source>
+        <translation>Aktuelle Konfiguration mit der des Controllers vergleichen</translation>
+    </message>
+    <message>
+        <source>&amp;Differences...</source>
+        <translation>&amp;Unterschiede...</translation>
+    </message>
+    <message>
+        <source>Show the parameters in which the controller differs</source>
+        <translation>Parameter zeigen, in denen der Controller abweicht</translation>
+    </message>
+    <message>
+        <source>&amp;Communication Port Setup...</source>
+        <translation>&amp;Schnittstelle einrichten...</translation>
+    </message>
+    <message>
+        <source>Communication Port Setup</source>
+        <translation>Schnittstelle einrichten</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>Ü&amp;ber...</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>E&amp;xit	Alt+F4</source>
+        <extracomment>The text after the tab is the key shown beside the item: keep it.</extracomment>
+        <translation>&amp;Beenden	Alt+F4</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Se&amp;tup</source>
+        <translation>&amp;Extras</translation>
+    </message>
+    <message>
+        <source>&amp;System</source>
+        <translation>&amp;System</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Tool bar</source>
+        <translation>Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>Status bar</source>
+        <translation>Statusleiste</translation>
+    </message>
+    <message>
+        <source>Sections</source>
+        <translation>Abschnitte</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parameter</translation>
+    </message>
+</context>
+<context>
+    <name>gsm::TransferDialog</name>
+    <message>
+        <source>Transmit operation</source>
+        <translation>Übertragung</translation>
+    </message>
+</context>
+<context>
+    <name>gsm::UpDown</name>
+    <message>
+        <source>Increase</source>
+        <translation>Erhöhen</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Verringern</translation>
+    </message>
+</context>
+</TS>

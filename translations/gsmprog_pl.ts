@@ -1,0 +1,716 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>Areas</name>
+    <message>
+        <source>Main system parameters</source>
+        <translation>Główne parametry systemu</translation>
+    </message>
+    <message>
+        <source>Calling Number</source>
+        <translation>Numer telefonu</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Liczba</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <extracomment>Column over a narrow drop-down: how many times the phone is called (keep it short).</extracomment>
+        <translation>Połącz.</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>General SMS Parameters</source>
+        <translation>Ogólne parametry SMS</translation>
+    </message>
+    <message>
+        <source> Point of time of getting a test message,  HH:ММ </source>
+        <extracomment>A group box&apos;s title (keep the blanks at both ends); HH:MM is the time&apos;s format.</extracomment>
+        <translation> Godzina wiadomości testowej,  GG:MM </translation>
+    </message>
+    <message>
+        <source>Power fault events</source>
+        <translation>Zdarzenia awarii zasilania</translation>
+    </message>
+    <message>
+        <source> Power </source>
+        <translation> Zasilanie </translation>
+    </message>
+    <message>
+        <source>Input [ARM]</source>
+        <translation>Wejście [ARM]</translation>
+    </message>
+    <message>
+        <source> Active level of input </source>
+        <translation> Poziom aktywny wejścia </translation>
+    </message>
+    <message>
+        <source> Input mode </source>
+        <translation> Tryb wejścia </translation>
+    </message>
+    <message>
+        <source>change into DISARM mode only by use SMS</source>
+        <translation>rozbrojenie (DISARM) tylko przez SMS</translation>
+    </message>
+    <message>
+        <source> Announce when change mode </source>
+        <translation> Powiadomienie o zmianie trybu </translation>
+    </message>
+    <message>
+        <source>Transmitting delay of signal message
+and control of relay after sensor activating, Sec</source>
+        <translation>Opóźnienie wysłania alarmu i sterowania przekaźnikiem po zadziałaniu czujnika, s</translation>
+    </message>
+    <message>
+        <source> Reaction of the relay on going of input </source>
+        <translation> Reakcja przekaźników na wejście </translation>
+    </message>
+    <message>
+        <source> in active condition </source>
+        <translation> w stanie aktywnym </translation>
+    </message>
+    <message>
+        <source> in passive condition </source>
+        <translation> w stanie pasywnym </translation>
+    </message>
+    <message>
+        <source>Relay %1</source>
+        <translation>Przekaźnik %1</translation>
+    </message>
+    <message>
+        <source> Commutation type of relay </source>
+        <translation> Tryb przełączania przekaźnika </translation>
+    </message>
+    <message>
+        <source>Sec.</source>
+        <extracomment>The unit after the pulse time&apos;s field: seconds.</extracomment>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source> Relay switch on </source>
+        <translation> Włączenie przekaźnika </translation>
+    </message>
+    <message>
+        <source> Relay switch off </source>
+        <translation> Wyłączenie przekaźnika </translation>
+    </message>
+    <message>
+        <source>when transit into ARM mode</source>
+        <translation>przy uzbrojeniu (ARM)</translation>
+    </message>
+    <message>
+        <source>when transit into DISARM mode</source>
+        <translation>przy rozbrojeniu (DISARM)</translation>
+    </message>
+    <message>
+        <source>on SMS command</source>
+        <translation>poleceniem SMS</translation>
+    </message>
+    <message>
+        <source>Inputs</source>
+        <translation>Wejścia</translation>
+    </message>
+    <message>
+        <source>Input %1</source>
+        <translation>Wejście %1</translation>
+    </message>
+    <message>
+        <source>Relays</source>
+        <translation>Przekaźniki</translation>
+    </message>
+</context>
+<context>
+    <name>Captions</name>
+    <message>
+        <source>Password</source>
+        <translation>Hasło</translation>
+    </message>
+    <message>
+        <source>Phone %1</source>
+        <translation>Telefon %1</translation>
+    </message>
+    <message>
+        <source>Phone %1 Dial</source>
+        <translation>Telefon %1, połączenia</translation>
+    </message>
+    <message>
+        <source>Phone %1 SMS</source>
+        <translation>Telefon %1, SMS</translation>
+    </message>
+    <message>
+        <source>Continuance of connection of dial, Sec</source>
+        <translation>Czas trwania połączenia, s</translation>
+    </message>
+    <message>
+        <source>Control only from phones of the list</source>
+        <translation>Sterowanie tylko z telefonów z listy</translation>
+    </message>
+    <message>
+        <source>Always acknowledge the execution of command</source>
+        <translation>Zawsze potwierdzaj wykonanie polecenia</translation>
+    </message>
+    <message>
+        <source>Point of time of getting a test message %1</source>
+        <translation>Godzina wiadomości testowej %1</translation>
+    </message>
+    <message>
+        <source>Active level of input</source>
+        <translation>Poziom aktywny wejścia</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niski</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Wysoki</translation>
+    </message>
+    <message>
+        <source>Input mode</source>
+        <translation>Tryb wejścia</translation>
+    </message>
+    <message>
+        <source>Change the mode (ARM/DISARM) by impulse</source>
+        <translation>Zmiana trybu (ARM/DISARM) impulsem</translation>
+    </message>
+    <message>
+        <source>Active level - ARM, passive - DISARM</source>
+        <translation>Poziom aktywny - ARM, pasywny - DISARM</translation>
+    </message>
+    <message>
+        <source>Change into ARM mode by impulse,</source>
+        <translation>Uzbrojenie (ARM) impulsem,</translation>
+    </message>
+    <message>
+        <source>Averaging time of input signal, mSec</source>
+        <translation>Czas uśredniania sygnału wejścia, ms</translation>
+    </message>
+    <message>
+        <source>Delay of arm after coming active level, Sec</source>
+        <translation>Opóźnienie uzbrojenia po pojawieniu się poziomu aktywnego, s</translation>
+    </message>
+    <message>
+        <source>Form SMS when change into ARM mode</source>
+        <translation>SMS przy uzbrojeniu (ARM)</translation>
+    </message>
+    <message>
+        <source>Form SMS when change into DISARM mode</source>
+        <translation>SMS przy rozbrojeniu (DISARM)</translation>
+    </message>
+    <message>
+        <source>Form SMS when power fault</source>
+        <translation>SMS przy zaniku zasilania</translation>
+    </message>
+    <message>
+        <source>Form SMS when power recovery</source>
+        <translation>SMS przy powrocie zasilania</translation>
+    </message>
+    <message>
+        <source>Dial when power fault</source>
+        <translation>Połączenie przy zaniku zasilania</translation>
+    </message>
+    <message>
+        <source>Form SMS when battery discharge</source>
+        <translation>SMS przy rozładowaniu akumulatora</translation>
+    </message>
+    <message>
+        <source>Dial when battery discharge</source>
+        <translation>Połączenie przy rozładowaniu akumulatora</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Włącz</translation>
+    </message>
+    <message>
+        <source>Input name</source>
+        <translation>Nazwa wejścia</translation>
+    </message>
+    <message>
+        <source>Name of active condition of input</source>
+        <translation>Nazwa stanu aktywnego wejścia</translation>
+    </message>
+    <message>
+        <source>Name of passive condition of input</source>
+        <translation>Nazwa stanu pasywnego wejścia</translation>
+    </message>
+    <message>
+        <source>Low (&lt; +1V)</source>
+        <translation>Niski (&lt; +1V)</translation>
+    </message>
+    <message>
+        <source>Non connected (free)</source>
+        <translation>Niepodłączone (wolne)</translation>
+    </message>
+    <message>
+        <source>High (+2V to +24V)</source>
+        <translation>Wysoki (od +2V do +24V)</translation>
+    </message>
+    <message>
+        <source>Low (&lt; +1V) or High (+2V to +24V)</source>
+        <translation>Niski (&lt; +1V) lub wysoki (od +2V do +24V)</translation>
+    </message>
+    <message>
+        <source>24 hours control (despite of guarding mode)</source>
+        <translation>Kontrola 24h (niezależnie od trybu czuwania)</translation>
+    </message>
+    <message>
+        <source>Transmitting delay of signal message and control of relay after sensor activating, Sec</source>
+        <translation>Opóźnienie wysłania alarmu i sterowania przekaźnikiem po zadziałaniu czujnika, s</translation>
+    </message>
+    <message>
+        <source>Recovery time of scanning sensor after activating, Min</source>
+        <translation>Czas powrotu czujnika do czuwania po zadziałaniu, min</translation>
+    </message>
+    <message>
+        <source>Form SMS when input is activated</source>
+        <translation>SMS przy zadziałaniu wejścia</translation>
+    </message>
+    <message>
+        <source>Dial when input is activated</source>
+        <translation>Połączenie przy zadziałaniu wejścia</translation>
+    </message>
+    <message>
+        <source>Controlling of the relay by alarm event</source>
+        <translation>Sterowanie przekaźnikiem zdarzeniem alarmowym</translation>
+    </message>
+    <message>
+        <source>Reaction in active condition, Relay 1</source>
+        <translation>Reakcja w stanie aktywnym, przekaźnik 1</translation>
+    </message>
+    <message>
+        <source>Reaction in active condition, Relay 2</source>
+        <translation>Reakcja w stanie aktywnym, przekaźnik 2</translation>
+    </message>
+    <message>
+        <source>Reaction in passive condition, Relay 1</source>
+        <translation>Reakcja w stanie pasywnym, przekaźnik 1</translation>
+    </message>
+    <message>
+        <source>Reaction in passive condition, Relay 2</source>
+        <translation>Reakcja w stanie pasywnym, przekaźnik 2</translation>
+    </message>
+    <message>
+        <source>Relay name</source>
+        <translation>Nazwa przekaźnika</translation>
+    </message>
+    <message>
+        <source>Commutation type of relay</source>
+        <translation>Tryb przełączania przekaźnika</translation>
+    </message>
+    <message>
+        <source>level</source>
+        <extracomment>How the relay switches: held as long as the event lasts, or a pulse.</extracomment>
+        <translation>poziomem</translation>
+    </message>
+    <message>
+        <source>impulse</source>
+        <translation>impulsem</translation>
+    </message>
+    <message>
+        <source>Pulse time, Sec.</source>
+        <translation>Czas impulsu, s</translation>
+    </message>
+    <message>
+        <source>Relay switch on when transit into ARM mode</source>
+        <translation>Włączenie przekaźnika przy uzbrojeniu (ARM)</translation>
+    </message>
+    <message>
+        <source>Relay switch on when transit into DISARM mode</source>
+        <translation>Włączenie przekaźnika przy rozbrojeniu (DISARM)</translation>
+    </message>
+    <message>
+        <source>Relay switch on on SMS command</source>
+        <translation>Włączenie przekaźnika poleceniem SMS</translation>
+    </message>
+    <message>
+        <source>Relay switch off when transit into ARM mode</source>
+        <translation>Wyłączenie przekaźnika przy uzbrojeniu (ARM)</translation>
+    </message>
+    <message>
+        <source>Relay switch off when transit into DISARM mode</source>
+        <translation>Wyłączenie przekaźnika przy rozbrojeniu (DISARM)</translation>
+    </message>
+    <message>
+        <source>Relay switch off on SMS command</source>
+        <translation>Wyłączenie przekaźnika poleceniem SMS</translation>
+    </message>
+</context>
+<context>
+    <name>Sections</name>
+    <message>
+        <source>GSM controller ZARIN64</source>
+        <translation>Sterownik GSM ZARIN64</translation>
+    </message>
+    <message>
+        <source>Main system parameters</source>
+        <translation>Główne parametry systemu</translation>
+    </message>
+    <message>
+        <source>General SMS parameters</source>
+        <translation>Ogólne parametry SMS</translation>
+    </message>
+    <message>
+        <source>Input [ARM]</source>
+        <translation>Wejście [ARM]</translation>
+    </message>
+    <message>
+        <source>Power fault events</source>
+        <translation>Zdarzenia awarii zasilania</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Czujniki</translation>
+    </message>
+    <message>
+        <source>Input 1</source>
+        <translation>Wejście 1</translation>
+    </message>
+    <message>
+        <source>Input 2</source>
+        <translation>Wejście 2</translation>
+    </message>
+    <message>
+        <source>Input 3</source>
+        <translation>Wejście 3</translation>
+    </message>
+    <message>
+        <source>Input 4</source>
+        <translation>Wejście 4</translation>
+    </message>
+    <message>
+        <source>Relay</source>
+        <translation>Przekaźniki</translation>
+    </message>
+    <message>
+        <source>Relay 1</source>
+        <translation>Przekaźnik 1</translation>
+    </message>
+    <message>
+        <source>Relay 2</source>
+        <translation>Przekaźnik 2</translation>
+    </message>
+</context>
+<context>
+    <name>Sheet</name>
+    <message>
+        <source>Parameter</source>
+        <translation>Parametr</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wartość</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Plik: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Data: %1</translation>
+    </message>
+    <message>
+        <source>Configuration of the %1</source>
+        <extracomment>%1 is the controller, as the tree&apos;s first node names it.</extracomment>
+        <translation>Konfiguracja: %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Strona %1 z %2</translation>
+    </message>
+</context>
+<context>
+    <name>SheetPrint</name>
+    <message>
+        <source>Configuration sheet</source>
+        <translation>Arkusz konfiguracji</translation>
+    </message>
+    <message>
+        <source>Include password</source>
+        <translation>Dołącz hasło</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Eksport do PDF</translation>
+    </message>
+    <message>
+        <source>Print configuration</source>
+        <translation>Drukuj konfigurację</translation>
+    </message>
+    <message>
+        <source>It is impossible to save a file.</source>
+        <translation>Nie można zapisać pliku.</translation>
+    </message>
+    <message>
+        <source>It is impossible to print the configuration.</source>
+        <translation>Nie można wydrukować konfiguracji.</translation>
+    </message>
+</context>
+<context>
+    <name>Transfer</name>
+    <message>
+        <source>ZARIN64 not found on %1</source>
+        <translation>Nie znaleziono ZARIN64 na %1</translation>
+    </message>
+    <message>
+        <source>Version V %1 are not supported</source>
+        <translation>Wersja V %1 nie jest obsługiwana</translation>
+    </message>
+    <message>
+        <source>Reading...</source>
+        <translation>Odczyt...</translation>
+    </message>
+    <message>
+        <source>Programming...</source>
+        <translation>Programowanie...</translation>
+    </message>
+    <message>
+        <source>Reading configuration...</source>
+        <translation>Odczyt konfiguracji...</translation>
+    </message>
+    <message>
+        <source>Com port not found</source>
+        <translation>Nie znaleziono portu COM</translation>
+    </message>
+    <message>
+        <source>Identification...</source>
+        <translation>Identyfikacja...</translation>
+    </message>
+    <message>
+        <source>Reading completed successfully</source>
+        <translation>Odczyt zakończony pomyślnie</translation>
+    </message>
+    <message>
+        <source>Programming completed successfully</source>
+        <translation>Programowanie zakończone pomyślnie</translation>
+    </message>
+    <message>
+        <source>Programming error</source>
+        <translation>Błąd programowania</translation>
+    </message>
+    <message>
+        <source>ZARIN64 configuration are conform current configuration</source>
+        <translation>Konfiguracja ZARIN64 jest zgodna z bieżącą konfiguracją</translation>
+    </message>
+    <message>
+        <source>ZARIN64 configuration are not conform current configuration</source>
+        <translation>Konfiguracja ZARIN64 nie jest zgodna z bieżącą konfiguracją</translation>
+    </message>
+</context>
+<context>
+    <name>Values</name>
+    <message>
+        <source>checked</source>
+        <translation>zaznaczone</translation>
+    </message>
+    <message>
+        <source>unchecked</source>
+        <translation>niezaznaczone</translation>
+    </message>
+    <message>
+        <source>level</source>
+        <translation>poziomem</translation>
+    </message>
+    <message>
+        <source>impulse, %1 Sec.</source>
+        <translation>impulsem, %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>gsm::MainWindow</name>
+    <message>
+        <source>Configuration file</source>
+        <translation>Plik konfiguracji</translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>Port szeregowy</translation>
+    </message>
+    <message>
+        <source>Controller firmware</source>
+        <translation>Oprogramowanie sterownika</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>Set S&amp;tandart Configuration</source>
+        <translation>Ustaw konfigurację &amp;standardową</translation>
+    </message>
+    <message>
+        <source>Set Standart configuration</source>
+        <translation>Ustaw konfigurację standardową</translation>
+    </message>
+    <message>
+        <source>&amp;Open Configuration File...</source>
+        <translation>&amp;Otwórz plik konfiguracji...</translation>
+    </message>
+    <message>
+        <source>Open configuration file</source>
+        <translation>Otwórz plik konfiguracji</translation>
+    </message>
+    <message>
+        <source>&amp;Save Current Configuration To File...</source>
+        <translation>&amp;Zapisz bieżącą konfigurację do pliku...</translation>
+    </message>
+    <message>
+        <source>Save current configuration to file</source>
+        <translation>Zapisz bieżącą konfigurację do pliku</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare with file...</source>
+        <translation>Porów&amp;naj z plikiem...</translation>
+    </message>
+    <message>
+        <source>Compare current configuration with a file</source>
+        <translation>Porównaj bieżącą konfigurację z plikiem</translation>
+    </message>
+    <message>
+        <source>&amp;Print configuration...</source>
+        <translation>&amp;Drukuj konfigurację...</translation>
+    </message>
+    <message>
+        <source>Print configuration</source>
+        <translation>Drukuj konfigurację</translation>
+    </message>
+    <message>
+        <source>&amp;Export PDF...</source>
+        <translation>&amp;Eksportuj PDF...</translation>
+    </message>
+    <message>
+        <source>Save the configuration sheet as PDF</source>
+        <translation>Zapisz arkusz konfiguracji jako PDF</translation>
+    </message>
+    <message>
+        <source>&amp;Program configuration</source>
+        <translation>&amp;Programuj konfigurację</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <extracomment>The toolbar&apos;s button: send the configuration to the controller.</extracomment>
+        <translation>Programuj</translation>
+    </message>
+    <message>
+        <source>Send configuration to controller</source>
+        <translation>Wyślij konfigurację do sterownika</translation>
+    </message>
+    <message>
+        <source>&amp;Read configuration</source>
+        <translation>&amp;Odczytaj konfigurację</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <extracomment>The toolbar&apos;s button: read the configuration from the controller.</extracomment>
+        <translation>Odczytaj</translation>
+    </message>
+    <message>
+        <source>Read configuration from controller</source>
+        <translation>Odczytaj konfigurację ze sterownika</translation>
+    </message>
+    <message>
+        <source>&amp;Compare configuration</source>
+        <translation>Po&amp;równaj konfigurację</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <extracomment>The toolbar&apos;s button: compare the controller&apos;s configuration with the one edited.</extracomment>
+        <translation>Porównaj</translation>
+    </message>
+    <message>
+        <source>Compare current configuration with configuration of controller</source>
+        <translation>Porównaj bieżącą konfigurację z konfiguracją sterownika</translation>
+    </message>
+    <message>
+        <source>&amp;Differences...</source>
+        <translation>Róż&amp;nice...</translation>
+    </message>
+    <message>
+        <source>Show the parameters in which the controller differs</source>
+        <translation>Pokaż parametry, którymi sterownik się różni</translation>
+    </message>
+    <message>
+        <source>&amp;Communication Port Setup...</source>
+        <translation>&amp;Konfiguracja portu komunikacyjnego...</translation>
+    </message>
+    <message>
+        <source>Communication Port Setup</source>
+        <translation>Konfiguracja portu komunikacyjnego</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;O programie...</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Cofnij</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Plik</translation>
+    </message>
+    <message>
+        <source>E&amp;xit	Alt+F4</source>
+        <extracomment>The text after the tab is the key shown beside the item: keep it.</extracomment>
+        <translation>Za&amp;kończ	Alt+F4</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edycja</translation>
+    </message>
+    <message>
+        <source>Se&amp;tup</source>
+        <translation>&amp;Opcje</translation>
+    </message>
+    <message>
+        <source>&amp;System</source>
+        <translation>&amp;System</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <source>Tool bar</source>
+        <translation>Pasek narzędzi</translation>
+    </message>
+    <message>
+        <source>Status bar</source>
+        <translation>Pasek stanu</translation>
+    </message>
+    <message>
+        <source>Sections</source>
+        <translation>Sekcje</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parametry</translation>
+    </message>
+</context>
+<context>
+    <name>gsm::TransferDialog</name>
+    <message>
+        <source>Transmit operation</source>
+        <translation>Transmisja</translation>
+    </message>
+</context>
+<context>
+    <name>gsm::UpDown</name>
+    <message>
+        <source>Increase</source>
+        <translation>Zwiększ</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Zmniejsz</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,716 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>Areas</name>
+    <message>
+        <source>Main system parameters</source>
+        <translation>Основные параметры системы</translation>
+    </message>
+    <message>
+        <source>Calling Number</source>
+        <translation>Номер вызова</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Количество</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <extracomment>Column over a narrow drop-down: how many times the phone is called (keep it short).</extracomment>
+        <translation>Звонок</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>General SMS Parameters</source>
+        <translation>Общие параметры SMS</translation>
+    </message>
+    <message>
+        <source> Point of time of getting a test message,  HH:ММ </source>
+        <extracomment>A group box&apos;s title (keep the blanks at both ends); HH:MM is the time&apos;s format.</extracomment>
+        <translation> Время получения тестового сообщения,  ЧЧ:ММ </translation>
+    </message>
+    <message>
+        <source>Power fault events</source>
+        <translation>События сбоя питания</translation>
+    </message>
+    <message>
+        <source> Power </source>
+        <translation> Питание </translation>
+    </message>
+    <message>
+        <source>Input [ARM]</source>
+        <translation>Вход [ARM]</translation>
+    </message>
+    <message>
+        <source> Active level of input </source>
+        <translation> Активный уровень входа </translation>
+    </message>
+    <message>
+        <source> Input mode </source>
+        <translation> Режим входа </translation>
+    </message>
+    <message>
+        <source>change into DISARM mode only by use SMS</source>
+        <translation>снятие с охраны (DISARM) только по SMS</translation>
+    </message>
+    <message>
+        <source> Announce when change mode </source>
+        <translation> Оповещение при смене режима </translation>
+    </message>
+    <message>
+        <source>Transmitting delay of signal message
+and control of relay after sensor activating, Sec</source>
+        <translation>Задержка тревожного сообщения и управления реле после срабатывания датчика, с</translation>
+    </message>
+    <message>
+        <source> Reaction of the relay on going of input </source>
+        <translation> Реакция реле на срабатывание входа </translation>
+    </message>
+    <message>
+        <source> in active condition </source>
+        <translation> в активном состоянии </translation>
+    </message>
+    <message>
+        <source> in passive condition </source>
+        <translation> в пассивном состоянии </translation>
+    </message>
+    <message>
+        <source>Relay %1</source>
+        <translation>Реле %1</translation>
+    </message>
+    <message>
+        <source> Commutation type of relay </source>
+        <translation> Тип коммутации реле </translation>
+    </message>
+    <message>
+        <source>Sec.</source>
+        <extracomment>The unit after the pulse time&apos;s field: seconds.</extracomment>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source> Relay switch on </source>
+        <translation> Включение реле </translation>
+    </message>
+    <message>
+        <source> Relay switch off </source>
+        <translation> Выключение реле </translation>
+    </message>
+    <message>
+        <source>when transit into ARM mode</source>
+        <translation>при постановке на охрану (ARM)</translation>
+    </message>
+    <message>
+        <source>when transit into DISARM mode</source>
+        <translation>при снятии с охраны (DISARM)</translation>
+    </message>
+    <message>
+        <source>on SMS command</source>
+        <translation>по команде SMS</translation>
+    </message>
+    <message>
+        <source>Inputs</source>
+        <translation>Входы</translation>
+    </message>
+    <message>
+        <source>Input %1</source>
+        <translation>Вход %1</translation>
+    </message>
+    <message>
+        <source>Relays</source>
+        <translation>Реле</translation>
+    </message>
+</context>
+<context>
+    <name>Captions</name>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Phone %1</source>
+        <translation>Телефон %1</translation>
+    </message>
+    <message>
+        <source>Phone %1 Dial</source>
+        <translation>Телефон %1, звонки</translation>
+    </message>
+    <message>
+        <source>Phone %1 SMS</source>
+        <translation>Телефон %1, SMS</translation>
+    </message>
+    <message>
+        <source>Continuance of connection of dial, Sec</source>
+        <translation>Длительность соединения при звонке, с</translation>
+    </message>
+    <message>
+        <source>Control only from phones of the list</source>
+        <translation>Управление только с телефонов из списка</translation>
+    </message>
+    <message>
+        <source>Always acknowledge the execution of command</source>
+        <translation>Всегда подтверждать выполнение команды</translation>
+    </message>
+    <message>
+        <source>Point of time of getting a test message %1</source>
+        <translation>Время тестового сообщения %1</translation>
+    </message>
+    <message>
+        <source>Active level of input</source>
+        <translation>Активный уровень входа</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Низкий</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Высокий</translation>
+    </message>
+    <message>
+        <source>Input mode</source>
+        <translation>Режим входа</translation>
+    </message>
+    <message>
+        <source>Change the mode (ARM/DISARM) by impulse</source>
+        <translation>Смена режима (ARM/DISARM) импульсом</translation>
+    </message>
+    <message>
+        <source>Active level - ARM, passive - DISARM</source>
+        <translation>Активный уровень - ARM, пассивный - DISARM</translation>
+    </message>
+    <message>
+        <source>Change into ARM mode by impulse,</source>
+        <translation>Постановка на охрану (ARM) импульсом,</translation>
+    </message>
+    <message>
+        <source>Averaging time of input signal, mSec</source>
+        <translation>Время усреднения сигнала входа, мс</translation>
+    </message>
+    <message>
+        <source>Delay of arm after coming active level, Sec</source>
+        <translation>Задержка постановки на охрану после появления активного уровня, с</translation>
+    </message>
+    <message>
+        <source>Form SMS when change into ARM mode</source>
+        <translation>SMS при постановке на охрану (ARM)</translation>
+    </message>
+    <message>
+        <source>Form SMS when change into DISARM mode</source>
+        <translation>SMS при снятии с охраны (DISARM)</translation>
+    </message>
+    <message>
+        <source>Form SMS when power fault</source>
+        <translation>SMS при пропадании питания</translation>
+    </message>
+    <message>
+        <source>Form SMS when power recovery</source>
+        <translation>SMS при восстановлении питания</translation>
+    </message>
+    <message>
+        <source>Dial when power fault</source>
+        <translation>Звонок при пропадании питания</translation>
+    </message>
+    <message>
+        <source>Form SMS when battery discharge</source>
+        <translation>SMS при разряде аккумулятора</translation>
+    </message>
+    <message>
+        <source>Dial when battery discharge</source>
+        <translation>Звонок при разряде аккумулятора</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Задействовать</translation>
+    </message>
+    <message>
+        <source>Input name</source>
+        <translation>Имя входа</translation>
+    </message>
+    <message>
+        <source>Name of active condition of input</source>
+        <translation>Название активного состояния входа</translation>
+    </message>
+    <message>
+        <source>Name of passive condition of input</source>
+        <translation>Название пассивного состояния входа</translation>
+    </message>
+    <message>
+        <source>Low (&lt; +1V)</source>
+        <translation>Низкий (&lt; +1В)</translation>
+    </message>
+    <message>
+        <source>Non connected (free)</source>
+        <translation>Не подключен (свободен)</translation>
+    </message>
+    <message>
+        <source>High (+2V to +24V)</source>
+        <translation>Высокий (от +2В до +24В)</translation>
+    </message>
+    <message>
+        <source>Low (&lt; +1V) or High (+2V to +24V)</source>
+        <translation>Низкий (&lt; +1В) или высокий (от +2В до +24В)</translation>
+    </message>
+    <message>
+        <source>24 hours control (despite of guarding mode)</source>
+        <translation>Круглосуточный контроль (независимо от охраны)</translation>
+    </message>
+    <message>
+        <source>Transmitting delay of signal message and control of relay after sensor activating, Sec</source>
+        <translation>Задержка тревожного сообщения и управления реле после срабатывания датчика, с</translation>
+    </message>
+    <message>
+        <source>Recovery time of scanning sensor after activating, Min</source>
+        <translation>Время восстановления опроса датчика после срабатывания, мин</translation>
+    </message>
+    <message>
+        <source>Form SMS when input is activated</source>
+        <translation>SMS при срабатывании входа</translation>
+    </message>
+    <message>
+        <source>Dial when input is activated</source>
+        <translation>Звонок при срабатывании входа</translation>
+    </message>
+    <message>
+        <source>Controlling of the relay by alarm event</source>
+        <translation>Управление реле по тревожному событию</translation>
+    </message>
+    <message>
+        <source>Reaction in active condition, Relay 1</source>
+        <translation>Реакция в активном состоянии, реле 1</translation>
+    </message>
+    <message>
+        <source>Reaction in active condition, Relay 2</source>
+        <translation>Реакция в активном состоянии, реле 2</translation>
+    </message>
+    <message>
+        <source>Reaction in passive condition, Relay 1</source>
+        <translation>Реакция в пассивном состоянии, реле 1</translation>
+    </message>
+    <message>
+        <source>Reaction in passive condition, Relay 2</source>
+        <translation>Реакция в пассивном состоянии, реле 2</translation>
+    </message>
+    <message>
+        <source>Relay name</source>
+        <translation>Имя реле</translation>
+    </message>
+    <message>
+        <source>Commutation type of relay</source>
+        <translation>Тип коммутации реле</translation>
+    </message>
+    <message>
+        <source>level</source>
+        <extracomment>How the relay switches: held as long as the event lasts, or a pulse.</extracomment>
+        <translation>уровнем</translation>
+    </message>
+    <message>
+        <source>impulse</source>
+        <translation>импульсом</translation>
+    </message>
+    <message>
+        <source>Pulse time, Sec.</source>
+        <translation>Длительность импульса, с</translation>
+    </message>
+    <message>
+        <source>Relay switch on when transit into ARM mode</source>
+        <translation>Включение реле при постановке на охрану (ARM)</translation>
+    </message>
+    <message>
+        <source>Relay switch on when transit into DISARM mode</source>
+        <translation>Включение реле при снятии с охраны (DISARM)</translation>
+    </message>
+    <message>
+        <source>Relay switch on on SMS command</source>
+        <translation>Включение реле по команде SMS</translation>
+    </message>
+    <message>
+        <source>Relay switch off when transit into ARM mode</source>
+        <translation>Выключение реле при постановке на охрану (ARM)</translation>
+    </message>
+    <message>
+        <source>Relay switch off when transit into DISARM mode</source>
+        <translation>Выключение реле при снятии с охраны (DISARM)</translation>
+    </message>
+    <message>
+        <source>Relay switch off on SMS command</source>
+        <translation>Выключение реле по команде SMS</translation>
+    </message>
+</context>
+<context>
+    <name>Sections</name>
+    <message>
+        <source>GSM controller ZARIN64</source>
+        <translation>GSM-контроллер ZARIN64</translation>
+    </message>
+    <message>
+        <source>Main system parameters</source>
+        <translation>Основные параметры системы</translation>
+    </message>
+    <message>
+        <source>General SMS parameters</source>
+        <translation>Общие параметры SMS</translation>
+    </message>
+    <message>
+        <source>Input [ARM]</source>
+        <translation>Вход [ARM]</translation>
+    </message>
+    <message>
+        <source>Power fault events</source>
+        <translation>События сбоя питания</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Датчики</translation>
+    </message>
+    <message>
+        <source>Input 1</source>
+        <translation>Вход 1</translation>
+    </message>
+    <message>
+        <source>Input 2</source>
+        <translation>Вход 2</translation>
+    </message>
+    <message>
+        <source>Input 3</source>
+        <translation>Вход 3</translation>
+    </message>
+    <message>
+        <source>Input 4</source>
+        <translation>Вход 4</translation>
+    </message>
+    <message>
+        <source>Relay</source>
+        <translation>Реле</translation>
+    </message>
+    <message>
+        <source>Relay 1</source>
+        <translation>Реле 1</translation>
+    </message>
+    <message>
+        <source>Relay 2</source>
+        <translation>Реле 2</translation>
+    </message>
+</context>
+<context>
+    <name>Sheet</name>
+    <message>
+        <source>Parameter</source>
+        <translation>Параметр</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Файл: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Дата: %1</translation>
+    </message>
+    <message>
+        <source>Configuration of the %1</source>
+        <extracomment>%1 is the controller, as the tree&apos;s first node names it.</extracomment>
+        <translation>Конфигурация: %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Страница %1 из %2</translation>
+    </message>
+</context>
+<context>
+    <name>SheetPrint</name>
+    <message>
+        <source>Configuration sheet</source>
+        <translation>Лист конфигурации</translation>
+    </message>
+    <message>
+        <source>Include password</source>
+        <translation>Печатать пароль</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Экспорт в PDF</translation>
+    </message>
+    <message>
+        <source>Print configuration</source>
+        <translation>Печать конфигурации</translation>
+    </message>
+    <message>
+        <source>It is impossible to save a file.</source>
+        <translation>Невозможно сохранить файл.</translation>
+    </message>
+    <message>
+        <source>It is impossible to print the configuration.</source>
+        <translation>Невозможно напечатать конфигурацию.</translation>
+    </message>
+</context>
+<context>
+    <name>Transfer</name>
+    <message>
+        <source>ZARIN64 not found on %1</source>
+        <translation>ZARIN64 не найден на %1</translation>
+    </message>
+    <message>
+        <source>Version V %1 are not supported</source>
+        <translation>Версия V %1 не поддерживается</translation>
+    </message>
+    <message>
+        <source>Reading...</source>
+        <translation>Чтение...</translation>
+    </message>
+    <message>
+        <source>Programming...</source>
+        <translation>Запись...</translation>
+    </message>
+    <message>
+        <source>Reading configuration...</source>
+        <translation>Чтение конфигурации...</translation>
+    </message>
+    <message>
+        <source>Com port not found</source>
+        <translation>COM-порт не найден</translation>
+    </message>
+    <message>
+        <source>Identification...</source>
+        <translation>Идентификация...</translation>
+    </message>
+    <message>
+        <source>Reading completed successfully</source>
+        <translation>Чтение успешно завершено</translation>
+    </message>
+    <message>
+        <source>Programming completed successfully</source>
+        <translation>Запись успешно завершена</translation>
+    </message>
+    <message>
+        <source>Programming error</source>
+        <translation>Ошибка записи</translation>
+    </message>
+    <message>
+        <source>ZARIN64 configuration are conform current configuration</source>
+        <translation>Конфигурация ZARIN64 совпадает с текущей конфигурацией</translation>
+    </message>
+    <message>
+        <source>ZARIN64 configuration are not conform current configuration</source>
+        <translation>Конфигурация ZARIN64 не совпадает с текущей конфигурацией</translation>
+    </message>
+</context>
+<context>
+    <name>Values</name>
+    <message>
+        <source>checked</source>
+        <translation>включено</translation>
+    </message>
+    <message>
+        <source>unchecked</source>
+        <translation>выключено</translation>
+    </message>
+    <message>
+        <source>level</source>
+        <translation>уровнем</translation>
+    </message>
+    <message>
+        <source>impulse, %1 Sec.</source>
+        <translation>импульсом, %1 с</translation>
+    </message>
+</context>
+<context>
+    <name>gsm::MainWindow</name>
+    <message>
+        <source>Configuration file</source>
+        <translation>Файл конфигурации</translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>Последовательный порт</translation>
+    </message>
+    <message>
+        <source>Controller firmware</source>
+        <translation>Прошивка контроллера</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Set S&amp;tandart Configuration</source>
+        <translation>Установить &amp;стандартную конфигурацию</translation>
+    </message>
+    <message>
+        <source>Set Standart configuration</source>
+        <translation>Установить стандартную конфигурацию</translation>
+    </message>
+    <message>
+        <source>&amp;Open Configuration File...</source>
+        <translation>&amp;Открыть файл конфигурации...</translation>
+    </message>
+    <message>
+        <source>Open configuration file</source>
+        <translation>Открыть файл конфигурации</translation>
+    </message>
+    <message>
+        <source>&amp;Save Current Configuration To File...</source>
+        <translation>Со&amp;хранить текущую конфигурацию в файл...</translation>
+    </message>
+    <message>
+        <source>Save current configuration to file</source>
+        <translation>Сохранить текущую конфигурацию в файл</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare with file...</source>
+        <translation>Сравнить с &amp;файлом...</translation>
+    </message>
+    <message>
+        <source>Compare current configuration with a file</source>
+        <translation>Сравнить текущую конфигурацию с файлом</translation>
+    </message>
+    <message>
+        <source>&amp;Print configuration...</source>
+        <translation>&amp;Печать конфигурации...</translation>
+    </message>
+    <message>
+        <source>Print configuration</source>
+        <translation>Печать конфигурации</translation>
+    </message>
+    <message>
+        <source>&amp;Export PDF...</source>
+        <translation>&amp;Экспорт в PDF...</translation>
+    </message>
+    <message>
+        <source>Save the configuration sheet as PDF</source>
+        <translation>Сохранить лист конфигурации в PDF</translation>
+    </message>
+    <message>
+        <source>&amp;Program configuration</source>
+        <translation>&amp;Запрограммировать конфигурацию</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <extracomment>The toolbar&apos;s button: send the configuration to the controller.</extracomment>
+        <translation>Программировать</translation>
+    </message>
+    <message>
+        <source>Send configuration to controller</source>
+        <translation>Записать конфигурацию в контроллер</translation>
+    </message>
+    <message>
+        <source>&amp;Read configuration</source>
+        <translation>&amp;Считать конфигурацию</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <extracomment>The toolbar&apos;s button: read the configuration from the controller.</extracomment>
+        <translation>Считать</translation>
+    </message>
+    <message>
+        <source>Read configuration from controller</source>
+        <translation>Считать конфигурацию из контроллера</translation>
+    </message>
+    <message>
+        <source>&amp;Compare configuration</source>
+        <translation>Сра&amp;внить конфигурацию</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <extracomment>The toolbar&apos;s button: compare the controller&apos;s configuration with the one edited.</extracomment>
+        <translation>Сравнить</translation>
+    </message>
+    <message>
+        <source>Compare current configuration with configuration of controller</source>
+        <translation>Сравнить текущую конфигурацию с конфигурацией контроллера</translation>
+    </message>
+    <message>
+        <source>&amp;Differences...</source>
+        <translation>&amp;Различия...</translation>
+    </message>
+    <message>
+        <source>Show the parameters in which the controller differs</source>
+        <translation>Показать параметры, которыми отличается контроллер</translation>
+    </message>
+    <message>
+        <source>&amp;Communication Port Setup...</source>
+        <translation>&amp;Настройка порта связи...</translation>
+    </message>
+    <message>
+        <source>Communication Port Setup</source>
+        <translation>Настройка порта связи</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;О программе...</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Отменить</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>E&amp;xit	Alt+F4</source>
+        <extracomment>The text after the tab is the key shown beside the item: keep it.</extracomment>
+        <translation>В&amp;ыход	Alt+F4</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Правка</translation>
+    </message>
+    <message>
+        <source>Se&amp;tup</source>
+        <translation>&amp;Настройка</translation>
+    </message>
+    <message>
+        <source>&amp;System</source>
+        <translation>&amp;Система</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Сп&amp;равка</translation>
+    </message>
+    <message>
+        <source>Tool bar</source>
+        <translation>Панель инструментов</translation>
+    </message>
+    <message>
+        <source>Status bar</source>
+        <translation>Строка состояния</translation>
+    </message>
+    <message>
+        <source>Sections</source>
+        <translation>Разделы</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Параметры</translation>
+    </message>
+</context>
+<context>
+    <name>gsm::TransferDialog</name>
+    <message>
+        <source>Transmit operation</source>
+        <translation>Передача данных</translation>
+    </message>
+</context>
+<context>
+    <name>gsm::UpDown</name>
+    <message>
+        <source>Increase</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Уменьшить</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,716 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk">
+<context>
+    <name>Areas</name>
+    <message>
+        <source>Main system parameters</source>
+        <translation>Основні параметри системи</translation>
+    </message>
+    <message>
+        <source>Calling Number</source>
+        <translation>Номер виклику</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Кількість</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <extracomment>Column over a narrow drop-down: how many times the phone is called (keep it short).</extracomment>
+        <translation>Дзвінок</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>General SMS Parameters</source>
+        <translation>Загальні параметри SMS</translation>
+    </message>
+    <message>
+        <source> Point of time of getting a test message,  HH:ММ </source>
+        <extracomment>A group box&apos;s title (keep the blanks at both ends); HH:MM is the time&apos;s format.</extracomment>
+        <translation> Час отримання тестового повідомлення,  ГГ:ХХ </translation>
+    </message>
+    <message>
+        <source>Power fault events</source>
+        <translation>Події збою живлення</translation>
+    </message>
+    <message>
+        <source> Power </source>
+        <translation> Живлення </translation>
+    </message>
+    <message>
+        <source>Input [ARM]</source>
+        <translation>Вхід [ARM]</translation>
+    </message>
+    <message>
+        <source> Active level of input </source>
+        <translation> Активний рівень входу </translation>
+    </message>
+    <message>
+        <source> Input mode </source>
+        <translation> Режим входу </translation>
+    </message>
+    <message>
+        <source>change into DISARM mode only by use SMS</source>
+        <translation>зняття з охорони (DISARM) лише через SMS</translation>
+    </message>
+    <message>
+        <source> Announce when change mode </source>
+        <translation> Сповіщення при зміні режиму </translation>
+    </message>
+    <message>
+        <source>Transmitting delay of signal message
+and control of relay after sensor activating, Sec</source>
+        <translation>Затримка тривожного повідомлення і керування реле після спрацювання датчика, с</translation>
+    </message>
+    <message>
+        <source> Reaction of the relay on going of input </source>
+        <translation> Реакція реле на спрацювання входу </translation>
+    </message>
+    <message>
+        <source> in active condition </source>
+        <translation> в активному стані </translation>
+    </message>
+    <message>
+        <source> in passive condition </source>
+        <translation> в пасивному стані </translation>
+    </message>
+    <message>
+        <source>Relay %1</source>
+        <translation>Реле %1</translation>
+    </message>
+    <message>
+        <source> Commutation type of relay </source>
+        <translation> Тип комутації реле </translation>
+    </message>
+    <message>
+        <source>Sec.</source>
+        <extracomment>The unit after the pulse time&apos;s field: seconds.</extracomment>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source> Relay switch on </source>
+        <translation> Увімкнення реле </translation>
+    </message>
+    <message>
+        <source> Relay switch off </source>
+        <translation> Вимкнення реле </translation>
+    </message>
+    <message>
+        <source>when transit into ARM mode</source>
+        <translation>при постановці на охорону (ARM)</translation>
+    </message>
+    <message>
+        <source>when transit into DISARM mode</source>
+        <translation>при знятті з охорони (DISARM)</translation>
+    </message>
+    <message>
+        <source>on SMS command</source>
+        <translation>за командою SMS</translation>
+    </message>
+    <message>
+        <source>Inputs</source>
+        <translation>Входи</translation>
+    </message>
+    <message>
+        <source>Input %1</source>
+        <translation>Вхід %1</translation>
+    </message>
+    <message>
+        <source>Relays</source>
+        <translation>Реле</translation>
+    </message>
+</context>
+<context>
+    <name>Captions</name>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Phone %1</source>
+        <translation>Телефон %1</translation>
+    </message>
+    <message>
+        <source>Phone %1 Dial</source>
+        <translation>Телефон %1, дзвінки</translation>
+    </message>
+    <message>
+        <source>Phone %1 SMS</source>
+        <translation>Телефон %1, SMS</translation>
+    </message>
+    <message>
+        <source>Continuance of connection of dial, Sec</source>
+        <translation>Тривалість з&apos;єднання під час дзвінка, с</translation>
+    </message>
+    <message>
+        <source>Control only from phones of the list</source>
+        <translation>Керування лише з телефонів зі списку</translation>
+    </message>
+    <message>
+        <source>Always acknowledge the execution of command</source>
+        <translation>Завжди підтверджувати виконання команди</translation>
+    </message>
+    <message>
+        <source>Point of time of getting a test message %1</source>
+        <translation>Час тестового повідомлення %1</translation>
+    </message>
+    <message>
+        <source>Active level of input</source>
+        <translation>Активний рівень входу</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Низький</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Високий</translation>
+    </message>
+    <message>
+        <source>Input mode</source>
+        <translation>Режим входу</translation>
+    </message>
+    <message>
+        <source>Change the mode (ARM/DISARM) by impulse</source>
+        <translation>Зміна режиму (ARM/DISARM) імпульсом</translation>
+    </message>
+    <message>
+        <source>Active level - ARM, passive - DISARM</source>
+        <translation>Активний рівень - ARM, пасивний - DISARM</translation>
+    </message>
+    <message>
+        <source>Change into ARM mode by impulse,</source>
+        <translation>Постановка на охорону (ARM) імпульсом,</translation>
+    </message>
+    <message>
+        <source>Averaging time of input signal, mSec</source>
+        <translation>Час усереднення сигналу входу, мс</translation>
+    </message>
+    <message>
+        <source>Delay of arm after coming active level, Sec</source>
+        <translation>Затримка постановки на охорону після появи активного рівня, с</translation>
+    </message>
+    <message>
+        <source>Form SMS when change into ARM mode</source>
+        <translation>SMS при постановці на охорону (ARM)</translation>
+    </message>
+    <message>
+        <source>Form SMS when change into DISARM mode</source>
+        <translation>SMS при знятті з охорони (DISARM)</translation>
+    </message>
+    <message>
+        <source>Form SMS when power fault</source>
+        <translation>SMS при зникненні живлення</translation>
+    </message>
+    <message>
+        <source>Form SMS when power recovery</source>
+        <translation>SMS при відновленні живлення</translation>
+    </message>
+    <message>
+        <source>Dial when power fault</source>
+        <translation>Дзвінок при зникненні живлення</translation>
+    </message>
+    <message>
+        <source>Form SMS when battery discharge</source>
+        <translation>SMS при розряді акумулятора</translation>
+    </message>
+    <message>
+        <source>Dial when battery discharge</source>
+        <translation>Дзвінок при розряді акумулятора</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Задіяти</translation>
+    </message>
+    <message>
+        <source>Input name</source>
+        <translation>Назва входу</translation>
+    </message>
+    <message>
+        <source>Name of active condition of input</source>
+        <translation>Назва активного стану входу</translation>
+    </message>
+    <message>
+        <source>Name of passive condition of input</source>
+        <translation>Назва пасивного стану входу</translation>
+    </message>
+    <message>
+        <source>Low (&lt; +1V)</source>
+        <translation>Низький (&lt; +1В)</translation>
+    </message>
+    <message>
+        <source>Non connected (free)</source>
+        <translation>Не під&apos;єднано (вільний)</translation>
+    </message>
+    <message>
+        <source>High (+2V to +24V)</source>
+        <translation>Високий (від +2В до +24В)</translation>
+    </message>
+    <message>
+        <source>Low (&lt; +1V) or High (+2V to +24V)</source>
+        <translation>Низький (&lt; +1В) або високий (від +2В до +24В)</translation>
+    </message>
+    <message>
+        <source>24 hours control (despite of guarding mode)</source>
+        <translation>Цілодобовий контроль (незалежно від охорони)</translation>
+    </message>
+    <message>
+        <source>Transmitting delay of signal message and control of relay after sensor activating, Sec</source>
+        <translation>Затримка тривожного повідомлення і керування реле після спрацювання датчика, с</translation>
+    </message>
+    <message>
+        <source>Recovery time of scanning sensor after activating, Min</source>
+        <translation>Час відновлення опитування датчика після спрацювання, хв</translation>
+    </message>
+    <message>
+        <source>Form SMS when input is activated</source>
+        <translation>SMS при спрацюванні входу</translation>
+    </message>
+    <message>
+        <source>Dial when input is activated</source>
+        <translation>Дзвінок при спрацюванні входу</translation>
+    </message>
+    <message>
+        <source>Controlling of the relay by alarm event</source>
+        <translation>Керування реле за тривожною подією</translation>
+    </message>
+    <message>
+        <source>Reaction in active condition, Relay 1</source>
+        <translation>Реакція в активному стані, реле 1</translation>
+    </message>
+    <message>
+        <source>Reaction in active condition, Relay 2</source>
+        <translation>Реакція в активному стані, реле 2</translation>
+    </message>
+    <message>
+        <source>Reaction in passive condition, Relay 1</source>
+        <translation>Реакція в пасивному стані, реле 1</translation>
+    </message>
+    <message>
+        <source>Reaction in passive condition, Relay 2</source>
+        <translation>Реакція в пасивному стані, реле 2</translation>
+    </message>
+    <message>
+        <source>Relay name</source>
+        <translation>Назва реле</translation>
+    </message>
+    <message>
+        <source>Commutation type of relay</source>
+        <translation>Тип комутації реле</translation>
+    </message>
+    <message>
+        <source>level</source>
+        <extracomment>How the relay switches: held as long as the event lasts, or a pulse.</extracomment>
+        <translation>рівнем</translation>
+    </message>
+    <message>
+        <source>impulse</source>
+        <translation>імпульсом</translation>
+    </message>
+    <message>
+        <source>Pulse time, Sec.</source>
+        <translation>Тривалість імпульсу, с</translation>
+    </message>
+    <message>
+        <source>Relay switch on when transit into ARM mode</source>
+        <translation>Увімкнення реле при постановці на охорону (ARM)</translation>
+    </message>
+    <message>
+        <source>Relay switch on when transit into DISARM mode</source>
+        <translation>Увімкнення реле при знятті з охорони (DISARM)</translation>
+    </message>
+    <message>
+        <source>Relay switch on on SMS command</source>
+        <translation>Увімкнення реле за командою SMS</translation>
+    </message>
+    <message>
+        <source>Relay switch off when transit into ARM mode</source>
+        <translation>Вимкнення реле при постановці на охорону (ARM)</translation>
+    </message>
+    <message>
+        <source>Relay switch off when transit into DISARM mode</source>
+        <translation>Вимкнення реле при знятті з охорони (DISARM)</translation>
+    </message>
+    <message>
+        <source>Relay switch off on SMS command</source>
+        <translation>Вимкнення реле за командою SMS</translation>
+    </message>
+</context>
+<context>
+    <name>Sections</name>
+    <message>
+        <source>GSM controller ZARIN64</source>
+        <translation>GSM-контролер ZARIN64</translation>
+    </message>
+    <message>
+        <source>Main system parameters</source>
+        <translation>Основні параметри системи</translation>
+    </message>
+    <message>
+        <source>General SMS parameters</source>
+        <translation>Загальні параметри SMS</translation>
+    </message>
+    <message>
+        <source>Input [ARM]</source>
+        <translation>Вхід [ARM]</translation>
+    </message>
+    <message>
+        <source>Power fault events</source>
+        <translation>Події збою живлення</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Датчики</translation>
+    </message>
+    <message>
+        <source>Input 1</source>
+        <translation>Вхід 1</translation>
+    </message>
+    <message>
+        <source>Input 2</source>
+        <translation>Вхід 2</translation>
+    </message>
+    <message>
+        <source>Input 3</source>
+        <translation>Вхід 3</translation>
+    </message>
+    <message>
+        <source>Input 4</source>
+        <translation>Вхід 4</translation>
+    </message>
+    <message>
+        <source>Relay</source>
+        <translation>Реле</translation>
+    </message>
+    <message>
+        <source>Relay 1</source>
+        <translation>Реле 1</translation>
+    </message>
+    <message>
+        <source>Relay 2</source>
+        <translation>Реле 2</translation>
+    </message>
+</context>
+<context>
+    <name>Sheet</name>
+    <message>
+        <source>Parameter</source>
+        <translation>Параметр</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значення</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Файл: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Дата: %1</translation>
+    </message>
+    <message>
+        <source>Configuration of the %1</source>
+        <extracomment>%1 is the controller, as the tree&apos;s first node names it.</extracomment>
+        <translation>Конфігурація: %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Сторінка %1 з %2</translation>
+    </message>
+</context>
+<context>
+    <name>SheetPrint</name>
+    <message>
+        <source>Configuration sheet</source>
+        <translation>Аркуш конфігурації</translation>
+    </message>
+    <message>
+        <source>Include password</source>
+        <translation>Друкувати пароль</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Експорт у PDF</translation>
+    </message>
+    <message>
+        <source>Print configuration</source>
+        <translation>Друк конфігурації</translation>
+    </message>
+    <message>
+        <source>It is impossible to save a file.</source>
+        <translation>Неможливо зберегти файл.</translation>
+    </message>
+    <message>
+        <source>It is impossible to print the configuration.</source>
+        <translation>Неможливо надрукувати конфігурацію.</translation>
+    </message>
+</context>
+<context>
+    <name>Transfer</name>
+    <message>
+        <source>ZARIN64 not found on %1</source>
+        <translation>ZARIN64 не знайдено на %1</translation>
+    </message>
+    <message>
+        <source>Version V %1 are not supported</source>
+        <translation>Версія V %1 не підтримується</translation>
+    </message>
+    <message>
+        <source>Reading...</source>
+        <translation>Зчитування...</translation>
+    </message>
+    <message>
+        <source>Programming...</source>
+        <translation>Запис...</translation>
+    </message>
+    <message>
+        <source>Reading configuration...</source>
+        <translation>Зчитування конфігурації...</translation>
+    </message>
+    <message>
+        <source>Com port not found</source>
+        <translation>COM-порт не знайдено</translation>
+    </message>
+    <message>
+        <source>Identification...</source>
+        <translation>Ідентифікація...</translation>
+    </message>
+    <message>
+        <source>Reading completed successfully</source>
+        <translation>Зчитування успішно завершено</translation>
+    </message>
+    <message>
+        <source>Programming completed successfully</source>
+        <translation>Запис успішно завершено</translation>
+    </message>
+    <message>
+        <source>Programming error</source>
+        <translation>Помилка запису</translation>
+    </message>
+    <message>
+        <source>ZARIN64 configuration are conform current configuration</source>
+        <translation>Конфігурація ZARIN64 збігається з поточною конфігурацією</translation>
+    </message>
+    <message>
+        <source>ZARIN64 configuration are not conform current configuration</source>
+        <translation>Конфігурація ZARIN64 не збігається з поточною конфігурацією</translation>
+    </message>
+</context>
+<context>
+    <name>Values</name>
+    <message>
+        <source>checked</source>
+        <translation>увімкнено</translation>
+    </message>
+    <message>
+        <source>unchecked</source>
+        <translation>вимкнено</translation>
+    </message>
+    <message>
+        <source>level</source>
+        <translation>рівнем</translation>
+    </message>
+    <message>
+        <source>impulse, %1 Sec.</source>
+        <translation>імпульсом, %1 с</translation>
+    </message>
+</context>
+<context>
+    <name>gsm::MainWindow</name>
+    <message>
+        <source>Configuration file</source>
+        <translation>Файл конфігурації</translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>Послідовний порт</translation>
+    </message>
+    <message>
+        <source>Controller firmware</source>
+        <translation>Прошивка контролера</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Стан</translation>
+    </message>
+    <message>
+        <source>Set S&amp;tandart Configuration</source>
+        <translation>Встановити &amp;стандартну конфігурацію</translation>
+    </message>
+    <message>
+        <source>Set Standart configuration</source>
+        <translation>Встановити стандартну конфігурацію</translation>
+    </message>
+    <message>
+        <source>&amp;Open Configuration File...</source>
+        <translation>&amp;Відкрити файл конфігурації...</translation>
+    </message>
+    <message>
+        <source>Open configuration file</source>
+        <translation>Відкрити файл конфігурації</translation>
+    </message>
+    <message>
+        <source>&amp;Save Current Configuration To File...</source>
+        <translation>&amp;Зберегти поточну конфігурацію у файл...</translation>
+    </message>
+    <message>
+        <source>Save current configuration to file</source>
+        <translation>Зберегти поточну конфігурацію у файл</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare with file...</source>
+        <translation>Порівняти з &amp;файлом...</translation>
+    </message>
+    <message>
+        <source>Compare current configuration with a file</source>
+        <translation>Порівняти поточну конфігурацію з файлом</translation>
+    </message>
+    <message>
+        <source>&amp;Print configuration...</source>
+        <translation>&amp;Друк конфігурації...</translation>
+    </message>
+    <message>
+        <source>Print configuration</source>
+        <translation>Друк конфігурації</translation>
+    </message>
+    <message>
+        <source>&amp;Export PDF...</source>
+        <translation>&amp;Експорт у PDF...</translation>
+    </message>
+    <message>
+        <source>Save the configuration sheet as PDF</source>
+        <translation>Зберегти аркуш конфігурації у PDF</translation>
+    </message>
+    <message>
+        <source>&amp;Program configuration</source>
+        <translation>&amp;Запрограмувати конфігурацію</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <extracomment>The toolbar&apos;s button: send the configuration to the controller.</extracomment>
+        <translation>Програмувати</translation>
+    </message>
+    <message>
+        <source>Send configuration to controller</source>
+        <translation>Записати конфігурацію в контролер</translation>
+    </message>
+    <message>
+        <source>&amp;Read configuration</source>
+        <translation>З&amp;читати конфігурацію</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <extracomment>The toolbar&apos;s button: read the configuration from the controller.</extracomment>
+        <translation>Зчитати</translation>
+    </message>
+    <message>
+        <source>Read configuration from controller</source>
+        <translation>Зчитати конфігурацію з контролера</translation>
+    </message>
+    <message>
+        <source>&amp;Compare configuration</source>
+        <translation>&amp;Порівняти конфігурацію</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <extracomment>The toolbar&apos;s button: compare the controller&apos;s configuration with the one edited.</extracomment>
+        <translation>Порівняти</translation>
+    </message>
+    <message>
+        <source>Compare current configuration with configuration of controller</source>
+        <translation>Порівняти поточну конфігурацію з конфігурацією контролера</translation>
+    </message>
+    <message>
+        <source>&amp;Differences...</source>
+        <translation>&amp;Відмінності...</translation>
+    </message>
+    <message>
+        <source>Show the parameters in which the controller differs</source>
+        <translation>Показати параметри, якими відрізняється контролер</translation>
+    </message>
+    <message>
+        <source>&amp;Communication Port Setup...</source>
+        <translation>&amp;Налаштування порту зв&apos;язку...</translation>
+    </message>
+    <message>
+        <source>Communication Port Setup</source>
+        <translation>Налаштування порту зв&apos;язку</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Про програму...</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Про програму</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Скасувати</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>E&amp;xit	Alt+F4</source>
+        <extracomment>The text after the tab is the key shown beside the item: keep it.</extracomment>
+        <translation>Ви&amp;хід	Alt+F4</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>З&amp;міни</translation>
+    </message>
+    <message>
+        <source>Se&amp;tup</source>
+        <translation>&amp;Параметри</translation>
+    </message>
+    <message>
+        <source>&amp;System</source>
+        <translation>&amp;Система</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Довідка</translation>
+    </message>
+    <message>
+        <source>Tool bar</source>
+        <translation>Панель інструментів</translation>
+    </message>
+    <message>
+        <source>Status bar</source>
+        <translation>Рядок стану</translation>
+    </message>
+    <message>
+        <source>Sections</source>
+        <translation>Розділи</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Параметри</translation>
+    </message>
+</context>
+<context>
+    <name>gsm::TransferDialog</name>
+    <message>
+        <source>Transmit operation</source>
+        <translation>Передача даних</translation>
+    </message>
+</context>
+<context>
+    <name>gsm::UpDown</name>
+    <message>
+        <source>Increase</source>
+        <translation>Збільшити</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Зменшити</translation>
+    </message>
+</context>
+</TS>
