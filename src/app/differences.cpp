@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,14 +24,13 @@ namespace gsm {
 
 namespace {
 
-const QString kController = QStringLiteral("controller");
-const QString kFile = QStringLiteral("file");
 // Narrower, the table would show hardly a value beside the parameter's name.
 constexpr int kLeastDifferencesWidth = 420;
 
 QString readingSource(const MainWindow::ControllerReading &r)
 {
-    return QStringLiteral("The controller on %1, read at %2.")
+    //: %1 is the port (COM2), %2 the time.
+    return QCoreApplication::translate("gsm::MainWindow", "The controller on %1, read at %2.")
         .arg(r.port, r.readAt.toString(QStringLiteral("HH:mm:ss")));
 }
 
@@ -52,8 +52,8 @@ void MainWindow::keepTransferOutcome(TransferKind kind, const TransferOutcome &o
     m_actions.differences->setEnabled(m_reading.has_value());
     if (m_controllerDifferences) {
         if (m_reading)
-            m_controllerDifferences->setOther(m_reading->image, kController,
-                                              readingSource(*m_reading));
+            m_controllerDifferences->setOther(
+                m_reading->image, DifferencesDialog::Other::Controller, readingSource(*m_reading));
         else
             m_controllerDifferences->hide();
     }
@@ -61,7 +61,7 @@ void MainWindow::keepTransferOutcome(TransferKind kind, const TransferOutcome &o
     if (!m_outcome) {
         m_outcome = new QLabel(m_tree->parentWidget());
         m_outcome->setObjectName(QStringLiteral("TransferOutcome"));
-        m_outcome->setAccessibleName(QStringLiteral("Last transfer"));
+        m_outcome->setAccessibleName(tr("Last transfer"));
         m_outcome->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         m_outcome->setWordWrap(true);
         m_outcome->setMargin(2);
@@ -116,7 +116,8 @@ void MainWindow::showDifferences()
         return;
     if (!m_controllerDifferences) {
         m_controllerDifferences = makeDifferencesDialog();
-        m_controllerDifferences->setOther(m_reading->image, kController, readingSource(*m_reading));
+        m_controllerDifferences->setOther(m_reading->image, DifferencesDialog::Other::Controller,
+                                          readingSource(*m_reading));
     }
     m_controllerDifferences->setEditorImage(m_document.image());
     showBeside(m_controllerDifferences);
@@ -128,9 +129,8 @@ void MainWindow::showFileDifferences(const QString &file, const ImageBuffer &ima
         m_fileDifferences = makeDifferencesDialog();
         m_fileDifferences->setObjectName(QStringLiteral("FileDifferencesDialog"));
     }
-    m_fileDifferences->setOther(image, kFile,
-                                QStringLiteral("The file ") + QFileInfo(file).absoluteFilePath() +
-                                    QLatin1Char('.'));
+    m_fileDifferences->setOther(image, DifferencesDialog::Other::File,
+                                tr("The file %1.").arg(QFileInfo(file).absoluteFilePath()));
     m_fileDifferences->setEditorImage(m_document.image());
     showBeside(m_fileDifferences);
 }

@@ -61,7 +61,8 @@ int main(int argc, char *argv[])
         if (!request.file.isEmpty() && instance.handedOver())
             return 0;
         QMessageBox box(QMessageBox::Warning, gsm::kApplicationTitle,
-                        QStringLiteral("Application running"), QMessageBox::Ok);
+                        QCoreApplication::translate("Start", "Application running"),
+                        QMessageBox::Ok);
         gsm::FitCaption(box);
         // The window system settles a dialog's owner when it is shown, so the other
         // instance's window is named as the owner after that.
@@ -88,8 +89,8 @@ int main(int argc, char *argv[])
         const gsm::Result<QString> folder = gsm::UserFilesFolder();
         if (!folder) {
             gsm::ShowErrorBox(nullptr,
-                              QStringLiteral("The folder for the program's files cannot be "
-                                             "made: %1.")
+                              QCoreApplication::translate(
+                                  "Start", "The folder for the program's files cannot be made: %1.")
                                   .arg(folder.error().reason()));
             return 1;
         }

@@ -2,6 +2,8 @@
 
 #include "fieldediting.h"
 #include "members.h"
+#include "messagebox.h"
+#include "portdialog.h"
 #include "shownnames.h"
 #include "translate.h"
 
@@ -146,7 +148,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 {
     initIcons();
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Programmer of GSM controller ZARIN64"));
+    // The program's name: a name, the same in every language.
+    setWindowTitle(kApplicationTitle);
     setWindowIcon(QIcon(QStringLiteral(":/icons/zarin64.png")));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -345,7 +348,7 @@ void MainWindow::buildStatusBar()
         bar->addWidget(label);
         m_panels[static_cast<std::size_t>(i)] = label;
     }
-    m_panels[1]->setText(QStringLiteral("NC"));
+    m_panels[1]->setText(NotConnectedText());
     setStatusBar(bar);
 }
 

@@ -35,8 +35,15 @@ const QString kFallbackPort = QStringLiteral("COM2");
 // More than any configuration file; a damaged one is kept up to this size.
 constexpr qint64 kDamagedDefaultLimit = 1 << 20;
 
-const QString kOpenCaption = QStringLiteral("Open configuration file");
-const QString kSaveCaption = QStringLiteral("Save configuration file");
+QString openCaption()
+{
+    return QCoreApplication::translate("gsm::MainWindow", "Open configuration file");
+}
+
+QString saveCaption()
+{
+    return QCoreApplication::translate("gsm::MainWindow", "Save configuration file");
+}
 
 QFileDialog *makeFileDialog(QWidget *parent, const char *name, const QString &title,
                             QFileDialog::AcceptMode mode)
@@ -46,7 +53,8 @@ QFileDialog *makeFileDialog(QWidget *parent, const char *name, const QString &ti
     dialog->setAcceptMode(mode);
     dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                         : QFileDialog::AnyFile);
-    dialog->setNameFilter(QStringLiteral("Configuration files (*.cnt)"));
+    dialog->setNameFilter(
+        QCoreApplication::translate("gsm::MainWindow", "Configuration files (*.cnt)"));
     dialog->setDefaultSuffix(QStringLiteral("cnt"));
     // Save asks its own question before replacing a file; the dialog must not ask first.
     dialog->setOption(QFileDialog::DontConfirmOverwrite, mode == QFileDialog::AcceptSave);
@@ -74,24 +82,23 @@ QString runFileDialog(QFileDialog *dialog)
 QFileDialog *MainWindow::openDialog()
 {
     if (!m_openDialog1)
-        m_openDialog1 = makeFileDialog(this, "OpenDialog1", kOpenCaption, QFileDialog::AcceptOpen);
+        m_openDialog1 = makeFileDialog(this, "OpenDialog1", openCaption(), QFileDialog::AcceptOpen);
     return m_openDialog1;
 }
 
 QFileDialog *MainWindow::saveDialog()
 {
     if (!m_saveDialog1)
-        m_saveDialog1 = makeFileDialog(this, "SaveDialog1", QStringLiteral("Save configuration"),
-                                       QFileDialog::AcceptSave);
+        m_saveDialog1 =
+            makeFileDialog(this, "SaveDialog1", tr("Save configuration"), QFileDialog::AcceptSave);
     return m_saveDialog1;
 }
 
 QFileDialog *MainWindow::compareDialog()
 {
     if (!m_compareDialog1) {
-        m_compareDialog1 = makeFileDialog(this, "CompareDialog1",
-                                          QStringLiteral("Compare with configuration file"),
-                                          QFileDialog::AcceptOpen);
+        m_compareDialog1 = makeFileDialog(
+            this, "CompareDialog1", tr("Compare with configuration file"), QFileDialog::AcceptOpen);
         // The file to compare with is usually beside the one that was opened.
         m_compareDialog1->setDirectory(openDialog()->directory());
     }
@@ -184,15 +191,14 @@ void MainWindow::closeEvent(QCloseEvent *event)
     }
     // The configuration would be lost without a word: the user decides.
     QMessageBox box(QMessageBox::Warning, kApplicationTitle,
-                    QStringLiteral("The configuration cannot be kept in %1: %2.\n"
-                                   "Save it in another file, or it is lost when the program "
-                                   "closes.")
+                    tr("The configuration cannot be kept in %1: %2.\n"
+                       "Save it in another file, or it is lost when the program closes.")
                         .arg(kDefaultConfig, saved.error().reason()),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     box.setObjectName(QStringLiteral("CloseWithoutDefaultBox"));
-    box.button(QMessageBox::Save)->setText(QStringLiteral("&Save As..."));
-    box.button(QMessageBox::Discard)->setText(QStringLiteral("Close &without saving"));
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("&Cancel"));
+    box.button(QMessageBox::Save)->setText(tr("&Save As..."));
+    box.button(QMessageBox::Discard)->setText(tr("Close &without saving"));
+    box.button(QMessageBox::Cancel)->setText(tr("&Cancel"));
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
     const int answer = box.exec();
@@ -270,7 +276,7 @@ void MainWindow::reportRefusedFile(const QString &name, const Error &error)
     // The reader's reason is the message: "Unknown format of a file" or "It is impossible to
     // open a file."; under it, which file and what the reader found.
     const QString file = QDir::toNativeSeparators(name);
-    ShowMessageBox(this, QMessageBox::Warning, kOpenCaption, error.reason(), QMessageBox::Ok,
+    ShowMessageBox(this, QMessageBox::Warning, openCaption(), error.reason(), QMessageBox::Ok,
                    error.detail().isEmpty() ? file : tr("%1: %2").arg(file, error.detail()));
 }
 
@@ -287,18 +293,18 @@ bool MainWindow::saveAs()
     // Only a configuration is replaced, and only once the user says so.
     if (const Result<> allowed = files::CheckOutputFile(name, files::OutputKind::Configuration);
         !allowed) {
-        ShowMessageBox(this, QMessageBox::Warning, kSaveCaption,
-                       Brief(name) + QStringLiteral(": ") + allowed.error().reason());
+        ShowMessageBox(this, QMessageBox::Warning, saveCaption(),
+                       tr("%1: %2").arg(Brief(name), allowed.error().reason()));
         return false;
     }
     if (QFileInfo::exists(name) &&
-        ShowMessageBox(this, QMessageBox::Warning, kSaveCaption,
-                       QStringLiteral("File already exist.\nDo You want to replace it."),
+        ShowMessageBox(this, QMessageBox::Warning, saveCaption(),
+                       tr("File already exist.\nDo You want to replace it."),
                        QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return false;
     if (!m_document.saveAs(name)) {
-        ShowMessageBox(this, QMessageBox::Warning, kSaveCaption,
-                       QStringLiteral("It is impossible to save a file."));
+        ShowMessageBox(this, QMessageBox::Warning, saveCaption(),
+                       tr("It is impossible to save a file."));
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include "version.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -73,7 +74,7 @@ Result<QString> UserFilesFolder()
     if (QFileInfo(folder).isDir())
         return folder;
     if (!QDir().mkpath(base))
-        return Error(QStringLiteral("%1 cannot be created").arg(base));
+        return Error(QCoreApplication::translate("Start", "%1 cannot be created").arg(base));
     if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST)
         return Error(
             QStringLiteral("%1: %2").arg(folder, QString::fromLocal8Bit(std::strerror(errno))));

@@ -63,7 +63,7 @@ QString AboutMailUrl()
 AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
@@ -92,17 +92,20 @@ AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent)
         label->setAlignment(Qt::AlignCenter);
         return label;
     };
+    // The program's name, which stays as it is in every language.
     v->addWidget(plain("ProductName", kApplicationTitle));
-    v->addWidget(plain("Version", QStringLiteral("Ver 1.10  for  FW1.09")));
+    //: The program's version, then the controller's firmware it is made for.
+    v->addWidget(plain(
+        "Version", tr("Ver %1  for  FW%2").arg(QStringLiteral("1.10"), QStringLiteral("1.09"))));
     v->addStretch(1);
     m_webLink = linkLabel("Label4", AboutWebAddress(), panel);
-    m_mailLink = linkLabel("Label5", QStringLiteral("E-mail: ") + AboutMailAddress(), panel);
+    m_mailLink = linkLabel("Label5", tr("E-mail: %1").arg(AboutMailAddress()), panel);
     v->addWidget(m_webLink);
     v->addWidget(m_mailLink);
     connect(m_webLink, &ClickLabel::clicked, this, [this] { openWebAddress(); });
     connect(m_mailLink, &ClickLabel::clicked, this, [this] { openMailAddress(); });
 
-    m_okButton = new QPushButton(QStringLiteral("&OK"), this);
+    m_okButton = new QPushButton(tr("&OK"), this);
     m_okButton->setObjectName(QStringLiteral("OKButton"));
     m_okButton->setDefault(true);
     m_okButton->setFixedSize(kOkButtonSize);

@@ -35,7 +35,7 @@ DeviceListDialog::DeviceListDialog(const QString &portName, const QString &curre
     : QDialog(parent), m_portName(portName)
 {
     setObjectName(QStringLiteral("DeviceListDialog"));
-    setWindowTitle(QStringLiteral("Device for %1").arg(portName));
+    setWindowTitle(tr("Device for %1").arg(portName));
 
     m_hint = new QLabel(this);
     m_hint->setObjectName(QStringLiteral("HintLabel"));
@@ -44,8 +44,8 @@ DeviceListDialog::DeviceListDialog(const QString &portName, const QString &curre
     m_list = new QTreeWidget(this);
     m_list->setObjectName(QStringLiteral("DeviceList"));
     // The path first: every device has one, not every device describes itself.
-    m_list->setHeaderLabels({QStringLiteral("Device"), QStringLiteral("Description"),
-                             QStringLiteral("Manufacturer"), QStringLiteral("Serial number")});
+    m_list->setHeaderLabels(
+        {tr("Device"), tr("Description"), tr("Manufacturer"), tr("Serial number")});
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -75,14 +75,14 @@ DeviceListDialog::DeviceListDialog(const QString &portName, const QString &curre
         b->setAutoDefault(false);
         return b;
     };
-    m_refresh = makeButton("RefreshButton", QStringLiteral("&Refresh"));
-    m_unbind = makeButton("UnbindButton", QStringLiteral("&Unbind"));
+    m_refresh = makeButton("RefreshButton", tr("&Refresh"));
+    m_unbind = makeButton("UnbindButton", tr("&Unbind"));
     m_unbind->setEnabled(bound);
-    m_unbind->setToolTip(QStringLiteral("%1 stands for its standard device again").arg(portName));
+    m_unbind->setToolTip(tr("%1 stands for its standard device again").arg(portName));
     // Enter takes the selected device: plugging the adapter in selects it.
-    m_ok = makeButton("OkButton", QStringLiteral("&OK"));
+    m_ok = makeButton("OkButton", tr("&OK"));
     m_ok->setDefault(true);
-    m_cancel = makeButton("CancelButton", QStringLiteral("&Cancel"));
+    m_cancel = makeButton("CancelButton", tr("&Cancel"));
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_refresh);
@@ -240,7 +240,7 @@ void DeviceListDialog::showDevices(const QStringList &added)
     if (!added.isEmpty()) {
         selectPath(added.first());
         const SerialDevice d = selectedDevice();
-        m_notice->setText(QStringLiteral("Plugged in just now: %1. OK binds it to %2.")
+        m_notice->setText(tr("Plugged in just now: %1. OK binds it to %2.")
                               .arg(DeviceText(d, d.path), m_portName));
     } else {
         selectPath(previous);
@@ -249,10 +249,10 @@ void DeviceListDialog::showDevices(const QStringList &added)
     }
     updateOk();
     m_hint->setText(devices.isEmpty()
-                        ? QStringLiteral("No serial device is present. Plug the adapter in: it "
-                                         "appears here by itself.")
-                        : QStringLiteral("Choose the device for %1. An adapter plugged in now "
-                                         "appears here by itself and is selected.")
+                        ? tr("No serial device is present. Plug the adapter in: it appears here by "
+                             "itself.")
+                        : tr("Choose the device for %1. An adapter plugged in now appears here "
+                             "by itself and is selected.")
                               .arg(m_portName));
 }
 

@@ -26,17 +26,33 @@ constexpr int kColumns = 4;
 constexpr int kWidestColumn[kColumns] = {180, 290, 150, 150};
 constexpr QSize kInitialSize{800, 380};
 const QByteArray kUtf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");
-const QString kSaveTitle = QStringLiteral("Save differences");
 // Long enough to read, short enough not to speak of a table that has changed since.
 constexpr int kStatusMs = 4000;
+
+// A translation gives a count the plural forms of its language. The English source says "(s)",
+// which the window never shows: without a translation it says `singular` or `plural` (with %n
+// for the count), the English it said before it was translated and the command line says.
+QString countText(const char *source, qsizetype count, const char *singular, const char *plural)
+{
+    const int n = static_cast<int>(count);
+    const QString shown = DifferencesDialog::tr(source, nullptr, n);
+    if (shown != QString::fromUtf8(source).replace(QLatin1String("%n"), QString::number(n)))
+        return shown;
+    return QString::fromUtf8(n == 1 ? singular : plural)
+        .replace(QLatin1String("%n"), QString::number(n));
+}
+
+QString saveTitle()
+{
+    return DifferencesDialog::tr("Save differences");
+}
 
 QString byteList(const QList<int> &bytes)
 {
     QStringList numbers;
     for (const int b : bytes)
         numbers << QString::number(b);
-    return (bytes.size() == 1 ? QStringLiteral("byte ") : QStringLiteral("bytes ")) +
-           numbers.join(QStringLiteral(", "));
+    return numbers.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -92,12 +108,12 @@ DifferencesDialog::DifferencesDialog(QWidget *parent) : QDialog(parent)
     });
 
     auto *buttons = new QDialogButtonBox(this);
-    m_copy = buttons->addButton(QStringLiteral("&Copy"), QDialogButtonBox::ActionRole);
+    m_copy = buttons->addButton(tr("&Copy"), QDialogButtonBox::ActionRole);
     m_copy->setObjectName(QStringLiteral("CopyButton"));
-    m_save = buttons->addButton(QStringLiteral("&Save..."), QDialogButtonBox::ActionRole);
+    m_save = buttons->addButton(tr("&Save..."), QDialogButtonBox::ActionRole);
     m_save->setObjectName(QStringLiteral("SaveButton"));
     QPushButton *close = buttons->addButton(QDialogButtonBox::Close);
-    close->setText(QStringLiteral("C&lose")); // the platform's own text may have no letter
+    close->setText(tr("C&lose")); // the platform's own text may have no letter
     close->setAutoDefault(false);
     m_copy->setAutoDefault(false);
     m_save->setAutoDefault(false);
@@ -122,14 +138,14 @@ DifferencesDialog::DifferencesDialog(QWidget *parent) : QDialog(parent)
     layout->addLayout(bottom);
 }
 
-void DifferencesDialog::setOther(const ImageBuffer &other, const QString &noun,
-                                 const QString &source)
+void DifferencesDialog::setOther(const ImageBuffer &other, Other kind, const QString &source)
 {
     m_other = other;
-    m_noun = noun;
-    setWindowTitle(QStringLiteral("Differences: editor and ") + noun);
+    m_kind = kind;
+    setWindowTitle(kind == Other::Controller ? tr("Differences: editor and controller")
+                                             : tr("Differences: editor and file"));
     m_source->setText(source);
-    m_table->setHorizontalHeaderLabels(header());
+    m_table->setHorizontalHeaderLabels(shownHeader());
     fill();
 }
 
@@ -142,7 +158,14 @@ void DifferencesDialog::setEditorImage(const ImageBuffer &editor)
 QStringList DifferencesDialog::header() const
 {
     return {QStringLiteral("Section"), QStringLiteral("Parameter"), QStringLiteral("In the editor"),
-            QStringLiteral("In the ") + m_noun};
+            m_kind == Other::Controller ? QStringLiteral("In the controller")
+                                        : QStringLiteral("In the file")};
+}
+
+QStringList DifferencesDialog::shownHeader() const
+{
+    return {tr("Section"), tr("Parameter"), tr("In the editor"),
+            m_kind == Other::Controller ? tr("In the controller") : tr("In the file")};
 }
 
 QString DifferencesDialog::summary() const
@@ -164,16 +187,33 @@ void DifferencesDialog::fill()
         }
     }
 
-    const QString other = QStringLiteral("The ") + m_noun;
+    const bool controller = m_kind == Other::Controller;
     if (!m_rows.isEmpty()) {
-        m_summary->setText(DifferenceCount(m_rows.size()));
+        m_summary->setText(countText(QT_TR_N_NOOP("%n parameter(s) differ."), m_rows.size(),
+                                     "1 parameter differs.", "%n parameters differ."));
     } else if (const QList<int> bytes = DifferingBytes(m_editor, m_other); bytes.isEmpty()) {
-        m_summary->setText(other + QStringLiteral(" holds the configuration shown in the editor."));
+        m_summary->setText(controller
+                               ? tr("The controller holds the configuration shown in the editor.")
+                               : tr("The file holds the configuration shown in the editor."));
     } else {
         // A Compare says "not conform" for these too; the dialog must not say "equal".
-        m_summary->setText(QStringLiteral("No parameter differs, but the ") + m_noun +
-                           QStringLiteral(" differs in bits that the editor does not show (") +
-                           byteList(bytes) + QStringLiteral(")."));
+        const QString text =
+            controller
+                ? countText(QT_TR_N_NOOP("No parameter differs, but the controller differs in "
+                                         "bits that the editor does not show (byte(s) %1)."),
+                            bytes.size(),
+                            "No parameter differs, but the controller differs in bits that "
+                            "the editor does not show (byte %1).",
+                            "No parameter differs, but the controller differs in bits that "
+                            "the editor does not show (bytes %1).")
+                : countText(QT_TR_N_NOOP("No parameter differs, but the file differs in bits "
+                                         "that the editor does not show (byte(s) %1)."),
+                            bytes.size(),
+                            "No parameter differs, but the file differs in bits that the "
+                            "editor does not show (byte %1).",
+                            "No parameter differs, but the file differs in bits that the "
+                            "editor does not show (bytes %1).");
+        m_summary->setText(text.arg(byteList(bytes)));
     }
     m_table->resizeColumnsToContents();
     for (int c = 0; c < kColumns; ++c)
@@ -188,9 +228,8 @@ void DifferencesDialog::copyTable()
     QApplication::clipboard()->setText(
         DifferenceTable(header(), m_rows, TableFormat::TabSeparated));
     // Nothing else shows that the clipboard took it.
-    const auto count = m_rows.size();
-    m_status->setText(count == 1 ? tr("Copied 1 difference")
-                                 : tr("Copied %1 differences").arg(count));
+    m_status->setText(countText(QT_TR_N_NOOP("Copied %n difference(s)"), m_rows.size(),
+                                "Copied 1 difference", "Copied %n differences"));
     m_statusTimer->start();
 }
 
@@ -202,10 +241,10 @@ Result<> DifferencesDialog::saveTable(const QString &path) const
 
 void DifferencesDialog::saveTableAs()
 {
-    QFileDialog dialog(this, kSaveTitle);
+    QFileDialog dialog(this, saveTitle());
     dialog.setObjectName(QStringLiteral("SaveDifferencesDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(QStringLiteral("CSV files (*.csv)"));
+    dialog.setNameFilter(tr("CSV files (*.csv)"));
     dialog.setDefaultSuffix(QStringLiteral("csv"));
     dialog.selectFile(m_lastSaved.isEmpty() ? QStringLiteral("differences.csv") : m_lastSaved);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -213,13 +252,13 @@ void DifferencesDialog::saveTableAs()
     const QString path = dialog.selectedFiles().constFirst();
     m_lastSaved = path;
     if (const Result<> allowed = files::CheckOutputFile(path, files::OutputKind::Table); !allowed) {
-        ShowMessageBox(this, QMessageBox::Warning, kSaveTitle,
-                       Brief(path) + QStringLiteral(": ") + allowed.error().reason());
+        ShowMessageBox(this, QMessageBox::Warning, saveTitle(),
+                       tr("%1: %2").arg(Brief(path), allowed.error().reason()));
         return;
     }
     if (!saveTable(path))
-        ShowMessageBox(this, QMessageBox::Warning, kSaveTitle,
-                       QStringLiteral("It is impossible to save a file."));
+        ShowMessageBox(this, QMessageBox::Warning, saveTitle(),
+                       tr("It is impossible to save a file."));
 }
 
 } // namespace gsm

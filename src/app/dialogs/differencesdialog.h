@@ -30,9 +30,11 @@ class DifferencesDialog : public QDialog
 public:
     explicit DifferencesDialog(QWidget *parent = nullptr);
 
-    // What the editor is compared with. `noun` names it in sentences ("controller", "file"),
-    // `source` says where it comes from.
-    void setOther(const ImageBuffer &other, const QString &noun, const QString &source);
+    // What the editor is compared with: the controller's image or a file's.
+    enum class Other { Controller, File };
+
+    // What the editor is compared with, and `source`, a sentence on where it comes from.
+    void setOther(const ImageBuffer &other, Other kind, const QString &source);
     // Fills the table for the editor's image, encoded as a Save would store it.
     void setEditorImage(const ImageBuffer &editor);
 
@@ -42,7 +44,10 @@ public:
     QString summary() const;
     // The line below the table that confirms what a button did, for a few seconds.
     QLabel *statusLine() const { return m_status; }
+    // The table's column names as the CSV file and the clipboard hold them: data, in English.
     QStringList header() const;
+    // The same as the window shows them, in its language.
+    QStringList shownHeader() const;
 
     // Writes the table as CSV (UTF-8 with a byte order mark, which spreadsheets need to read
     // the 8-bit names right).
@@ -63,7 +68,7 @@ private:
 
     ImageBuffer m_editor;
     ImageBuffer m_other;
-    QString m_noun;
+    Other m_kind = Other::Controller;
     QList<DifferenceRow> m_rows;
     QString m_lastSaved;
     QLabel *m_source = nullptr;

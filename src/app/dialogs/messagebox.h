@@ -9,6 +9,7 @@
 namespace gsm {
 
 // The main window's caption, the caption of error boxes and the key of the single-instance test.
+// The program's name: it is not translated.
 inline const QString kApplicationTitle = QStringLiteral("Programmer of GSM controller ZARIN64");
 
 // Shows a modal message box and returns the button that closed it. `detail`, when given, is

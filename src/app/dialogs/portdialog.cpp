@@ -5,6 +5,7 @@
 #include "messagebox.h"
 #include "serialport.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QPushButton>
@@ -30,15 +31,23 @@ QString routeText(const PortRoute &route, int number)
 {
     QString text = DeviceText(route.device);
     if (route.source == PortSource::Environment)
-        text += QStringLiteral(", set by %1").arg(PortVariable(number));
+        //: After the device a port name stands for, when an environment variable (%1) put it there.
+        text +=
+            QCoreApplication::translate("gsm::PortDialog", ", set by %1").arg(PortVariable(number));
     return text;
 }
 
 } // namespace
 
+QString NotConnectedText()
+{
+    //: Status bar, in place of the port's name (COM2): no port is open. Two or three letters.
+    return QCoreApplication::translate("gsm::PortDialog", "NC");
+}
+
 QString LinkText(const SerialPort &port)
 {
-    return port.isOpen() ? port.portName() : QStringLiteral("NC");
+    return port.isOpen() ? port.portName() : NotConnectedText();
 }
 
 QString LinkToolTip(const SerialPort &port)
@@ -56,7 +65,7 @@ PortDialog::PortDialog(SerialPort &port, std::function<void(const QString &)> sh
       m_source(SystemDeviceSource()), m_folders(SystemDevices().watchedFolders())
 {
     setObjectName(QStringLiteral("FormCOMPortConfig"));
-    setWindowTitle(QStringLiteral("Communication Port Setup..."));
+    setWindowTitle(tr("Communication Port Setup..."));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
@@ -102,11 +111,11 @@ PortDialog::PortDialog(SerialPort &port, std::function<void(const QString &)> sh
         b->setMinimumSize(kButtonSize);
         return b;
     };
-    m_deviceButton = makeButton("DeviceButton", QStringLiteral("&Device..."));
-    m_deviceButton->setToolTip(QStringLiteral("Binds the chosen name to a serial device"));
-    m_okButton = makeButton("Button1", QStringLiteral("&OK"));
+    m_deviceButton = makeButton("DeviceButton", tr("&Device..."));
+    m_deviceButton->setToolTip(tr("Binds the chosen name to a serial device"));
+    m_okButton = makeButton("Button1", tr("&OK"));
     m_okButton->setDefault(true);
-    m_cancelButton = makeButton("Button2", QStringLiteral("&Cancel"));
+    m_cancelButton = makeButton("Button2", tr("&Cancel"));
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_deviceButton);
     buttons->addStretch();
@@ -221,7 +230,7 @@ void PortDialog::acceptChoice()
     m_port.close();
     const int chosen = checkedIndex();
     if (chosen < 0) {
-        m_showLink(QStringLiteral("NC"));
+        m_showLink(NotConnectedText());
         return;
     }
     m_port.setPortName(dialogPortName(chosen));

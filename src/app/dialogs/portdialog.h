@@ -78,6 +78,8 @@ private:
     QPushButton *m_cancelButton = nullptr;
 };
 
+// Status panel 1's text while no port is open: "NC", in the window's language.
+QString NotConnectedText();
 // Status panel 1's text for the port: its name while open, "NC" while closed.
 QString LinkText(const SerialPort &port);
 // Its tooltip: the device behind the name, "COM2 → USB-Serial Controller (ttyUSB0)".
