@@ -20,7 +20,7 @@ namespace {
 
 constexpr char kGuidePage[] = "index.html";
 
-QString translate(const char *text)
+QString windowText(const char *text)
 {
     return QCoreApplication::translate("gsm::MainWindow", text);
 }
@@ -67,7 +67,9 @@ Result<QString> FindGuide(const QStringList &folders)
     QStringList looked;
     for (const QString &folder : folders)
         looked << QDir::toNativeSeparators(QDir(folder).filePath(QLatin1String(kGuidePage)));
-    return Error(translate("The user's guide is not installed. It was looked for in:\n%1")
+    return Error(windowText(QT_TRANSLATE_NOOP(
+                                "gsm::MainWindow",
+                                "The user's guide is not installed. It was looked for in:\n%1"))
                      .arg(looked.join(QLatin1Char('\n'))));
 }
 
@@ -88,8 +90,8 @@ QList<ShortcutRow> ShortcutRows(const QMenuBar *bar)
                                   ? bar->parentWidget()->findChild<QShortcut *>(
                                         QStringLiteral("MenuBarKey"), Qt::FindDirectChildrenOnly)
                                   : nullptr)
-        rows.append(
-            {translate("Open the menu bar"), menuKey->key().toString(QKeySequence::NativeText)});
+        rows.append({windowText(QT_TRANSLATE_NOOP("gsm::MainWindow", "Open the menu bar")),
+                     menuKey->key().toString(QKeySequence::NativeText)});
     return rows;
 }
 
