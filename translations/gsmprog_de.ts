@@ -451,6 +451,21 @@ and control of relay after sensor activating, Sec</source>
     </message>
 </context>
 <context>
+    <name>Start</name>
+    <message>
+        <source>Application running</source>
+        <translation>Die Anwendung läuft bereits</translation>
+    </message>
+    <message>
+        <source>The folder for the program&apos;s files cannot be made: %1.</source>
+        <translation>Der Ordner für die Dateien des Programms kann nicht angelegt werden: %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be created</source>
+        <translation>%1 kann nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
     <name>Transfer</name>
     <message>
         <source>ZARIN64 not found on %1</source>
@@ -518,6 +533,204 @@ and control of relay after sensor activating, Sec</source>
     <message>
         <source>impulse, %1 Sec.</source>
         <translation>Impuls, %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>gsm::AboutDialog</name>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Ver %1  for  FW%2</source>
+        <extracomment>The program&apos;s version, then the controller&apos;s firmware it is made for.</extracomment>
+        <translation>Ver. %1  für  FW%2</translation>
+    </message>
+    <message>
+        <source>E-mail: %1</source>
+        <translation>E-Mail: %1</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>gsm::DeviceListDialog</name>
+    <message>
+        <source>Device for %1</source>
+        <translation>Gerät für %1</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation>Hersteller</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>a device the list does not show, such as /dev/pts/3</source>
+        <translation>ein Gerät, das die Liste nicht zeigt, etwa /dev/pts/3</translation>
+    </message>
+    <message>
+        <source>Or &amp;path:</source>
+        <translation>Oder &amp;Pfad:</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>A&amp;ktualisieren</translation>
+    </message>
+    <message>
+        <source>&amp;Unbind</source>
+        <translation>Zuordnung &amp;lösen</translation>
+    </message>
+    <message>
+        <source>%1 stands for its standard device again</source>
+        <translation>%1 steht wieder für sein Standardgerät</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Type the path of a serial line, such as /dev/ttyUSB0 or the link that gsmprog-sim prints.</source>
+        <translation>Geben Sie den Pfad einer seriellen Schnittstelle ein, etwa /dev/ttyUSB0 oder den Link, den gsmprog-sim ausgibt.</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole path. %2</source>
+        <translation>%1 ist kein vollständiger Pfad. %2</translation>
+    </message>
+    <message>
+        <source>There is no device %1. Check the path; start the simulator or plug the adapter in first, then press OK again.</source>
+        <translation>Es gibt kein Gerät %1. Prüfen Sie den Pfad; starten Sie zuerst den Simulator oder stecken Sie den Adapter ein, dann drücken Sie erneut OK.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a device. %2</source>
+        <translation>%1 ist eine Datei, kein Gerät. %2</translation>
+    </message>
+    <message>
+        <source>%1 is a device, but not a serial line. %2</source>
+        <translation>%1 ist ein Gerät, aber keine serielle Schnittstelle. %2</translation>
+    </message>
+    <message>
+        <source>Plugged in just now: %1. OK binds it to %2.</source>
+        <translation>Gerade eingesteckt: %1. OK ordnet es %2 zu.</translation>
+    </message>
+    <message>
+        <source>No serial device is present. Plug the adapter in: it appears here by itself.</source>
+        <translation>Kein serielles Gerät vorhanden. Stecken Sie den Adapter ein: Er erscheint hier von selbst.</translation>
+    </message>
+    <message>
+        <source>Choose the device for %1. An adapter plugged in now appears here by itself and is selected.</source>
+        <translation>Wählen Sie das Gerät für %1. Ein jetzt eingesteckter Adapter erscheint hier von selbst und wird ausgewählt.</translation>
+    </message>
+</context>
+<context>
+    <name>gsm::DifferencesDialog</name>
+    <message>
+        <source>Save differences</source>
+        <translation>Unterschiede speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Speichern...</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>Sc&amp;hließen</translation>
+    </message>
+    <message>
+        <source>Differences: editor and controller</source>
+        <translation>Unterschiede: Editor und Controller</translation>
+    </message>
+    <message>
+        <source>Differences: editor and file</source>
+        <translation>Unterschiede: Editor und Datei</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Abschnitt</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>In the editor</source>
+        <translation>Im Editor</translation>
+    </message>
+    <message>
+        <source>In the controller</source>
+        <translation>Im Controller</translation>
+    </message>
+    <message>
+        <source>In the file</source>
+        <translation>In der Datei</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n parameter(s) differ.</source>
+        <translation>
+            <numerusform>%n Parameter weicht ab.</numerusform>
+            <numerusform>%n Parameter weichen ab.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The controller holds the configuration shown in the editor.</source>
+        <translation>Der Controller enthält die im Editor gezeigte Konfiguration.</translation>
+    </message>
+    <message>
+        <source>The file holds the configuration shown in the editor.</source>
+        <translation>Die Datei enthält die im Editor gezeigte Konfiguration.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No parameter differs, but the controller differs in bits that the editor does not show (byte(s) %1).</source>
+        <translation>
+            <numerusform>Kein Parameter weicht ab, aber der Controller weicht in Bits ab, die der Editor nicht zeigt (Byte %1).</numerusform>
+            <numerusform>Kein Parameter weicht ab, aber der Controller weicht in Bits ab, die der Editor nicht zeigt (Bytes %1).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No parameter differs, but the file differs in bits that the editor does not show (byte(s) %1).</source>
+        <translation>
+            <numerusform>Kein Parameter weicht ab, aber die Datei weicht in Bits ab, die der Editor nicht zeigt (Byte %1).</numerusform>
+            <numerusform>Kein Parameter weicht ab, aber die Datei weicht in Bits ab, die der Editor nicht zeigt (Bytes %1).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n difference(s)</source>
+        <translation>
+            <numerusform>%n Unterschied kopiert</numerusform>
+            <numerusform>%n Unterschiede kopiert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>It is impossible to save a file.</source>
+        <translation>Die Datei kann nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -693,6 +906,137 @@ and control of relay after sensor activating, Sec</source>
     <message>
         <source>Parameters</source>
         <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>The controller on %1, read at %2.</source>
+        <extracomment>%1 is the port (COM2), %2 the time.</extracomment>
+        <translation>Der Controller an %1, gelesen um %2.</translation>
+    </message>
+    <message>
+        <source>Last transfer</source>
+        <translation>Letzte Übertragung</translation>
+    </message>
+    <message>
+        <source>The file %1.</source>
+        <translation>Die Datei %1.</translation>
+    </message>
+    <message>
+        <source>The user&apos;s guide could not be shown in a web browser: %1</source>
+        <translation>Das Benutzerhandbuch konnte nicht im Webbrowser angezeigt werden: %1</translation>
+    </message>
+    <message>
+        <source>&amp;User&apos;s guide</source>
+        <translation>Benutzer&amp;handbuch</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard shortcuts</source>
+        <translation>&amp;Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Save configuration file</source>
+        <translation>Konfigurationsdatei speichern</translation>
+    </message>
+    <message>
+        <source>Configuration files (*.cnt)</source>
+        <translation>Konfigurationsdateien (*.cnt)</translation>
+    </message>
+    <message>
+        <source>Save configuration</source>
+        <translation>Konfiguration speichern</translation>
+    </message>
+    <message>
+        <source>Compare with configuration file</source>
+        <translation>Mit Konfigurationsdatei vergleichen</translation>
+    </message>
+    <message>
+        <source>The configuration cannot be kept in %1: %2.
+Save it in another file, or it is lost when the program closes.</source>
+        <translation>Die Konfiguration kann nicht in %1 aufbewahrt werden: %2.
+Speichern Sie sie in einer anderen Datei, sonst geht sie beim Beenden des Programms verloren.</translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>Close &amp;without saving</source>
+        <translation>Schließen &amp;ohne Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>File already exist.
+Do You want to replace it.</source>
+        <translation>Die Datei existiert bereits.
+Möchten Sie sie ersetzen?</translation>
+    </message>
+    <message>
+        <source>It is impossible to save a file.</source>
+        <translation>Die Datei kann nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The user&apos;s guide is not installed. It was looked for in:
+%1</source>
+        <translation>Das Benutzerhandbuch ist nicht installiert. Gesucht wurde in:
+%1</translation>
+    </message>
+    <message>
+        <source>Open the menu bar</source>
+        <translation>Menüleiste öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>gsm::PortDialog</name>
+    <message>
+        <source>, set by %1</source>
+        <extracomment>After the device a port name stands for, when an environment variable (%1) put it there.</extracomment>
+        <translation>, gesetzt durch %1</translation>
+    </message>
+    <message>
+        <source>NC</source>
+        <extracomment>Status bar, in place of the port&apos;s name (COM2): no port is open. Two or three letters.</extracomment>
+        <translation>NV</translation>
+    </message>
+    <message>
+        <source>Communication Port Setup...</source>
+        <translation>Schnittstelle einrichten...</translation>
+    </message>
+    <message>
+        <source>&amp;Device...</source>
+        <translation>&amp;Gerät...</translation>
+    </message>
+    <message>
+        <source>Binds the chosen name to a serial device</source>
+        <translation>Ordnet den gewählten Namen einem seriellen Gerät zu</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>gsm::ShortcutsDialog</name>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Befehl</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
     </message>
 </context>
 <context>

@@ -451,6 +451,21 @@ and control of relay after sensor activating, Sec</source>
     </message>
 </context>
 <context>
+    <name>Start</name>
+    <message>
+        <source>Application running</source>
+        <translation>Aplikacja jest już uruchomiona</translation>
+    </message>
+    <message>
+        <source>The folder for the program&apos;s files cannot be made: %1.</source>
+        <translation>Nie można utworzyć folderu na pliki programu: %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be created</source>
+        <translation>Nie można utworzyć %1</translation>
+    </message>
+</context>
+<context>
     <name>Transfer</name>
     <message>
         <source>ZARIN64 not found on %1</source>
@@ -518,6 +533,208 @@ and control of relay after sensor activating, Sec</source>
     <message>
         <source>impulse, %1 Sec.</source>
         <translation>impulsem, %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>gsm::AboutDialog</name>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Ver %1  for  FW%2</source>
+        <extracomment>The program&apos;s version, then the controller&apos;s firmware it is made for.</extracomment>
+        <translation>Wer. %1  dla  FW%2</translation>
+    </message>
+    <message>
+        <source>E-mail: %1</source>
+        <translation>E-mail: %1</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>gsm::DeviceListDialog</name>
+    <message>
+        <source>Device for %1</source>
+        <translation>Urządzenie dla %1</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Urządzenie</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Opis</translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation>Producent</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Numer seryjny</translation>
+    </message>
+    <message>
+        <source>a device the list does not show, such as /dev/pts/3</source>
+        <translation>urządzenie spoza listy, np. /dev/pts/3</translation>
+    </message>
+    <message>
+        <source>Or &amp;path:</source>
+        <translation>Lub ś&amp;cieżka:</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>Odś&amp;wież</translation>
+    </message>
+    <message>
+        <source>&amp;Unbind</source>
+        <translation>Usuń &amp;powiązanie</translation>
+    </message>
+    <message>
+        <source>%1 stands for its standard device again</source>
+        <translation>%1 znów oznacza swoje standardowe urządzenie</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Anuluj</translation>
+    </message>
+    <message>
+        <source>Type the path of a serial line, such as /dev/ttyUSB0 or the link that gsmprog-sim prints.</source>
+        <translation>Wpisz ścieżkę portu szeregowego, np. /dev/ttyUSB0 lub dowiązanie wypisane przez gsmprog-sim.</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole path. %2</source>
+        <translation>%1 nie jest pełną ścieżką. %2</translation>
+    </message>
+    <message>
+        <source>There is no device %1. Check the path; start the simulator or plug the adapter in first, then press OK again.</source>
+        <translation>Nie ma urządzenia %1. Sprawdź ścieżkę; najpierw uruchom symulator lub podłącz adapter, potem ponownie naciśnij OK.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a device. %2</source>
+        <translation>%1 to plik, a nie urządzenie. %2</translation>
+    </message>
+    <message>
+        <source>%1 is a device, but not a serial line. %2</source>
+        <translation>%1 to urządzenie, ale nie port szeregowy. %2</translation>
+    </message>
+    <message>
+        <source>Plugged in just now: %1. OK binds it to %2.</source>
+        <translation>Właśnie podłączono: %1. OK przypisze je do %2.</translation>
+    </message>
+    <message>
+        <source>No serial device is present. Plug the adapter in: it appears here by itself.</source>
+        <translation>Brak urządzenia szeregowego. Podłącz adapter: pojawi się tu sam.</translation>
+    </message>
+    <message>
+        <source>Choose the device for %1. An adapter plugged in now appears here by itself and is selected.</source>
+        <translation>Wybierz urządzenie dla %1. Adapter podłączony teraz pojawi się tu sam i zostanie zaznaczony.</translation>
+    </message>
+</context>
+<context>
+    <name>gsm::DifferencesDialog</name>
+    <message>
+        <source>Save differences</source>
+        <translation>Zapisz różnice</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiuj</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Zapisz...</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>Za&amp;mknij</translation>
+    </message>
+    <message>
+        <source>Differences: editor and controller</source>
+        <translation>Różnice: edytor i sterownik</translation>
+    </message>
+    <message>
+        <source>Differences: editor and file</source>
+        <translation>Różnice: edytor i plik</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Sekcja</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parametr</translation>
+    </message>
+    <message>
+        <source>In the editor</source>
+        <translation>W edytorze</translation>
+    </message>
+    <message>
+        <source>In the controller</source>
+        <translation>W sterowniku</translation>
+    </message>
+    <message>
+        <source>In the file</source>
+        <translation>W pliku</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n parameter(s) differ.</source>
+        <translation>
+            <numerusform>%n parametr się różni.</numerusform>
+            <numerusform>%n parametry się różnią.</numerusform>
+            <numerusform>%n parametrów się różni.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The controller holds the configuration shown in the editor.</source>
+        <translation>Sterownik zawiera konfigurację pokazaną w edytorze.</translation>
+    </message>
+    <message>
+        <source>The file holds the configuration shown in the editor.</source>
+        <translation>Plik zawiera konfigurację pokazaną w edytorze.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No parameter differs, but the controller differs in bits that the editor does not show (byte(s) %1).</source>
+        <translation>
+            <numerusform>Żaden parametr się nie różni, ale sterownik różni się bitami, których edytor nie pokazuje (bajt %1).</numerusform>
+            <numerusform>Żaden parametr się nie różni, ale sterownik różni się bitami, których edytor nie pokazuje (bajty %1).</numerusform>
+            <numerusform>Żaden parametr się nie różni, ale sterownik różni się bitami, których edytor nie pokazuje (bajty %1).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No parameter differs, but the file differs in bits that the editor does not show (byte(s) %1).</source>
+        <translation>
+            <numerusform>Żaden parametr się nie różni, ale plik różni się bitami, których edytor nie pokazuje (bajt %1).</numerusform>
+            <numerusform>Żaden parametr się nie różni, ale plik różni się bitami, których edytor nie pokazuje (bajty %1).</numerusform>
+            <numerusform>Żaden parametr się nie różni, ale plik różni się bitami, których edytor nie pokazuje (bajty %1).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n difference(s)</source>
+        <translation>
+            <numerusform>Skopiowano %n różnicę</numerusform>
+            <numerusform>Skopiowano %n różnice</numerusform>
+            <numerusform>Skopiowano %n różnic</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Pliki CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>It is impossible to save a file.</source>
+        <translation>Nie można zapisać pliku.</translation>
     </message>
 </context>
 <context>
@@ -693,6 +910,137 @@ and control of relay after sensor activating, Sec</source>
     <message>
         <source>Parameters</source>
         <translation>Parametry</translation>
+    </message>
+    <message>
+        <source>The controller on %1, read at %2.</source>
+        <extracomment>%1 is the port (COM2), %2 the time.</extracomment>
+        <translation>Sterownik na %1, odczytany o %2.</translation>
+    </message>
+    <message>
+        <source>Last transfer</source>
+        <translation>Ostatnia transmisja</translation>
+    </message>
+    <message>
+        <source>The file %1.</source>
+        <translation>Plik %1.</translation>
+    </message>
+    <message>
+        <source>The user&apos;s guide could not be shown in a web browser: %1</source>
+        <translation>Nie udało się wyświetlić podręcznika użytkownika w przeglądarce: %1</translation>
+    </message>
+    <message>
+        <source>&amp;User&apos;s guide</source>
+        <translation>&amp;Podręcznik użytkownika</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard shortcuts</source>
+        <translation>&amp;Skróty klawiszowe</translation>
+    </message>
+    <message>
+        <source>Save configuration file</source>
+        <translation>Zapisz plik konfiguracji</translation>
+    </message>
+    <message>
+        <source>Configuration files (*.cnt)</source>
+        <translation>Pliki konfiguracji (*.cnt)</translation>
+    </message>
+    <message>
+        <source>Save configuration</source>
+        <translation>Zapisz konfigurację</translation>
+    </message>
+    <message>
+        <source>Compare with configuration file</source>
+        <translation>Porównaj z plikiem konfiguracji</translation>
+    </message>
+    <message>
+        <source>The configuration cannot be kept in %1: %2.
+Save it in another file, or it is lost when the program closes.</source>
+        <translation>Nie można zachować konfiguracji w %1: %2.
+Zapisz ją w innym pliku, inaczej przepadnie po zamknięciu programu.</translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>Zapisz &amp;jako...</translation>
+    </message>
+    <message>
+        <source>Close &amp;without saving</source>
+        <translation>Zamknij &amp;bez zapisywania</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Anuluj</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>File already exist.
+Do You want to replace it.</source>
+        <translation>Plik już istnieje.
+Czy chcesz go zastąpić?</translation>
+    </message>
+    <message>
+        <source>It is impossible to save a file.</source>
+        <translation>Nie można zapisać pliku.</translation>
+    </message>
+    <message>
+        <source>The user&apos;s guide is not installed. It was looked for in:
+%1</source>
+        <translation>Podręcznik użytkownika nie jest zainstalowany. Szukano w:
+%1</translation>
+    </message>
+    <message>
+        <source>Open the menu bar</source>
+        <translation>Otwórz pasek menu</translation>
+    </message>
+</context>
+<context>
+    <name>gsm::PortDialog</name>
+    <message>
+        <source>, set by %1</source>
+        <extracomment>After the device a port name stands for, when an environment variable (%1) put it there.</extracomment>
+        <translation>, ustawione przez %1</translation>
+    </message>
+    <message>
+        <source>NC</source>
+        <extracomment>Status bar, in place of the port&apos;s name (COM2): no port is open. Two or three letters.</extracomment>
+        <translation>BP</translation>
+    </message>
+    <message>
+        <source>Communication Port Setup...</source>
+        <translation>Konfiguracja portu komunikacyjnego...</translation>
+    </message>
+    <message>
+        <source>&amp;Device...</source>
+        <translation>&amp;Urządzenie...</translation>
+    </message>
+    <message>
+        <source>Binds the chosen name to a serial device</source>
+        <translation>Przypisuje wybraną nazwę do urządzenia szeregowego</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>gsm::ShortcutsDialog</name>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Skróty klawiszowe</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Polecenie</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Klawisze</translation>
     </message>
 </context>
 <context>

@@ -451,6 +451,21 @@ and control of relay after sensor activating, Sec</source>
     </message>
 </context>
 <context>
+    <name>Start</name>
+    <message>
+        <source>Application running</source>
+        <translation>Программа уже запущена</translation>
+    </message>
+    <message>
+        <source>The folder for the program&apos;s files cannot be made: %1.</source>
+        <translation>Невозможно создать папку для файлов программы: %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be created</source>
+        <translation>Невозможно создать %1</translation>
+    </message>
+</context>
+<context>
     <name>Transfer</name>
     <message>
         <source>ZARIN64 not found on %1</source>
@@ -518,6 +533,208 @@ and control of relay after sensor activating, Sec</source>
     <message>
         <source>impulse, %1 Sec.</source>
         <translation>импульсом, %1 с</translation>
+    </message>
+</context>
+<context>
+    <name>gsm::AboutDialog</name>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Ver %1  for  FW%2</source>
+        <extracomment>The program&apos;s version, then the controller&apos;s firmware it is made for.</extracomment>
+        <translation>Вер. %1  для  FW%2</translation>
+    </message>
+    <message>
+        <source>E-mail: %1</source>
+        <translation>Эл. почта: %1</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>gsm::DeviceListDialog</name>
+    <message>
+        <source>Device for %1</source>
+        <translation>Устройство для %1</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Устройство</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation>Производитель</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Серийный номер</translation>
+    </message>
+    <message>
+        <source>a device the list does not show, such as /dev/pts/3</source>
+        <translation>устройство не из списка, например /dev/pts/3</translation>
+    </message>
+    <message>
+        <source>Or &amp;path:</source>
+        <translation>Или &amp;путь:</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>Об&amp;новить</translation>
+    </message>
+    <message>
+        <source>&amp;Unbind</source>
+        <translation>От&amp;вязать</translation>
+    </message>
+    <message>
+        <source>%1 stands for its standard device again</source>
+        <translation>%1 снова означает своё стандартное устройство</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>О&amp;тмена</translation>
+    </message>
+    <message>
+        <source>Type the path of a serial line, such as /dev/ttyUSB0 or the link that gsmprog-sim prints.</source>
+        <translation>Введите путь к последовательному порту, например /dev/ttyUSB0 или ссылку, которую выводит gsmprog-sim.</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole path. %2</source>
+        <translation>%1 — не полный путь. %2</translation>
+    </message>
+    <message>
+        <source>There is no device %1. Check the path; start the simulator or plug the adapter in first, then press OK again.</source>
+        <translation>Устройства %1 нет. Проверьте путь; сначала запустите симулятор или подключите адаптер, затем снова нажмите OK.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a device. %2</source>
+        <translation>%1 — файл, а не устройство. %2</translation>
+    </message>
+    <message>
+        <source>%1 is a device, but not a serial line. %2</source>
+        <translation>%1 — устройство, но не последовательный порт. %2</translation>
+    </message>
+    <message>
+        <source>Plugged in just now: %1. OK binds it to %2.</source>
+        <translation>Только что подключено: %1. OK привяжет его к %2.</translation>
+    </message>
+    <message>
+        <source>No serial device is present. Plug the adapter in: it appears here by itself.</source>
+        <translation>Последовательных устройств нет. Подключите адаптер: он появится здесь сам.</translation>
+    </message>
+    <message>
+        <source>Choose the device for %1. An adapter plugged in now appears here by itself and is selected.</source>
+        <translation>Выберите устройство для %1. Адаптер, подключённый сейчас, появится здесь сам и будет выбран.</translation>
+    </message>
+</context>
+<context>
+    <name>gsm::DifferencesDialog</name>
+    <message>
+        <source>Save differences</source>
+        <translation>Сохранить различия</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Сохранить...</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <source>Differences: editor and controller</source>
+        <translation>Различия: редактор и контроллер</translation>
+    </message>
+    <message>
+        <source>Differences: editor and file</source>
+        <translation>Различия: редактор и файл</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Раздел</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Параметр</translation>
+    </message>
+    <message>
+        <source>In the editor</source>
+        <translation>В редакторе</translation>
+    </message>
+    <message>
+        <source>In the controller</source>
+        <translation>В контроллере</translation>
+    </message>
+    <message>
+        <source>In the file</source>
+        <translation>В файле</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n parameter(s) differ.</source>
+        <translation>
+            <numerusform>%n параметр отличается.</numerusform>
+            <numerusform>%n параметра отличаются.</numerusform>
+            <numerusform>%n параметров отличаются.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The controller holds the configuration shown in the editor.</source>
+        <translation>Контроллер содержит конфигурацию, показанную в редакторе.</translation>
+    </message>
+    <message>
+        <source>The file holds the configuration shown in the editor.</source>
+        <translation>Файл содержит конфигурацию, показанную в редакторе.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No parameter differs, but the controller differs in bits that the editor does not show (byte(s) %1).</source>
+        <translation>
+            <numerusform>Ни один параметр не отличается, но контроллер отличается битами, которых редактор не показывает (байт %1).</numerusform>
+            <numerusform>Ни один параметр не отличается, но контроллер отличается битами, которых редактор не показывает (байты %1).</numerusform>
+            <numerusform>Ни один параметр не отличается, но контроллер отличается битами, которых редактор не показывает (байты %1).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No parameter differs, but the file differs in bits that the editor does not show (byte(s) %1).</source>
+        <translation>
+            <numerusform>Ни один параметр не отличается, но файл отличается битами, которых редактор не показывает (байт %1).</numerusform>
+            <numerusform>Ни один параметр не отличается, но файл отличается битами, которых редактор не показывает (байты %1).</numerusform>
+            <numerusform>Ни один параметр не отличается, но файл отличается битами, которых редактор не показывает (байты %1).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n difference(s)</source>
+        <translation>
+            <numerusform>Скопировано %n различие</numerusform>
+            <numerusform>Скопировано %n различия</numerusform>
+            <numerusform>Скопировано %n различий</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Файлы CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>It is impossible to save a file.</source>
+        <translation>Невозможно сохранить файл.</translation>
     </message>
 </context>
 <context>
@@ -693,6 +910,137 @@ and control of relay after sensor activating, Sec</source>
     <message>
         <source>Parameters</source>
         <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>The controller on %1, read at %2.</source>
+        <extracomment>%1 is the port (COM2), %2 the time.</extracomment>
+        <translation>Контроллер на %1, считан в %2.</translation>
+    </message>
+    <message>
+        <source>Last transfer</source>
+        <translation>Последняя передача</translation>
+    </message>
+    <message>
+        <source>The file %1.</source>
+        <translation>Файл %1.</translation>
+    </message>
+    <message>
+        <source>The user&apos;s guide could not be shown in a web browser: %1</source>
+        <translation>Не удалось показать руководство пользователя в веб-браузере: %1</translation>
+    </message>
+    <message>
+        <source>&amp;User&apos;s guide</source>
+        <translation>&amp;Руководство пользователя</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard shortcuts</source>
+        <translation>Сочетания &amp;клавиш</translation>
+    </message>
+    <message>
+        <source>Save configuration file</source>
+        <translation>Сохранить файл конфигурации</translation>
+    </message>
+    <message>
+        <source>Configuration files (*.cnt)</source>
+        <translation>Файлы конфигурации (*.cnt)</translation>
+    </message>
+    <message>
+        <source>Save configuration</source>
+        <translation>Сохранить конфигурацию</translation>
+    </message>
+    <message>
+        <source>Compare with configuration file</source>
+        <translation>Сравнить с файлом конфигурации</translation>
+    </message>
+    <message>
+        <source>The configuration cannot be kept in %1: %2.
+Save it in another file, or it is lost when the program closes.</source>
+        <translation>Конфигурацию невозможно сохранить в %1: %2.
+Сохраните её в другой файл, иначе она будет потеряна при закрытии программы.</translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>Сохранить &amp;как...</translation>
+    </message>
+    <message>
+        <source>Close &amp;without saving</source>
+        <translation>Закрыть &amp;без сохранения</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>О&amp;тмена</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>File already exist.
+Do You want to replace it.</source>
+        <translation>Файл уже существует.
+Заменить его?</translation>
+    </message>
+    <message>
+        <source>It is impossible to save a file.</source>
+        <translation>Невозможно сохранить файл.</translation>
+    </message>
+    <message>
+        <source>The user&apos;s guide is not installed. It was looked for in:
+%1</source>
+        <translation>Руководство пользователя не установлено. Искали в:
+%1</translation>
+    </message>
+    <message>
+        <source>Open the menu bar</source>
+        <translation>Открыть строку меню</translation>
+    </message>
+</context>
+<context>
+    <name>gsm::PortDialog</name>
+    <message>
+        <source>, set by %1</source>
+        <extracomment>After the device a port name stands for, when an environment variable (%1) put it there.</extracomment>
+        <translation>, задано в %1</translation>
+    </message>
+    <message>
+        <source>NC</source>
+        <extracomment>Status bar, in place of the port&apos;s name (COM2): no port is open. Two or three letters.</extracomment>
+        <translation>НП</translation>
+    </message>
+    <message>
+        <source>Communication Port Setup...</source>
+        <translation>Настройка порта связи...</translation>
+    </message>
+    <message>
+        <source>&amp;Device...</source>
+        <translation>&amp;Устройство...</translation>
+    </message>
+    <message>
+        <source>Binds the chosen name to a serial device</source>
+        <translation>Привязывает выбранное имя к последовательному устройству</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>О&amp;тмена</translation>
+    </message>
+</context>
+<context>
+    <name>gsm::ShortcutsDialog</name>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Сочетания клавиш</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Команда</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Клавиши</translation>
     </message>
 </context>
 <context>

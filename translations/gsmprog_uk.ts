@@ -451,6 +451,21 @@ and control of relay after sensor activating, Sec</source>
     </message>
 </context>
 <context>
+    <name>Start</name>
+    <message>
+        <source>Application running</source>
+        <translation>Програма вже запущена</translation>
+    </message>
+    <message>
+        <source>The folder for the program&apos;s files cannot be made: %1.</source>
+        <translation>Неможливо створити теку для файлів програми: %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be created</source>
+        <translation>Неможливо створити %1</translation>
+    </message>
+</context>
+<context>
     <name>Transfer</name>
     <message>
         <source>ZARIN64 not found on %1</source>
@@ -518,6 +533,208 @@ and control of relay after sensor activating, Sec</source>
     <message>
         <source>impulse, %1 Sec.</source>
         <translation>імпульсом, %1 с</translation>
+    </message>
+</context>
+<context>
+    <name>gsm::AboutDialog</name>
+    <message>
+        <source>About</source>
+        <translation>Про програму</translation>
+    </message>
+    <message>
+        <source>Ver %1  for  FW%2</source>
+        <extracomment>The program&apos;s version, then the controller&apos;s firmware it is made for.</extracomment>
+        <translation>Вер. %1  для  FW%2</translation>
+    </message>
+    <message>
+        <source>E-mail: %1</source>
+        <translation>Ел. пошта: %1</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>gsm::DeviceListDialog</name>
+    <message>
+        <source>Device for %1</source>
+        <translation>Пристрій для %1</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Пристрій</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Опис</translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation>Виробник</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Серійний номер</translation>
+    </message>
+    <message>
+        <source>a device the list does not show, such as /dev/pts/3</source>
+        <translation>пристрій не зі списку, наприклад /dev/pts/3</translation>
+    </message>
+    <message>
+        <source>Or &amp;path:</source>
+        <translation>Або &amp;шлях:</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>О&amp;новити</translation>
+    </message>
+    <message>
+        <source>&amp;Unbind</source>
+        <translation>&amp;Відв&apos;язати</translation>
+    </message>
+    <message>
+        <source>%1 stands for its standard device again</source>
+        <translation>%1 знову означає свій стандартний пристрій</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Скасувати</translation>
+    </message>
+    <message>
+        <source>Type the path of a serial line, such as /dev/ttyUSB0 or the link that gsmprog-sim prints.</source>
+        <translation>Введіть шлях до послідовного порту, наприклад /dev/ttyUSB0 або посилання, яке виводить gsmprog-sim.</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole path. %2</source>
+        <translation>%1 — не повний шлях. %2</translation>
+    </message>
+    <message>
+        <source>There is no device %1. Check the path; start the simulator or plug the adapter in first, then press OK again.</source>
+        <translation>Пристрою %1 немає. Перевірте шлях; спочатку запустіть симулятор або під&apos;єднайте адаптер, потім знову натисніть OK.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a device. %2</source>
+        <translation>%1 — файл, а не пристрій. %2</translation>
+    </message>
+    <message>
+        <source>%1 is a device, but not a serial line. %2</source>
+        <translation>%1 — пристрій, але не послідовний порт. %2</translation>
+    </message>
+    <message>
+        <source>Plugged in just now: %1. OK binds it to %2.</source>
+        <translation>Щойно під&apos;єднано: %1. OK прив&apos;яже його до %2.</translation>
+    </message>
+    <message>
+        <source>No serial device is present. Plug the adapter in: it appears here by itself.</source>
+        <translation>Послідовних пристроїв немає. Під&apos;єднайте адаптер: він з&apos;явиться тут сам.</translation>
+    </message>
+    <message>
+        <source>Choose the device for %1. An adapter plugged in now appears here by itself and is selected.</source>
+        <translation>Виберіть пристрій для %1. Адаптер, під&apos;єднаний зараз, з&apos;явиться тут сам і буде вибраний.</translation>
+    </message>
+</context>
+<context>
+    <name>gsm::DifferencesDialog</name>
+    <message>
+        <source>Save differences</source>
+        <translation>Зберегти відмінності</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копіювати</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>З&amp;берегти...</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Закрити</translation>
+    </message>
+    <message>
+        <source>Differences: editor and controller</source>
+        <translation>Відмінності: редактор і контролер</translation>
+    </message>
+    <message>
+        <source>Differences: editor and file</source>
+        <translation>Відмінності: редактор і файл</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Розділ</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Параметр</translation>
+    </message>
+    <message>
+        <source>In the editor</source>
+        <translation>У редакторі</translation>
+    </message>
+    <message>
+        <source>In the controller</source>
+        <translation>У контролері</translation>
+    </message>
+    <message>
+        <source>In the file</source>
+        <translation>У файлі</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n parameter(s) differ.</source>
+        <translation>
+            <numerusform>%n параметр відрізняється.</numerusform>
+            <numerusform>%n параметри відрізняються.</numerusform>
+            <numerusform>%n параметрів відрізняються.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The controller holds the configuration shown in the editor.</source>
+        <translation>Контролер містить конфігурацію, показану в редакторі.</translation>
+    </message>
+    <message>
+        <source>The file holds the configuration shown in the editor.</source>
+        <translation>Файл містить конфігурацію, показану в редакторі.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No parameter differs, but the controller differs in bits that the editor does not show (byte(s) %1).</source>
+        <translation>
+            <numerusform>Жоден параметр не відрізняється, але контролер відрізняється бітами, яких редактор не показує (байт %1).</numerusform>
+            <numerusform>Жоден параметр не відрізняється, але контролер відрізняється бітами, яких редактор не показує (байти %1).</numerusform>
+            <numerusform>Жоден параметр не відрізняється, але контролер відрізняється бітами, яких редактор не показує (байти %1).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No parameter differs, but the file differs in bits that the editor does not show (byte(s) %1).</source>
+        <translation>
+            <numerusform>Жоден параметр не відрізняється, але файл відрізняється бітами, яких редактор не показує (байт %1).</numerusform>
+            <numerusform>Жоден параметр не відрізняється, але файл відрізняється бітами, яких редактор не показує (байти %1).</numerusform>
+            <numerusform>Жоден параметр не відрізняється, але файл відрізняється бітами, яких редактор не показує (байти %1).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n difference(s)</source>
+        <translation>
+            <numerusform>Скопійовано %n відмінність</numerusform>
+            <numerusform>Скопійовано %n відмінності</numerusform>
+            <numerusform>Скопійовано %n відмінностей</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Файли CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>It is impossible to save a file.</source>
+        <translation>Неможливо зберегти файл.</translation>
     </message>
 </context>
 <context>
@@ -693,6 +910,137 @@ and control of relay after sensor activating, Sec</source>
     <message>
         <source>Parameters</source>
         <translation>Параметри</translation>
+    </message>
+    <message>
+        <source>The controller on %1, read at %2.</source>
+        <extracomment>%1 is the port (COM2), %2 the time.</extracomment>
+        <translation>Контролер на %1, зчитаний о %2.</translation>
+    </message>
+    <message>
+        <source>Last transfer</source>
+        <translation>Остання передача</translation>
+    </message>
+    <message>
+        <source>The file %1.</source>
+        <translation>Файл %1.</translation>
+    </message>
+    <message>
+        <source>The user&apos;s guide could not be shown in a web browser: %1</source>
+        <translation>Не вдалося показати посібник користувача у веббраузері: %1</translation>
+    </message>
+    <message>
+        <source>&amp;User&apos;s guide</source>
+        <translation>Посібник &amp;користувача</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard shortcuts</source>
+        <translation>&amp;Гарячі клавіші</translation>
+    </message>
+    <message>
+        <source>Save configuration file</source>
+        <translation>Зберегти файл конфігурації</translation>
+    </message>
+    <message>
+        <source>Configuration files (*.cnt)</source>
+        <translation>Файли конфігурації (*.cnt)</translation>
+    </message>
+    <message>
+        <source>Save configuration</source>
+        <translation>Зберегти конфігурацію</translation>
+    </message>
+    <message>
+        <source>Compare with configuration file</source>
+        <translation>Порівняти з файлом конфігурації</translation>
+    </message>
+    <message>
+        <source>The configuration cannot be kept in %1: %2.
+Save it in another file, or it is lost when the program closes.</source>
+        <translation>Конфігурацію неможливо зберегти в %1: %2.
+Збережіть її в інший файл, інакше вона буде втрачена після закриття програми.</translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>Зберегти &amp;як...</translation>
+    </message>
+    <message>
+        <source>Close &amp;without saving</source>
+        <translation>Закрити &amp;без збереження</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Скасувати</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>File already exist.
+Do You want to replace it.</source>
+        <translation>Файл уже існує.
+Замінити його?</translation>
+    </message>
+    <message>
+        <source>It is impossible to save a file.</source>
+        <translation>Неможливо зберегти файл.</translation>
+    </message>
+    <message>
+        <source>The user&apos;s guide is not installed. It was looked for in:
+%1</source>
+        <translation>Посібник користувача не встановлено. Шукали в:
+%1</translation>
+    </message>
+    <message>
+        <source>Open the menu bar</source>
+        <translation>Відкрити рядок меню</translation>
+    </message>
+</context>
+<context>
+    <name>gsm::PortDialog</name>
+    <message>
+        <source>, set by %1</source>
+        <extracomment>After the device a port name stands for, when an environment variable (%1) put it there.</extracomment>
+        <translation>, задано в %1</translation>
+    </message>
+    <message>
+        <source>NC</source>
+        <extracomment>Status bar, in place of the port&apos;s name (COM2): no port is open. Two or three letters.</extracomment>
+        <translation>НП</translation>
+    </message>
+    <message>
+        <source>Communication Port Setup...</source>
+        <translation>Налаштування порту зв&apos;язку...</translation>
+    </message>
+    <message>
+        <source>&amp;Device...</source>
+        <translation>&amp;Пристрій...</translation>
+    </message>
+    <message>
+        <source>Binds the chosen name to a serial device</source>
+        <translation>Прив&apos;язує вибране ім&apos;я до послідовного пристрою</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Скасувати</translation>
+    </message>
+</context>
+<context>
+    <name>gsm::ShortcutsDialog</name>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Гарячі клавіші</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Команда</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Клавіші</translation>
     </message>
 </context>
 <context>
