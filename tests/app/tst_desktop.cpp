@@ -5,11 +5,15 @@
 #include "clicklabel.h"
 #include "devicelistdialog.h"
 #include "differencesdialog.h"
+#include "help.h"
+#include "layout.h"
 #include "mainwindow.h"
 #include "members.h"
 #include "messagebox.h"
 #include "portdialog.h"
+#include "shortcutsdialog.h"
 #include "transferdialog.h"
+#include "translate.h"
 #include "translations.h"
 #include "updown.h"
 #include "windowactions.h"
@@ -19,6 +23,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -34,6 +39,7 @@
 #include <QStyleFactory>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -98,6 +104,20 @@ QString cutText(const QWidget *w)
     if (auto *label = qobject_cast<const QLabel *>(w)) {
         if (label->text().isEmpty())
             return {};
+        if (label->wordWrap()) {
+            // Where the label's own wrapping puts the text; a word wider than the label stands
+            // out of it.
+            const QRect room = label->contentsRect();
+            const QRect need = fm.boundingRect(QRect(room.topLeft(), QSize(room.width(), 10000)),
+                                               Qt::TextWordWrap, label->text());
+            if (!room.contains(need))
+                return QStringLiteral("wrapped text needs %1x%2, label has %3x%4")
+                    .arg(need.width())
+                    .arg(need.height())
+                    .arg(room.width())
+                    .arg(room.height());
+            return {};
+        }
         const QStringList lines = label->text().split(QLatin1Char('\n'));
         const QRect room = label->contentsRect();
         // The last line's letters above the baseline, at least, must show.
@@ -218,12 +238,15 @@ private slots:
     void progressTextShownWhole_data();
     void progressTextShownWhole();
     void fieldsKeepTheirWidthsInEveryLanguage();
+    void dialogTextsShownWhole_data();
+    void dialogTextsShownWhole();
 
     void menusHaveMnemonics();
     void shortcuts_data();
     void shortcuts();
     void ownShortcutsClashWithNoStandardKey();
     void menuBarFromTheKeyboard();
+    void dialogButtonsHaveMnemonics_data();
     void dialogButtonsHaveMnemonics();
     void captionsFocusTheirFields();
     void tabFollowsTheReadingOrder_data();
@@ -545,19 +568,134 @@ void TestDesktop::fieldsKeepTheirWidthsInEveryLanguage()
     }
 }
 
+void TestDesktop::dialogTextsShownWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("points");
+    for (const char *language : {"en", "de", "pl", "ru", "uk"})
+        for (int points : {0, 14})
+            QTest::addRow("%s %d pt", language, points) << QString::fromLatin1(language) << points;
+}
+
+// The dialogs show every label, button and column title whole, in every language: the port
+// dialog and its device list (with the problem of a typed path), Differences (a table, and only
+// bits that differ), the keyboard shortcuts and About.
+void TestDesktop::dialogTextsShownWhole()
+{
+    QFETCH(QString, language);
+    QFETCH(int, points);
+    QCOMPARE(InstallTranslations(QLocale(language), QStringLiteral(GSMPROG_TRANSLATIONS)),
+             language != QLatin1String("en"));
+    useFont(points);
+    MainWindow &window = *makeWindow();
+
+    ImageBuffer editor;
+    BuildStandardConfiguration(editor);
+    EditorState changed = ImageToEditor(editor);
+    changed.password = "9876";
+    changed.inputs[1].enabled = true;
+    ImageBuffer controller;
+    EditorToImage(changed, controller);
+    ImageBuffer flags = editor;
+    flags[layout::kStateFlagsByte] ^= 0x08;
+
+    AboutDialog about(&window);
+    PortDialog port(
+        window.port(), [](const QString &) {}, &window);
+    DeviceListDialog devices(
+        QStringLiteral("COM2"), QString(), true, [] { return QList<SerialDevice>(); }, {}, &window);
+    devices.findChild<QLineEdit *>(QStringLiteral("DevicePath"))
+        ->setText(QStringLiteral("/dev/null"));
+    devices.findChild<QPushButton *>(QStringLiteral("OkButton"))->click();
+    DifferencesDialog table(&window);
+    table.setOther(controller, DifferencesDialog::Other::Controller,
+                   QStringLiteral("The controller on COM2, read at 12:00:00."));
+    table.setEditorImage(editor);
+    table.copyTable();
+    DifferencesDialog bits(&window);
+    bits.setOther(flags, DifferencesDialog::Other::File, QStringLiteral("The file /tmp/a.cnt."));
+    bits.setEditorImage(editor);
+    ShortcutsDialog shortcuts(ShortcutRows(window.menuBar()), &window);
+    QVERIFY(!bits.summary().isEmpty());
+    QVERIFY(!devices.findChild<QLabel *>(QStringLiteral("PathProblem"))->text().isEmpty());
+
+    for (QDialog *dialog :
+         std::initializer_list<QDialog *>{&about, &port, &devices, &table, &bits, &shortcuts}) {
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QApplication::processEvents();
+        const QString name = QString::fromLatin1(dialog->metaObject()->className());
+        for (QWidget *w : dialog->findChildren<QWidget *>()) {
+            if (!w->isVisible() || (!qobject_cast<QLabel *>(w) && !qobject_cast<QPushButton *>(w)))
+                continue;
+            const QString cut = cutText(w);
+            QVERIFY2(cut.isEmpty(), qPrintable(name + QLatin1Char(' ') + describe(w) +
+                                               QStringLiteral(": ") + cut));
+            QVERIFY2(
+                dialog->rect().contains(QRect(w->mapTo(dialog, QPoint(0, 0)), w->size())),
+                qPrintable(name + QLatin1Char(' ') + describe(w) + QStringLiteral(" outside")));
+        }
+        for (const QTableWidget *t : dialog->findChildren<QTableWidget *>()) {
+            const QHeaderView *header = t->horizontalHeader();
+            if (!t->isVisible())
+                continue;
+            for (int c = 0; c < header->count(); ++c) {
+                const QString title = t->horizontalHeaderItem(c)->text();
+                QVERIFY2(header->sectionSize(c) >= header->fontMetrics().horizontalAdvance(title),
+                         qPrintable(name + QStringLiteral(": ") + title));
+            }
+        }
+        dialog->hide();
+    }
+}
+
 void TestDesktop::messageTextShownWhole_data()
 {
     QTest::addColumn<int>("points");
-    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("text"); // the source text, or the text itself in English
+    QTest::addColumn<QStringList>("arguments");
     const QString deep = QStringLiteral("/media/installer/") + QString(12, u'x').repeated(12) +
                          QStringLiteral("/unit-0042.cnt");
     for (int points : {0, 14}) {
         QTest::addRow("long path, %d pt", points)
-            << points << QStringLiteral("It is impossible to open a file %1.").arg(deep);
+            << points << QStringLiteral("en") << QString()
+            << QStringLiteral("It is impossible to open a file %1.").arg(deep) << QStringList();
         QTest::addRow("two lines, %d pt", points)
-            << points
+            << points << QStringLiteral("en") << QString()
             << QStringLiteral("Unable to open com port COM2: there is no device /dev/ttyS1.\n"
-                              "Check that the adapter is plugged in, or bind COM2 to its device.");
+                              "Check that the adapter is plugged in, or bind COM2 to its device.")
+            << QStringList();
+        // The window's own messages, the longest of each kind, in every language.
+        const struct
+        {
+            const char *name;
+            const char *context;
+            const char *text;
+            QStringList arguments;
+        } messages[] = {
+            {"close without default.cnt",
+             "gsm::MainWindow",
+             "The configuration cannot be kept in %1: %2.\nSave it in another file, or it is "
+             "lost when the program closes.",
+             {QStringLiteral("default.cnt"), QStringLiteral("No space left on device")}},
+            {"replace", "gsm::MainWindow", "File already exist.\nDo You want to replace it.", {}},
+            {"no guide",
+             "gsm::MainWindow",
+             "The user's guide is not installed. It was looked for in:\n%1",
+             {QStringLiteral("/usr/share/doc/gsmprog/guide/index.html\n") + deep}},
+            {"no files folder",
+             "Start",
+             "The folder for the program's files cannot be made: %1.",
+             {deep}},
+            {"running", "Start", "Application running", {}},
+        };
+        for (const char *language : {"en", "de", "pl", "ru", "uk"})
+            for (const auto &m : messages)
+                QTest::addRow("%s, %s, %d pt", m.name, language, points)
+                    << points << QString::fromLatin1(language) << QString::fromLatin1(m.context)
+                    << QString::fromUtf8(m.text) << m.arguments;
     }
 }
 
@@ -565,7 +703,19 @@ void TestDesktop::messageTextShownWhole_data()
 void TestDesktop::messageTextShownWhole()
 {
     QFETCH(int, points);
+    QFETCH(QString, language);
+    QFETCH(QString, context);
     QFETCH(QString, text);
+    QFETCH(QStringList, arguments);
+    QCOMPARE(InstallTranslations(QLocale(language), QStringLiteral(GSMPROG_TRANSLATIONS)),
+             language != QLatin1String("en"));
+    if (!context.isEmpty()) {
+        const QString source = text;
+        text = QCoreApplication::translate(qPrintable(context), qPrintable(source));
+        QVERIFY(language == QLatin1String("en") || text != source);
+        for (const QString &argument : std::as_const(arguments))
+            text = text.arg(argument);
+    }
     useFont(points);
     MainWindow &window = *makeWindow();
     QString problem = QStringLiteral("no message box");
@@ -718,8 +868,19 @@ void TestDesktop::menuBarFromTheKeyboard()
 }
 
 // Each button of a dialog has its own Alt+letter.
+void TestDesktop::dialogButtonsHaveMnemonics_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"en", "de", "pl", "ru", "uk"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// Every button of a dialog has a letter of its own, in every language.
 void TestDesktop::dialogButtonsHaveMnemonics()
 {
+    QFETCH(QString, language);
+    QCOMPARE(InstallTranslations(QLocale(language), QStringLiteral(GSMPROG_TRANSLATIONS)),
+             language != QLatin1String("en"));
     MainWindow &window = *makeWindow();
     AboutDialog about(&window);
     PortDialog port(
@@ -730,8 +891,16 @@ void TestDesktop::dialogButtonsHaveMnemonics()
     for (QDialog *dialog :
          std::initializer_list<QDialog *>{&about, &port, &differences, &devices}) {
         std::set<QChar> letters;
-        for (const QPushButton *b : dialog->findChildren<QPushButton *>()) {
-            const QString text = b->text();
+        // Buttons, and the captions that lead to a field, share the dialog's letters.
+        for (const QWidget *w : dialog->findChildren<QWidget *>()) {
+            const auto *label = qobject_cast<const QLabel *>(w);
+            const auto *button =
+                qobject_cast<const QPushButton *>(w) || qobject_cast<const QRadioButton *>(w)
+                    ? static_cast<const QAbstractButton *>(w)
+                    : nullptr;
+            if (!button && !(label && label->buddy()))
+                continue;
+            const QString text = button ? button->text() : label->text();
             const auto mark = text.indexOf(QLatin1Char('&'));
             QVERIFY2(mark >= 0 && mark + 1 < text.size(),
                      qPrintable(dialog->metaObject()->className() + QStringLiteral(": ") + text));
