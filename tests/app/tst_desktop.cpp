@@ -202,6 +202,24 @@ QString accessibleName(QObject *o)
     return iface ? iface->text(QAccessible::Name) : QString();
 }
 
+// A row for each language the window has, English first, at each font size in points (0: the
+// desktop's).
+void languageRows(std::initializer_list<int> pointSizes)
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("points");
+    for (const char *language : {"en", "de", "pl", "ru", "uk"})
+        for (int points : pointSizes)
+            QTest::addRow("%s %d pt", language, points) << QString::fromLatin1(language) << points;
+}
+
+// Installs the translations for `language`: English has none, every other language its own.
+bool useLanguage(const QString &language)
+{
+    return InstallTranslations(QLocale(language), QStringLiteral(GSMPROG_TRANSLATIONS)) ==
+           (language != QLatin1String("en"));
+}
+
 // Closes the modal window a command opens, once it is there.
 void closeModalWhenShown(QString *title)
 {
@@ -313,8 +331,7 @@ void TestDesktop::layoutAtFontSize()
 {
     QFETCH(int, points);
     QFETCH(QString, language);
-    QCOMPARE(InstallTranslations(QLocale(language), QStringLiteral(GSMPROG_TRANSLATIONS)),
-             language != QLatin1String("en"));
+    QVERIFY(useLanguage(language));
     useFont(points);
     MainWindow &window = *makeWindow();
     for (int node = 0; node < kNodeCount; ++node) {
@@ -498,11 +515,7 @@ void TestDesktop::timesFollowThePalette()
 
 void TestDesktop::progressTextShownWhole_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<int>("points");
-    for (const char *language : {"en", "de", "pl", "ru", "uk"})
-        for (int points : {0, 16})
-            QTest::addRow("%s %d pt", language, points) << QString::fromLatin1(language) << points;
+    languageRows({0, 16});
 }
 
 // The progress window shows each of its status texts whole, in every language: the longest
@@ -511,8 +524,7 @@ void TestDesktop::progressTextShownWhole()
 {
     QFETCH(QString, language);
     QFETCH(int, points);
-    QCOMPARE(InstallTranslations(QLocale(language), QStringLiteral(GSMPROG_TRANSLATIONS)),
-             language != QLatin1String("en"));
+    QVERIFY(useLanguage(language));
     useFont(points);
     auto tr = [](const char *text) { return QCoreApplication::translate("Transfer", text); };
     const QStringList texts{
@@ -570,11 +582,7 @@ void TestDesktop::fieldsKeepTheirWidthsInEveryLanguage()
 
 void TestDesktop::dialogTextsShownWhole_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<int>("points");
-    for (const char *language : {"en", "de", "pl", "ru", "uk"})
-        for (int points : {0, 14})
-            QTest::addRow("%s %d pt", language, points) << QString::fromLatin1(language) << points;
+    languageRows({0, 14});
 }
 
 // The dialogs show every label, button and column title whole, in every language: the port
@@ -584,8 +592,7 @@ void TestDesktop::dialogTextsShownWhole()
 {
     QFETCH(QString, language);
     QFETCH(int, points);
-    QCOMPARE(InstallTranslations(QLocale(language), QStringLiteral(GSMPROG_TRANSLATIONS)),
-             language != QLatin1String("en"));
+    QVERIFY(useLanguage(language));
     useFont(points);
     MainWindow &window = *makeWindow();
 
@@ -707,8 +714,7 @@ void TestDesktop::messageTextShownWhole()
     QFETCH(QString, context);
     QFETCH(QString, text);
     QFETCH(QStringList, arguments);
-    QCOMPARE(InstallTranslations(QLocale(language), QStringLiteral(GSMPROG_TRANSLATIONS)),
-             language != QLatin1String("en"));
+    QVERIFY(useLanguage(language));
     if (!context.isEmpty()) {
         const QString source = text;
         text = QCoreApplication::translate(qPrintable(context), qPrintable(source));
@@ -879,8 +885,7 @@ void TestDesktop::dialogButtonsHaveMnemonics_data()
 void TestDesktop::dialogButtonsHaveMnemonics()
 {
     QFETCH(QString, language);
-    QCOMPARE(InstallTranslations(QLocale(language), QStringLiteral(GSMPROG_TRANSLATIONS)),
-             language != QLatin1String("en"));
+    QVERIFY(useLanguage(language));
     MainWindow &window = *makeWindow();
     AboutDialog about(&window);
     PortDialog port(
