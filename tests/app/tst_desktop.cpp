@@ -37,6 +37,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -104,21 +105,28 @@ QString cutText(const QWidget *w)
     if (auto *label = qobject_cast<const QLabel *>(w)) {
         if (label->text().isEmpty())
             return {};
+        // A caption with a field draws its mnemonic as a line under the letter.
+        QString text = label->text();
+        if (label->buddy())
+            text.replace(QLatin1String("&&"), QStringLiteral("\x01"))
+                .remove(QLatin1Char('&'))
+                .replace(QLatin1Char('\x01'), QLatin1Char('&'));
         if (label->wordWrap()) {
-            // Where the label's own wrapping puts the text; a word wider than the label stands
-            // out of it.
+            // A word wider than the label stands out of it; the lines the label makes (a
+            // message box may let them break anywhere) must all fit its height.
             const QRect room = label->contentsRect();
-            const QRect need = fm.boundingRect(QRect(room.topLeft(), QSize(room.width(), 10000)),
-                                               Qt::TextWordWrap, label->text());
-            if (!room.contains(need))
-                return QStringLiteral("wrapped text needs %1x%2, label has %3x%4")
-                    .arg(need.width())
-                    .arg(need.height())
+            const QRect words = fm.boundingRect(QRect(room.topLeft(), QSize(room.width(), 10000)),
+                                                Qt::TextWordWrap, text);
+            const int tall = label->heightForWidth(label->width());
+            if (words.width() > room.width() || tall > label->height())
+                return QStringLiteral("wrapped text needs %1 wide and %2 high, label has %3x%4")
+                    .arg(words.width())
+                    .arg(tall)
                     .arg(room.width())
-                    .arg(room.height());
+                    .arg(label->height());
             return {};
         }
-        const QStringList lines = label->text().split(QLatin1Char('\n'));
+        const QStringList lines = text.split(QLatin1Char('\n'));
         const QRect room = label->contentsRect();
         // The last line's letters above the baseline, at least, must show.
         const auto tall = static_cast<int>(lines.size() - 1) * fm.lineSpacing() + fm.ascent();
@@ -149,6 +157,23 @@ QString cutText(const QWidget *w)
                 .arg(fm.horizontalAdvance(edit->displayText()) + 6)
                 .arg(edit->width());
     }
+    return {};
+}
+
+// Why a push button does not show its text whole: its room for contents, which a dialog drawn
+// to a fixed size may keep below the style's least width, is narrower than the text.
+QString cutButtonText(const QPushButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QRect room =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const QSize need = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+    if (room.width() < need.width() || room.height() < button->fontMetrics().ascent())
+        return QStringLiteral("button's text needs %1 wide, has %2")
+            .arg(need.width())
+            .arg(room.width());
     return {};
 }
 
@@ -635,7 +660,8 @@ void TestDesktop::dialogTextsShownWhole()
         for (QWidget *w : dialog->findChildren<QWidget *>()) {
             if (!w->isVisible() || (!qobject_cast<QLabel *>(w) && !qobject_cast<QPushButton *>(w)))
                 continue;
-            const QString cut = cutText(w);
+            const auto *button = qobject_cast<const QPushButton *>(w);
+            const QString cut = button ? cutButtonText(button) : cutText(w);
             QVERIFY2(cut.isEmpty(), qPrintable(name + QLatin1Char(' ') + describe(w) +
                                                QStringLiteral(": ") + cut));
             QVERIFY2(
@@ -733,17 +759,9 @@ void TestDesktop::messageTextShownWhole()
         auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
         problem = label ? QString() : QStringLiteral("no label");
         if (label) {
-            // Where the label's own wrapping puts the text; a word wider than the label
-            // stands out of it.
-            const QRect need = label->fontMetrics().boundingRect(
-                QRect(label->contentsRect().topLeft(), QSize(label->contentsRect().width(), 10000)),
-                Qt::TextWordWrap, label->text());
-            if (!label->contentsRect().contains(need) || !box->rect().contains(label->geometry()))
-                problem = QStringLiteral("text needs %1x%2, label %3x%4")
-                              .arg(need.width())
-                              .arg(need.height())
-                              .arg(label->contentsRect().width())
-                              .arg(label->contentsRect().height());
+            problem = cutText(label);
+            if (!box->rect().contains(label->geometry()))
+                problem = QStringLiteral("label outside the box");
             const QRect screen = box->screen()->availableGeometry();
             if (box->width() > screen.width())
                 problem = QStringLiteral("box wider than the screen");

@@ -1,5 +1,6 @@
 #include "messagebox.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QScreen>
@@ -46,6 +47,34 @@ QString breakableText(const QString &text, const QFontMetrics &fm, int widest)
     return out;
 }
 
+// QMessageBox fixes its size from its texts as it is shown; on a small screen or at a large font
+// its label may then get fewer lines than its text needs, and the last are cut. Once the box
+// has settled (its show event is behind it), it grows by what is missing.
+class LabelHeightKeeper : public QObject
+{
+public:
+    LabelHeightKeeper(QMessageBox *box, QLabel *label) : QObject(box), m_box(box), m_label(label)
+    {
+        box->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_box && event->type() == QEvent::ShowToParent && m_label->wordWrap()) {
+            const int need = m_label->heightForWidth(m_label->width());
+            if (const int missing = need - m_label->height(); missing > 0) {
+                m_label->setMinimumHeight(need);
+                m_box->setFixedHeight(m_box->height() + missing);
+            }
+        }
+        return false;
+    }
+
+private:
+    QMessageBox *m_box = nullptr;
+    QLabel *m_label = nullptr;
+};
+
 } // namespace
 
 void FitCaption(QMessageBox &box)
@@ -86,6 +115,8 @@ QMessageBox::StandardButton ShowMessageBox(QWidget *parent, QMessageBox::Icon ic
     if (auto *informative = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
         informative->setTextFormat(Qt::PlainText);
     FitCaption(box);
+    if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+        new LabelHeightKeeper(&box, label);
     box.setWindowModality(parent ? modality : Qt::ApplicationModal);
     box.exec();
     const auto clicked = box.standardButton(box.clickedButton());
