@@ -607,7 +607,7 @@ and control of relay after sensor activating, Sec</source>
     </message>
     <message>
         <source>Type the path of a serial line, such as /dev/ttyUSB0 or the link that gsmprog-sim prints.</source>
-        <translation>Введите путь к последовательному порту, например /dev/ttyUSB0 или ссылку, которую выводит gsmprog-sim.</translation>
+        <translation>Введите путь к последовательному порту, например /dev/ttyUSB0 или ссылку от gsmprog-sim.</translation>
     </message>
     <message>
         <source>%1 is not a whole path. %2</source>
