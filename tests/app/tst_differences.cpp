@@ -13,6 +13,7 @@
 #include "testsupport.h"
 #include "transferdialog.h"
 #include "translate.h"
+#include "translations.h"
 #include "windowactions.h"
 #include "windowrig.h"
 
@@ -685,6 +686,57 @@ private slots:
         QVERIFY(answer->answered());
         QCOMPARE(title, QStringLiteral("Print configuration"));
         QCOMPARE(ticked, 0);
+    }
+
+    // A count takes the plural form its language gives it; English says what it always said.
+    void countsTakeTheLanguagesPluralForms_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<QString>("copied");
+        QTest::newRow("en 1") << "en" << 1 << "1 parameter differs."
+                              << "Copied 1 difference";
+        QTest::newRow("en 2") << "en" << 2 << "2 parameters differ."
+                              << "Copied 2 differences";
+        QTest::newRow("de 1") << "de" << 1 << "1 Parameter weicht ab."
+                              << "1 Unterschied kopiert";
+        QTest::newRow("de 5") << "de" << 5 << "5 Parameter weichen ab."
+                              << "5 Unterschiede kopiert";
+        QTest::newRow("pl 2") << "pl" << 2 << "2 parametry się różnią."
+                              << "Skopiowano 2 różnice";
+        QTest::newRow("pl 5") << "pl" << 5 << "5 parametrów się różni."
+                              << "Skopiowano 5 różnic";
+        QTest::newRow("ru 1") << "ru" << 1 << "1 параметр отличается."
+                              << "Скопировано 1 различие";
+        QTest::newRow("ru 2") << "ru" << 2 << "2 параметра отличаются."
+                              << "Скопировано 2 различия";
+        QTest::newRow("uk 5") << "uk" << 5 << "5 параметрів відрізняються."
+                              << "Скопійовано 5 відмінностей";
+    }
+    void countsTakeTheLanguagesPluralForms()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, count);
+        QFETCH(QString, summary);
+        QFETCH(QString, copied);
+        QCOMPARE(InstallTranslations(QLocale(language), QStringLiteral(GSMPROG_TRANSLATIONS)),
+                 language != QLatin1String("en"));
+        auto english = qScopeGuard(
+            [] { InstallTranslations(QLocale::c(), QStringLiteral(GSMPROG_TRANSLATIONS)); });
+        // The password and then the inputs' Enable: one parameter each.
+        const ImageBuffer other = controllerImage([count](EditorState &s) {
+            s.password = "9876";
+            for (int i = 1; i < count; ++i)
+                s.inputs[static_cast<std::size_t>(i - 1)].enabled = true;
+        });
+        DifferencesDialog dialog;
+        dialog.setOther(other, DifferencesDialog::Other::Controller, QString());
+        dialog.setEditorImage(imageOf(editorState()));
+        QCOMPARE(dialog.rows().size(), count);
+        QCOMPARE(dialog.summary(), summary);
+        dialog.copyTable();
+        QCOMPARE(dialog.statusLine()->text(), copied);
     }
 
 private:
