@@ -82,6 +82,9 @@ void TestSession::initTestCase()
     const QDir root(m_root.path());
     for (const char *folder : {"work", "documents", "bin", "config", "runtime", "data"})
         QVERIFY(root.mkdir(QLatin1String(folder)));
+    // The runtime folder is the user's alone, as the session's is.
+    QVERIFY(QFile::setPermissions(root.filePath(QStringLiteral("runtime")),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     m_work = root.filePath(QStringLiteral("work"));
     m_documents = root.filePath(QStringLiteral("documents"));
     m_link = root.filePath(QStringLiteral("zarin64"));
