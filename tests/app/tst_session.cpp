@@ -17,6 +17,9 @@
 #include <QUrl>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 using namespace gsm;
 
 namespace {
@@ -192,32 +195,25 @@ void TestSession::installerSession()
             QStringLiteral("the site's file could not be written"));
     }
 
-    // The program, started plainly from the menu; the port it takes at first (COM2's standard
-    // device) may well not open, and the installer closes that message with Enter.
+    // The program, started plainly from the menu. The port it takes at first is COM2's standard
+    // device; where that does not open, its message stands over the window, and the installer
+    // closes it with Enter.
+    const int standardPort = ::open("/dev/ttyS1", O_RDWR | O_NOCTTY | O_NONBLOCK);
+    const bool portMessage = standardPort < 0;
+    if (standardPort >= 0)
+        ::close(standardPort);
     m_program.setProcessEnvironment(environment());
     m_program.setWorkingDirectory(m_work);
     m_program.setProcessChannelMode(QProcess::ForwardedChannels);
     m_program.start(QStringLiteral(GSMPROG_BINARY));
     STEP_VERIFY(m_program.waitForStarted(kPatienceMs), QStringLiteral("gsmprog did not start"));
-    QDeadlineTimer settled(kPatienceMs);
-    QList<quint32> shown;
-    while (!settled.hasExpired() && m_program.state() == QProcess::Running) {
-        shown = windows();
-        if (!shown.isEmpty() && m_desktop.frameOf(shown.last()).isValid())
-            break;
-        QTest::qWait(100);
-    }
-    QTest::qWait(1500); // a message about the port comes after the window
-    shown = windows();
-    STEP_VERIFY(!shown.isEmpty(), QStringLiteral("no window came"));
+    STEP_VERIFY(waitForWindows(portMessage ? 2 : 1),
+                QStringLiteral("%1 windows came").arg(windows().size()));
     shoot(QStringLiteral("0-started"));
-    if (shown.size() == 2) {
-        m_desktop.tool(QStringLiteral("xdotool"),
-                       {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
-                        QString::number(m_desktop.activeWindow())});
+    if (portMessage) {
         keys({QStringLiteral("Return")});
+        STEP_VERIFY(waitForWindows(1), QStringLiteral("the port's message did not close"));
     }
-    STEP_VERIFY(waitForWindows(1), QStringLiteral("the start's message did not close"));
     const quint32 window = windows().first();
     STEP_VERIFY(m_desktop.windowName(window) == kTitle,
                 QStringLiteral("the window is titled \"%1\"").arg(m_desktop.windowName(window)));
