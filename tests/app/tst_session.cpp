@@ -56,7 +56,7 @@ private:
     // Types xdotool's key words ("alt+t", "Return") into the window that has the focus.
     bool keys(const QStringList &words) const;
     bool type(const QString &text) const;
-    // The program's windows that are shown now, the main window first when it is one of them.
+    // The program's windows that are shown now: the main window and its dialogs.
     QList<quint32> windows() const { return m_desktop.windowsOf(m_program); }
     // Waits until the program shows `count` windows; false when it does not.
     bool waitForWindows(int count) const;
