@@ -269,14 +269,22 @@ void TestSession::installerSession()
 
     step = QStringLiteral("3. programming with F7");
     keys({QStringLiteral("F7")});
-    STEP_VERIFY(waitForWindows(2), QStringLiteral("no progress window came"));
-    shoot(QStringLiteral("3a-programming"));
+    // The progress window stays for the closing pause once the transfer ends: its title is
+    // read as soon as it shows.
     QString progressTitle;
-    for (quint32 w : windows())
-        if (w != window)
-            progressTitle = m_desktop.windowName(w);
+    QDeadlineTimer shown(kPatienceMs);
+    while (progressTitle.isEmpty() && !shown.hasExpired()) {
+        for (quint32 w : windows())
+            if (w != window)
+                progressTitle = m_desktop.windowName(w);
+        if (progressTitle.isEmpty())
+            QTest::qWait(50);
+    }
     STEP_VERIFY(progressTitle == QLatin1String("Transmit operation"),
-                QStringLiteral("the second window is \"%1\"").arg(progressTitle));
+                progressTitle.isEmpty()
+                    ? QStringLiteral("no progress window came")
+                    : QStringLiteral("the second window is \"%1\"").arg(progressTitle));
+    shoot(QStringLiteral("3a-programming"));
     STEP_VERIFY(waitForWindows(1), QStringLiteral("the progress window did not close"));
     ImageBuffer controller;
     QTRY_VERIFY2_WITH_TIMEOUT(ReadConfigFile(m_controller, controller),
