@@ -4,12 +4,14 @@
 # for the transfers, address and undefined for the fuzzers). postgresql (its server programs, for
 # the tests) and libqt6sql6-psql (Qt SQL's driver) serve the record kept in a database. openbox
 # and xdotool put the program under a window manager in its tests, which type into it and read
-# its windows from outside, as a user would.
+# its windows from outside, as a user would; imagemagick's import takes their pictures of the
+# screen.
 set -euo pipefail
 packages=(cmake ninja-build g++ clang libclang-rt-dev qt6-base-dev qt6-svg-dev
           libqt6svg6 qt6-qpa-plugins libgl-dev xvfb xauth x11-utils libxcb1-dev
           scdoc cmark desktop-file-utils appstream shared-mime-info man-db file dpkg-dev lintian
           clang-format git poppler-utils ccache postgresql libqt6sql6-psql openbox xdotool
+          imagemagick
           qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools qt6-translations-l10n)
 missing=()
 for p in "${packages[@]}"; do

@@ -342,6 +342,9 @@ void MainWindow::buildStatusBar()
         label->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
         label->setAccessibleName(tr(kPanelNames[i]));
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        // The bar sizes a panel by its text's ascent only; without the whole line the
+        // underscore of a file's name is cut away and reads as a space.
+        label->setMinimumHeight(label->fontMetrics().height() + 2 * label->frameWidth());
         label->setFixedWidth(ScaledWidth(kPanelWidths[i], label->font()));
         label->setAlignment(kPanelAlign[i] | Qt::AlignVCenter);
         label->setIndent(2);

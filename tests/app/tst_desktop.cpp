@@ -402,6 +402,12 @@ void TestDesktop::layoutAtFontSize()
         if (panel == 1)
             label->setText(QStringLiteral("COM12"));
         QVERIFY2(cutText(label).isEmpty(), qPrintable(cutText(label)));
+        // The whole line: an underscore in a file's name is below the baseline.
+        QVERIFY2(label->contentsRect().height() >= label->fontMetrics().height(),
+                 qPrintable(QStringLiteral("panel %1 is %2 high inside, its line %3")
+                                .arg(panel)
+                                .arg(label->contentsRect().height())
+                                .arg(label->fontMetrics().height())));
     }
     // The toolbar's buttons and the menus' titles.
     for (const QAbstractButton *button :

@@ -6,6 +6,7 @@
 #include "configfile.h"
 #include "pseudoterminal.h"
 #include "testsupport.h"
+#include "xdesktop.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -19,12 +20,11 @@
 #include <QWidget>
 #include <QtTest>
 
-#include <csignal>
 #include <memory>
 
 namespace {
 
-constexpr int kPatienceMs = 30000;
+constexpr int kPatienceMs = XDesktop::kPatienceMs;
 const QString kTitle = QStringLiteral("Programmer of GSM controller ZARIN64");
 
 } // namespace
@@ -35,7 +35,6 @@ class TestWindowManager : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -46,18 +45,19 @@ private slots:
     void frameStaysOnScreen();
 
 private:
-    // One of the desktop's tools on the test's display: its output, or empty when it failed.
-    QString tool(const QString &program, const QStringList &arguments) const;
     QProcessEnvironment environment() const;
+    QString tool(const QString &program, const QStringList &arguments) const
+    {
+        return m_desktop.tool(program, arguments);
+    }
     // Starts the program and returns its main window, 0 when none came.
     quint32 startProgram(QProcess &program, const QStringList &arguments = {},
                          const QStringList &settings = {});
-    QList<quint32> windowsOf(const QProcess &program) const;
-    quint32 activeWindow() const;
-    QList<quint32> stacking() const;
-    // The frame's rectangle on the root window, once the window manager has framed it.
-    QRect frameOf(quint32 window) const;
-    void endProgram(QProcess &program);
+    QList<quint32> windowsOf(const QProcess &program) const { return m_desktop.windowsOf(program); }
+    quint32 activeWindow() const { return m_desktop.activeWindow(); }
+    QList<quint32> stacking() const { return m_desktop.stacking(); }
+    QRect frameOf(quint32 window) const { return m_desktop.frameOf(window); }
+    static void endProgram(QProcess &program) { XDesktop::endProgram(program); }
     // A window of another program on top, active.
     quint32 coverWindow(QProcess &cover);
     // The program running, its window under another program's, which is active.
@@ -76,9 +76,7 @@ private:
         second.start(QStringLiteral(GSMPROG_BINARY), arguments);
     }
 
-    QProcess m_xvfb;
-    QProcess m_wm;
-    QString m_display;
+    XDesktop m_desktop;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<QTemporaryDir> m_runtime;
     std::unique_ptr<PseudoTerminal> m_pty;
@@ -86,40 +84,11 @@ private:
 
 void TestWindowManager::initTestCase()
 {
-    for (const char *needed : {"Xvfb", "openbox", "xdotool", "xprop", "xwininfo"})
-        if (QStandardPaths::findExecutable(QLatin1String(needed)).isEmpty())
-            QSKIP(qPrintable(QStringLiteral("needs %1 (scripts/deps.sh installs it)")
-                                 .arg(QLatin1String(needed))));
-    // The server names its display on standard output once it accepts clients.
-    m_xvfb.start(QStringLiteral("Xvfb"),
-                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                  QStringLiteral("0"), QStringLiteral("1366x768x24"), QStringLiteral("-nolisten"),
-                  QStringLiteral("tcp")});
-    QVERIFY(m_xvfb.waitForStarted(kPatienceMs));
-    QTRY_VERIFY_WITH_TIMEOUT(m_xvfb.canReadLine(), kPatienceMs);
-    m_display = QLatin1Char(':') + QString::fromLatin1(m_xvfb.readLine().trimmed());
-    m_wm.setProcessEnvironment(environment());
-    m_wm.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-    QVERIFY(m_wm.waitForStarted(kPatienceMs));
-    // Running once it announces itself on the root window.
-    QTRY_VERIFY_WITH_TIMEOUT(
-        tool(QStringLiteral("xprop"),
-             {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-            .contains(QLatin1String("window id")),
-        kPatienceMs);
-}
-
-void TestWindowManager::cleanupTestCase()
-{
-    for (QProcess *p : {&m_wm, &m_xvfb}) {
-        if (p->state() != QProcess::NotRunning) {
-            p->terminate();
-            if (!p->waitForFinished(5000)) {
-                p->kill();
-                p->waitForFinished(5000);
-            }
-        }
-    }
+    if (const QStringList missing = XDesktop::missing(); !missing.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("needs %1 (scripts/deps.sh installs it)")
+                             .arg(missing.join(QStringLiteral(", ")))));
+    const QString problem = m_desktop.start(QStringLiteral("1366x768"));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 void TestWindowManager::init()
@@ -139,79 +108,12 @@ void TestWindowManager::cleanup()
 
 QProcessEnvironment TestWindowManager::environment() const
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), m_display);
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QProcessEnvironment env = m_desktop.environment();
     if (m_runtime)
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime->path());
     if (m_pty)
         env.insert(QStringLiteral("GSMPROG_COM2"), m_pty->device());
     return env;
-}
-
-QString TestWindowManager::tool(const QString &program, const QStringList &arguments) const
-{
-    QProcess p;
-    p.setProcessEnvironment(environment());
-    p.start(program, arguments);
-    if (!p.waitForFinished(kPatienceMs) || p.exitStatus() != QProcess::NormalExit ||
-        p.exitCode() != 0)
-        return {};
-    return QString::fromLocal8Bit(p.readAllStandardOutput());
-}
-
-QList<quint32> TestWindowManager::windowsOf(const QProcess &program) const
-{
-    QList<quint32> windows;
-    const QString out =
-        tool(QStringLiteral("xdotool"),
-             {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
-              QStringLiteral("--pid"), QString::number(program.processId()),
-              QStringLiteral("--name"), QStringLiteral(".")});
-    for (const QString &line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        windows << line.toUInt();
-    return windows;
-}
-
-quint32 TestWindowManager::activeWindow() const
-{
-    return tool(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}).trimmed().toUInt();
-}
-
-QList<quint32> TestWindowManager::stacking() const
-{
-    // "_NET_CLIENT_LIST_STACKING(WINDOW): window id # 0x400007, 0x600007", bottom first.
-    const QString out =
-        tool(QStringLiteral("xprop"),
-             {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
-    QList<quint32> windows;
-    static const QRegularExpression id(QStringLiteral("0x[0-9a-f]+"));
-    for (auto it = id.globalMatch(out); it.hasNext();)
-        windows << it.next().captured().toUInt(nullptr, 16);
-    return windows;
-}
-
-QRect TestWindowManager::frameOf(quint32 window) const
-{
-    const QString id = QString::number(window);
-    // "_NET_FRAME_EXTENTS(CARDINAL) = 1, 1, 23, 4": left, right, top, bottom.
-    const QString extents = tool(QStringLiteral("xprop"),
-                                 {QStringLiteral("-id"), id, QStringLiteral("_NET_FRAME_EXTENTS")});
-    static const QRegularExpression four(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)"));
-    const QRegularExpressionMatch e = four.match(extents);
-    const QString info = tool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
-    auto field = [&info](const char *name) {
-        const QRegularExpression re(QLatin1String(name) + QStringLiteral(":\\s+(-?\\d+)"));
-        const QRegularExpressionMatch m = re.match(info);
-        return m.hasMatch() ? m.captured(1).toInt() : -1;
-    };
-    if (!e.hasMatch() || !info.contains(QLatin1String("IsViewable")))
-        return {};
-    const QRect client(field("Absolute upper-left X"), field("Absolute upper-left Y"),
-                       field("Width"), field("Height"));
-    return client.adjusted(-e.captured(1).toInt(), -e.captured(3).toInt(), e.captured(2).toInt(),
-                           e.captured(4).toInt());
 }
 
 quint32 TestWindowManager::startProgram(QProcess &program, const QStringList &arguments,
@@ -226,25 +128,7 @@ quint32 TestWindowManager::startProgram(QProcess &program, const QStringList &ar
     program.start(QStringLiteral(GSMPROG_BINARY), arguments);
     if (!program.waitForStarted(kPatienceMs))
         return 0;
-    QDeadlineTimer deadline(kPatienceMs);
-    while (!deadline.hasExpired()) {
-        const QList<quint32> windows = windowsOf(program);
-        if (windows.size() == 1 && frameOf(windows.first()).isValid())
-            return windows.first();
-        QTest::qWait(50);
-    }
-    return 0;
-}
-
-void TestWindowManager::endProgram(QProcess &program)
-{
-    // As a logout would: the program closes as the user's close does.
-    if (program.state() != QProcess::NotRunning)
-        ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
-    if (!program.waitForFinished(kPatienceMs)) {
-        program.kill();
-        program.waitForFinished(kPatienceMs);
-    }
+    return m_desktop.waitForWindow(program);
 }
 
 quint32 TestWindowManager::coverWindow(QProcess &cover)
