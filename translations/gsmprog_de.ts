@@ -521,6 +521,48 @@ and control of relay after sensor activating, Sec</source>
     </message>
 </context>
 <context>
+    <name>gsm::DeviceListDialog</name>
+    <message>
+        <source>a device the list does not show, such as /dev/pts/3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Or &amp;path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the path of a serial line, such as /dev/ttyUSB0 or the link that gsmprog-sim prints.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a whole path. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no device %1. Check the path; start the simulator or plug the adapter in first, then press OK again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a device. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a device, but not a serial line. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>gsm::DifferencesDialog</name>
+    <message>
+        <source>Copied 1 difference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied %1 differences</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>gsm::MainWindow</name>
     <message>
         <source>Configuration file</source>
@@ -693,6 +735,234 @@ and control of relay after sensor activating, Sec</source>
     <message>
         <source>Parameters</source>
         <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>The user&apos;s guide could not be shown in a web browser: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Productio&amp;n...</source>
+        <translation>Produ&amp;ktion...</translation>
+    </message>
+    <message>
+        <source>Program every unit connected to the chosen ports</source>
+        <translation>Jede an die gewählten Schnittstellen angeschlossene Einheit programmieren</translation>
+    </message>
+    <message>
+        <source>&amp;User&apos;s guide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Production window holds the port %1.</source>
+        <translation>Das Fenster „Produktion“ belegt die Schnittstelle %1.</translation>
+    </message>
+    <message>
+        <source>Stop the station there to use the port here.</source>
+        <translation>Halten Sie dort die Station an, um die Schnittstelle hier zu verwenden.</translation>
+    </message>
+</context>
+<context>
+    <name>gsm::ProductionWindow</name>
+    <message>
+        <source>no answer</source>
+        <translation>keine Antwort</translation>
+    </message>
+    <message>
+        <source>%1 at identification</source>
+        <translation>%1 bei der Identifikation</translation>
+    </message>
+    <message>
+        <source>%1 after block %2</source>
+        <translation>%1 nach Block %2</translation>
+    </message>
+    <message>
+        <source>%1 at the first block</source>
+        <translation>%1 beim ersten Block</translation>
+    </message>
+    <message>
+        <source>%1 while reading back</source>
+        <translation>%1 beim Zurücklesen</translation>
+    </message>
+    <message>
+        <source>Waiting for a unit</source>
+        <translation>Warte auf eine Einheit</translation>
+    </message>
+    <message>
+        <source>Programming %1 %</source>
+        <translation>Programmieren %1 %</translation>
+    </message>
+    <message>
+        <source>Done: remove the unit</source>
+        <translation>Fertig: Einheit abnehmen</translation>
+    </message>
+    <message>
+        <source>Failed: %1: remove the unit</source>
+        <translation>Fehlgeschlagen: %1: Einheit abnehmen</translation>
+    </message>
+    <message>
+        <source>Device missing: plug the adapter in</source>
+        <translation>Gerät fehlt: Adapter anschließen</translation>
+    </message>
+    <message>
+        <source>No rows left in the units table</source>
+        <translation>Keine Zeilen mehr in der Einheitentabelle</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>Programmed: %1   Failed: %2</source>
+        <translation>Programmiert: %1   Fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Produktion</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>Schnittstellen</translation>
+    </message>
+    <message>
+        <source>The editor&apos;s configuration</source>
+        <translation>Die Konfiguration des Editors</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Datei:</translation>
+    </message>
+    <message>
+        <source>Configuration file</source>
+        <translation>Konfigurationsdatei</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Configuration files (*.cnt)</source>
+        <translation>Konfigurationsdateien (*.cnt)</translation>
+    </message>
+    <message>
+        <source>none: every unit gets the configuration</source>
+        <translation>keine: jede Einheit erhält die Konfiguration</translation>
+    </message>
+    <message>
+        <source>Tables (*.csv)</source>
+        <translation>Tabellen (*.csv)</translation>
+    </message>
+    <message>
+        <source>a CSV file, or postgresql://USER@HOST/DB</source>
+        <translation>eine CSV-Datei oder postgresql://USER@HOST/DB</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>S&amp;topp</translation>
+    </message>
+    <message>
+        <source>Configuration:</source>
+        <translation>Konfiguration:</translation>
+    </message>
+    <message>
+        <source>Units table:</source>
+        <translation>Einheitentabelle:</translation>
+    </message>
+    <message>
+        <source>Operator:</source>
+        <translation>Bediener:</translation>
+    </message>
+    <message>
+        <source>Record:</source>
+        <translation>Protokoll:</translation>
+    </message>
+    <message>
+        <source>Units table</source>
+        <translation>Einheitentabelle</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>%1 (not present)</source>
+        <translation>%1 (nicht vorhanden)</translation>
+    </message>
+    <message>
+        <source>Choose at least one port.</source>
+        <translation>Wählen Sie mindestens eine Schnittstelle.</translation>
+    </message>
+    <message>
+        <source>%1 is the same device as another port chosen.</source>
+        <translation>%1 ist dasselbe Gerät wie eine andere gewählte Schnittstelle.</translation>
+    </message>
+    <message>
+        <source>Choose the configuration file.</source>
+        <translation>Wählen Sie die Konfigurationsdatei.</translation>
+    </message>
+    <message>
+        <source>The configuration cannot be read: %1: %2</source>
+        <translation>Die Konfiguration kann nicht gelesen werden: %1: %2</translation>
+    </message>
+    <message>
+        <source>The units table cannot be read:
+%1</source>
+        <translation>Die Einheitentabelle kann nicht gelesen werden:
+%1</translation>
+    </message>
+    <message>
+        <source>The record cannot be opened: %1</source>
+        <translation>Das Protokoll kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>A thread for every port cannot be started.</source>
+        <translation>Nicht für jede Schnittstelle kann ein Thread gestartet werden.</translation>
+    </message>
+    <message>
+        <source>The record cannot be written: %1. The station stops.</source>
+        <translation>Das Protokoll kann nicht geschrieben werden: %1. Die Station hält an.</translation>
+    </message>
+    <message>
+        <source>The station is running. Stop it and close the window?</source>
+        <translation>Die Station läuft. Anhalten und das Fenster schließen?</translation>
+    </message>
+    <message>
+        <source>Stop and close</source>
+        <translation>Anhalten und schließen</translation>
+    </message>
+</context>
+<context>
+    <name>gsm::ShortcutsDialog</name>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
