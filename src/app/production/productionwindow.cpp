@@ -72,7 +72,10 @@ PortTile::PortTile(const QString &port, QWidget *parent)
     m_state->setWordWrap(true);
     m_row->setFont(scaled(font(), 1.4, false));
     m_counts->setFont(scaled(font(), 1.4, false));
-    m_device->setToolTip(DeviceText(DeviceForPort(port)));
+    // A name such as COM2 says little at the bench: the device behind it stands beside it.
+    const QString device = DeviceForPort(port);
+    if (device != port)
+        m_device->setText(QStringLiteral("%1 – %2").arg(port, DeviceText(device)));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_device);
     layout->addWidget(m_state, 1);
