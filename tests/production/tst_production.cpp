@@ -115,6 +115,7 @@ private slots:
     void startIsRefusedWithTheReason_data();
     void startIsRefusedWithTheReason();
     void closingWhileRunningStopsFirst();
+    void closingTheMainWindowStopsTheStationFirst();
 
 private:
     std::unique_ptr<ProductionWindow> makeWindow()
@@ -371,6 +372,34 @@ void ProductionTest::closingWhileRunningStopsFirst()
     QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), kWaitMs);
     QCOMPARE(stateOf(*window, "COM8"), QStringLiteral("Stopped"));
     qunsetenv("GSMPROG_COM8");
+}
+
+void ProductionTest::closingTheMainWindowStopsTheStationFirst()
+{
+    sim::Options o = unitOptions();
+    o.paced = true;
+    WindowRig rig(o);
+    QVERIFY(rig.opened);
+    rig.form.useFilesFolder(m_dir.path(), m_dir.path());
+    rig.form.show();
+    test::ActionOf(rig.form, "actionProduction")->trigger();
+    ProductionWindow *window = rig.form.productionWindow();
+    window->setTiming({kPoll, 3});
+    choosePorts(*window, {"COM2"});
+    const QString record = m_dir.filePath("closed.csv");
+    setText(*window, "productionRecord", record);
+    click(*window, "productionStart");
+    QVERIFY2(window->isRunning(), qPrintable(window->problem()));
+    rig.simulator.setPresent(true);
+    QTRY_VERIFY_WITH_TIMEOUT(stateOf(*window, "COM2").startsWith("Programming "), kWaitMs);
+
+    // The close waits for the station: the unit under way ends and is recorded first.
+    QVERIFY(!rig.form.close());
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.form.isVisible(), kWaitMs);
+    QVERIFY(!window->isRunning());
+    const QList<QHash<QString, QString>> lines = recordOf(record);
+    QCOMPARE(lines.size(), 1);
+    QCOMPARE(lines.first().value("result"), QStringLiteral("interrupted"));
 }
 
 QTEST_MAIN(ProductionTest)
