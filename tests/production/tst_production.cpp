@@ -116,6 +116,7 @@ private slots:
     void startIsRefusedWithTheReason();
     void closingWhileRunningStopsFirst();
     void closingTheMainWindowStopsTheStationFirst();
+    void choicesAreKeptForTheNextSession();
 
 private:
     std::unique_ptr<ProductionWindow> makeWindow()
@@ -400,6 +401,38 @@ void ProductionTest::closingTheMainWindowStopsTheStationFirst()
     const QList<QHash<QString, QString>> lines = recordOf(record);
     QCOMPARE(lines.size(), 1);
     QCOMPARE(lines.first().value("result"), QStringLiteral("interrupted"));
+}
+
+void ProductionTest::choicesAreKeptForTheNextSession()
+{
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    SimulatedController a(unitOptions());
+    qputenv("GSMPROG_COM3", a.path().toUtf8());
+    const QString record = m_dir.filePath("kept.csv");
+    {
+        auto window = makeWindow();
+        // Nothing chosen yet: the operator is whoever is logged in.
+        QCOMPARE(window->findChild<QLineEdit *>("productionOperator")->text(), LoginName());
+        choosePorts(*window, {"COM3"});
+        setText(*window, "productionOperator", QStringLiteral("Bob"));
+        setText(*window, "productionRecord", record);
+        click(*window, "productionStart");
+        QVERIFY2(window->isRunning(), qPrintable(window->problem()));
+        window->stop();
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isRunning(), kWaitMs);
+    }
+    auto again = makeWindow();
+    QCOMPARE(again->findChild<QLineEdit *>("productionOperator")->text(), QStringLiteral("Bob"));
+    QCOMPARE(again->findChild<QLineEdit *>("productionRecord")->text(), record);
+    auto *list = again->findChild<QListWidget *>("productionPorts");
+    QStringList checked;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->checkState() == Qt::Checked)
+            checked << list->item(i)->data(Qt::AccessibleTextRole).toString();
+    QCOMPARE(checked, QStringList{"COM3"});
+    qunsetenv("GSMPROG_COM3");
+    qputenv("XDG_CONFIG_HOME", m_dir.filePath("config").toUtf8());
 }
 
 QTEST_MAIN(ProductionTest)
