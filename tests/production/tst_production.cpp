@@ -304,18 +304,22 @@ void ProductionTest::startIsRefusedWithTheReason_data()
     QTest::addColumn<QString>("configFile");
     QTest::addColumn<QByteArray>("units");
     QTest::addColumn<QString>("record");
+    QTest::addColumn<QByteArray>("recordBytes");
     QTest::addColumn<QString>("reason");
 
-    QTest::newRow("no port") << false << QString() << QByteArray() << QString()
+    QTest::newRow("no port") << false << QString() << QByteArray() << QString() << QByteArray()
                              << "Choose at least one port.";
     QTest::newRow("configuration missing") << true << "missing.cnt" << QByteArray() << QString()
-                                           << "The configuration cannot be read: ";
+                                           << QByteArray() << "The configuration cannot be read: ";
     QTest::newRow("units table unreadable")
-        << true << QString() << QByteArray("Phone1,NoSuchKey\n1,2\n") << QString()
+        << true << QString() << QByteArray("Phone1,NoSuchKey\n1,2\n") << QString() << QByteArray()
         << "The units table cannot be read:";
     QTest::newRow("database unreachable")
         << true << QString() << QByteArray() << "postgresql://nobody@127.0.0.1:1/none"
-        << "The record cannot be opened: ";
+        << QByteArray() << "The record cannot be opened: ";
+    QTest::newRow("record of another version")
+        << true << QString() << QByteArray() << "old-record.csv"
+        << QByteArray("time_utc,port,result\n") << "The record cannot be opened: ";
 }
 
 void ProductionTest::startIsRefusedWithTheReason()
@@ -324,6 +328,7 @@ void ProductionTest::startIsRefusedWithTheReason()
     QFETCH(QString, configFile);
     QFETCH(QByteArray, units);
     QFETCH(QString, record);
+    QFETCH(QByteArray, recordBytes);
     QFETCH(QString, reason);
 
     SimulatedController a(unitOptions());
@@ -339,11 +344,18 @@ void ProductionTest::startIsRefusedWithTheReason()
         test::WriteFileBytes(path, units);
         setText(*window, "productionUnitsFile", path);
     }
+    if (!recordBytes.isEmpty()) {
+        record = m_dir.filePath(record);
+        test::WriteFileBytes(record, recordBytes);
+    }
     setText(*window, "productionRecord", record);
     QSignalSpy taken(window.get(), &ProductionWindow::portsTaken);
     click(*window, "productionStart");
     QVERIFY(!window->isRunning());
     QVERIFY2(window->problem().startsWith(reason), qPrintable(window->problem()));
+    QVERIFY(!window->problem().contains("--"));
+    if (!recordBytes.isEmpty())
+        QCOMPARE(test::ReadFileBytes(record), recordBytes);
     QVERIFY(window->tiles().isEmpty());
     QCOMPARE(taken.count(), 0);
     QVERIFY(a.simulator.received().empty());

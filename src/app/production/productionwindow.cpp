@@ -370,7 +370,8 @@ bool ProductionWindow::start()
         request.recordFile = target;
         request.operatorName = m_operator->text().trimmed();
         // The editor's configuration is no file: nothing to fingerprint.
-        Result<cli::RunRecord> opened = cli::OpenRunRecord(request, configFile.isEmpty());
+        Result<cli::RunRecord> opened = cli::OpenRunRecord(
+            request, configFile.isEmpty(), tr("choose a new record file under Record"));
         if (!opened)
             return refuse(tr("The record cannot be opened: %1").arg(opened.error().reason()));
         cli::RunRecord run = std::move(opened).value();
