@@ -949,6 +949,10 @@ and control of relay after sensor activating, Sec</source>
         <source>Stop and close</source>
         <translation>Anhalten und schließen</translation>
     </message>
+    <message>
+        <source>choose a new record file under Record</source>
+        <translation>wählen Sie unter „Protokoll“ eine neue Protokolldatei</translation>
+    </message>
 </context>
 <context>
     <name>gsm::ShortcutsDialog</name>

@@ -949,6 +949,10 @@ and control of relay after sensor activating, Sec</source>
         <source>Stop and close</source>
         <translation>Zatrzymaj i zamknij</translation>
     </message>
+    <message>
+        <source>choose a new record file under Record</source>
+        <translation>wybierz nowy plik rejestru w polu „Rejestr”</translation>
+    </message>
 </context>
 <context>
     <name>gsm::ShortcutsDialog</name>

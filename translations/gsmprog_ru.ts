@@ -949,6 +949,10 @@ and control of relay after sensor activating, Sec</source>
         <source>Stop and close</source>
         <translation>Остановить и закрыть</translation>
     </message>
+    <message>
+        <source>choose a new record file under Record</source>
+        <translation>выберите новый файл журнала в поле «Журнал»</translation>
+    </message>
 </context>
 <context>
     <name>gsm::ShortcutsDialog</name>

@@ -949,6 +949,10 @@ and control of relay after sensor activating, Sec</source>
         <source>Stop and close</source>
         <translation>Зупинити й закрити</translation>
     </message>
+    <message>
+        <source>choose a new record file under Record</source>
+        <translation>виберіть новий файл журналу в полі «Журнал»</translation>
+    </message>
 </context>
 <context>
     <name>gsm::ShortcutsDialog</name>
