@@ -117,6 +117,7 @@ private slots:
     void closingWhileRunningStopsFirst();
     void closingTheMainWindowStopsTheStationFirst();
     void choicesAreKeptForTheNextSession();
+    void portListFollowsAdapters();
 
 private:
     std::unique_ptr<ProductionWindow> makeWindow()
@@ -445,6 +446,36 @@ void ProductionTest::choicesAreKeptForTheNextSession()
     QCOMPARE(checked, QStringList{"COM3"});
     qunsetenv("GSMPROG_COM3");
     qputenv("XDG_CONFIG_HOME", m_dir.filePath("config").toUtf8());
+}
+
+void ProductionTest::portListFollowsAdapters()
+{
+    QList<SerialDevice> present;
+    auto window = makeWindow();
+    window->setDeviceSource([&present] { return present; }, {});
+    auto *list = window->findChild<QListWidget *>("productionPorts");
+    auto listed = [list] {
+        QStringList names;
+        for (int i = 0; i < list->count(); ++i)
+            names << list->item(i)->data(Qt::AccessibleTextRole).toString();
+        return names;
+    };
+    QVERIFY(!listed().contains("/dev/ttyUSB0"));
+
+    // Plugged in: listed, with what the system says of it.
+    present = {SerialDevice{"/dev/ttyUSB0", {}, "USB-Serial Controller", {}, {}},
+               SerialDevice{"/dev/ttyUSB1", {}, "USB-Serial Controller", {}, {}}};
+    QTRY_VERIFY_WITH_TIMEOUT(listed().contains("/dev/ttyUSB1"), kWaitMs);
+    QVERIFY(listed().contains("/dev/ttyUSB0"));
+    choosePorts(*window, {"/dev/ttyUSB0"});
+
+    // Unplugged: the one not ticked goes, the ticked one stays, so that it is there again.
+    present.clear();
+    QTRY_VERIFY_WITH_TIMEOUT(!listed().contains("/dev/ttyUSB1"), kWaitMs);
+    const int row = int(listed().indexOf("/dev/ttyUSB0"));
+    QVERIFY(row >= 0);
+    QCOMPARE(list->item(row)->checkState(), Qt::Checked);
+    QVERIFY(list->item(row)->text().contains("not present"));
 }
 
 QTEST_MAIN(ProductionTest)

@@ -82,10 +82,10 @@ PortTile::PortTile(const QString &port, QWidget *parent)
     layout->addWidget(m_row);
     layout->addWidget(m_counts);
     setMinimumSize(320, 200);
-    show(PortReport{});
+    showReport(PortReport{});
 }
 
-void PortTile::show(const PortReport &report)
+void PortTile::showReport(const PortReport &report)
 {
     const TileView view = DescribeTile(report);
     m_state->setText(view.state);
@@ -240,9 +240,7 @@ ProductionWindow::ProductionWindow(std::function<ImageBuffer()> editorImage, QWi
                 m_unitsFile, unitsBrowse, m_operator, m_record,     recordBrowse};
 
     loadSettings();
-    m_watcher = new DeviceWatcher(SystemDeviceSource(), SystemDevices().watchedFolders(), this);
-    connect(m_watcher, &DeviceWatcher::changed, this, [this] { refreshPorts(); });
-    refreshPorts();
+    setDeviceSource(SystemDeviceSource(), SystemDevices().watchedFolders());
     setRunning(false);
     resize(900, 640);
 }
@@ -253,6 +251,14 @@ ProductionWindow::~ProductionWindow()
     if (m_station)
         disconnect(m_station, nullptr, this, nullptr);
     delete m_station;
+}
+
+void ProductionWindow::setDeviceSource(DeviceSource source, const QStringList &folders)
+{
+    delete m_watcher;
+    m_watcher = new DeviceWatcher(std::move(source), folders, this);
+    connect(m_watcher, &DeviceWatcher::changed, this, [this] { refreshPorts(); });
+    refreshPorts();
 }
 
 void ProductionWindow::refreshPorts()
@@ -440,7 +446,7 @@ void ProductionWindow::stopThen(std::function<void()> then)
 void ProductionWindow::takeReport(const PortReport &report)
 {
     if (report.port >= 0 && report.port < m_tiles.size())
-        m_tiles.at(report.port)->show(report);
+        m_tiles.at(report.port)->showReport(report);
 }
 
 void ProductionWindow::takeUnit(const FinishedUnit &unit)

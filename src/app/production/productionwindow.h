@@ -7,6 +7,7 @@
 
 #include "eeprom.h"
 #include "record.h"
+#include "serialdevices.h"
 #include "station.h"
 
 #include <QFrame>
@@ -36,7 +37,7 @@ class PortTile : public QFrame
     Q_OBJECT
 public:
     explicit PortTile(const QString &port, QWidget *parent = nullptr);
-    void show(const station::PortReport &report);
+    void showReport(const station::PortReport &report);
     QString port() const { return m_port; }
     QString stateText() const;
 
@@ -70,6 +71,8 @@ public:
     // For tests: how often a port looks for a unit and how soon it counts as removed.
     void setTiming(const station::Station::Timing &timing) { m_timing = timing; }
     QList<PortTile *> tiles() const { return m_tiles; }
+    // Where the list of ports finds the devices present (the system's, unless a test says).
+    void setDeviceSource(DeviceSource source, const QStringList &folders);
     // Why the last Start was refused, or why the record failed; empty when nothing is wrong.
     QString problem() const;
 
