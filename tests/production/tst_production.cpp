@@ -5,6 +5,7 @@
 
 #include "layout.h"
 #include "mainwindow.h"
+#include "porttiles.h"
 #include "productionwindow.h"
 #include "recordlines.h"
 #include "simulatedcontroller.h"
@@ -118,6 +119,7 @@ private slots:
     void closingTheMainWindowStopsTheStationFirst();
     void choicesAreKeptForTheNextSession();
     void portListFollowsAdapters();
+    void tileColoursFollowThePalette();
 
 private:
     std::unique_ptr<ProductionWindow> makeWindow()
@@ -476,6 +478,25 @@ void ProductionTest::portListFollowsAdapters()
     QVERIFY(row >= 0);
     QCOMPARE(list->item(row)->checkState(), Qt::Checked);
     QVERIFY(list->item(row)->text().contains("not present"));
+}
+
+void ProductionTest::tileColoursFollowThePalette()
+{
+    QWidget around;
+    PortTile tile(QStringLiteral("COM2"), &around);
+    station::PortReport report;
+    report.state = station::PortState::Failed;
+    tile.showReport(report);
+    QCOMPARE(tile.palette().color(QPalette::Window), ColoursOf(TileRole::Bad, false).background);
+
+    QPalette dark = around.palette();
+    dark.setColor(QPalette::Window, QColor(40, 40, 40));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    around.setPalette(dark);
+    QCOMPARE(tile.palette().color(QPalette::Window), ColoursOf(TileRole::Bad, true).background);
+    QCOMPARE(tile.palette().color(QPalette::WindowText), ColoursOf(TileRole::Bad, true).text);
+    QCOMPARE(tile.accessibleName(), QStringLiteral("COM2"));
+    QVERIFY(tile.accessibleDescription().startsWith("Failed: "));
 }
 
 QTEST_MAIN(ProductionTest)

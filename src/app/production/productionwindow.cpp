@@ -82,6 +82,10 @@ PortTile::PortTile(const QString &port, QWidget *parent)
     layout->addWidget(m_row);
     layout->addWidget(m_counts);
     setMinimumSize(320, 200);
+    // The palette around tells light from dark; a change of it reaches the tile only where
+    // a role the tile does not set changes, so the tile listens to it directly.
+    if (parent)
+        parent->installEventFilter(this);
     showReport(PortReport{});
 }
 
@@ -115,18 +119,22 @@ void PortTile::changeEvent(QEvent *event)
         paintRole();
 }
 
+bool PortTile::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::PaletteChange)
+        paintRole();
+    return QFrame::eventFilter(watched, event);
+}
+
 void PortTile::paintRole()
 {
-    // The desktop's palette says light or dark; the pair of the role then keeps its meaning.
-    const TileColours colours =
-        ColoursOf(TileRole(m_role), isDark(parentWidget() ? parentWidget()->palette() : palette()));
+    // Light or dark as the desktop's palette around the tile says (the tile's own is coloured
+    // by its role); the role's pair then keeps its meaning in either.
+    const QWidget *around = parentWidget() ? parentWidget() : this;
+    const TileColours colours = ColoursOf(TileRole(m_role), isDark(around->palette()));
     QPalette p = palette();
     p.setColor(QPalette::Window, colours.background);
     p.setColor(QPalette::WindowText, colours.text);
-    // Set on the children, so that a palette change of the window does not reach back here.
-    for (QLabel *label : {m_device, m_state, m_row, m_counts})
-        label->setPalette(p);
-    const QSignalBlocker noLoop(this);
     setPalette(p);
 }
 
@@ -401,7 +409,7 @@ bool ProductionWindow::start()
     m_tiles.clear();
     const int columns = ports.size() > 4 ? 3 : 2;
     for (int i = 0; i < ports.size(); ++i) {
-        auto *tile = new PortTile(ports.at(i));
+        auto *tile = new PortTile(ports.at(i), m_tileGrid->parentWidget());
         tile->setObjectName(QStringLiteral("productionTile%1").arg(i + 1));
         m_tileGrid->addWidget(tile, i / columns, i % columns);
         m_tiles << tile;
