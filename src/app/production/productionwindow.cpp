@@ -499,6 +499,8 @@ void ProductionWindow::setRunning(bool running)
 void ProductionWindow::closeEvent(QCloseEvent *event)
 {
     if (!m_station) {
+        // What was chosen without a Start is kept too.
+        saveSettings();
         event->accept();
         return;
     }
