@@ -143,7 +143,6 @@ ProductionWindow::ProductionWindow(std::function<ImageBuffer()> editorImage, QWi
 {
     setObjectName(QStringLiteral("ProductionWindow"));
     setWindowTitle(tr("Production"));
-    setAttribute(Qt::WA_DeleteOnClose, false);
 
     m_ports = new QListWidget(this);
     m_ports->setObjectName(QStringLiteral("productionPorts"));
