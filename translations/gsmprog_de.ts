@@ -990,6 +990,22 @@ Möchten Sie sie ersetzen?</translation>
         <source>Open the menu bar</source>
         <translation>Menüleiste öffnen</translation>
     </message>
+    <message>
+        <source>Productio&amp;n...</source>
+        <translation>Produ&amp;ktion...</translation>
+    </message>
+    <message>
+        <source>Program every unit connected to the chosen ports</source>
+        <translation>Jede an die gewählten Schnittstellen angeschlossene Einheit programmieren</translation>
+    </message>
+    <message>
+        <source>The Production window holds the port %1.</source>
+        <translation>Das Fenster „Produktion“ belegt die Schnittstelle %1.</translation>
+    </message>
+    <message>
+        <source>Stop the station there to use the port here.</source>
+        <translation>Halten Sie dort die Station an, um die Schnittstelle hier zu verwenden.</translation>
+    </message>
 </context>
 <context>
     <name>gsm::PortDialog</name>
@@ -1022,6 +1038,191 @@ Möchten Sie sie ersetzen?</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>gsm::ProductionWindow</name>
+    <message>
+        <source>no answer</source>
+        <translation>keine Antwort</translation>
+    </message>
+    <message>
+        <source>%1 at identification</source>
+        <translation>%1 bei der Identifikation</translation>
+    </message>
+    <message>
+        <source>%1 after block %2</source>
+        <translation>%1 nach Block %2</translation>
+    </message>
+    <message>
+        <source>%1 at the first block</source>
+        <translation>%1 beim ersten Block</translation>
+    </message>
+    <message>
+        <source>%1 while reading back</source>
+        <translation>%1 beim Zurücklesen</translation>
+    </message>
+    <message>
+        <source>Waiting for a unit</source>
+        <translation>Warte auf eine Einheit</translation>
+    </message>
+    <message>
+        <source>Programming %1 %</source>
+        <translation>Programmieren %1 %</translation>
+    </message>
+    <message>
+        <source>Done: remove the unit</source>
+        <translation>Fertig: Einheit abnehmen</translation>
+    </message>
+    <message>
+        <source>Failed: %1: remove the unit</source>
+        <translation>Fehlgeschlagen: %1: Einheit abnehmen</translation>
+    </message>
+    <message>
+        <source>Device missing: plug the adapter in</source>
+        <translation>Gerät fehlt: Adapter anschließen</translation>
+    </message>
+    <message>
+        <source>No rows left in the units table</source>
+        <translation>Keine Zeilen mehr in der Einheitentabelle</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>Programmed: %1   Failed: %2</source>
+        <translation>Programmiert: %1   Fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Produktion</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>Schnittstellen</translation>
+    </message>
+    <message>
+        <source>The editor&apos;s configuration</source>
+        <translation>Die Konfiguration des Editors</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Datei:</translation>
+    </message>
+    <message>
+        <source>Configuration file</source>
+        <translation>Konfigurationsdatei</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Configuration files (*.cnt)</source>
+        <translation>Konfigurationsdateien (*.cnt)</translation>
+    </message>
+    <message>
+        <source>none: every unit gets the configuration</source>
+        <translation>keine: jede Einheit erhält die Konfiguration</translation>
+    </message>
+    <message>
+        <source>Tables (*.csv)</source>
+        <translation>Tabellen (*.csv)</translation>
+    </message>
+    <message>
+        <source>a CSV file, or postgresql://USER@HOST/DB</source>
+        <translation>eine CSV-Datei oder postgresql://USER@HOST/DB</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>S&amp;topp</translation>
+    </message>
+    <message>
+        <source>Configuration:</source>
+        <translation>Konfiguration:</translation>
+    </message>
+    <message>
+        <source>Units table:</source>
+        <translation>Einheitentabelle:</translation>
+    </message>
+    <message>
+        <source>Operator:</source>
+        <translation>Bediener:</translation>
+    </message>
+    <message>
+        <source>Record:</source>
+        <translation>Protokoll:</translation>
+    </message>
+    <message>
+        <source>Units table</source>
+        <translation>Einheitentabelle</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>%1 (not present)</source>
+        <translation>%1 (nicht vorhanden)</translation>
+    </message>
+    <message>
+        <source>Choose at least one port.</source>
+        <translation>Wählen Sie mindestens eine Schnittstelle.</translation>
+    </message>
+    <message>
+        <source>%1 is the same device as another port chosen.</source>
+        <translation>%1 ist dasselbe Gerät wie eine andere gewählte Schnittstelle.</translation>
+    </message>
+    <message>
+        <source>Choose the configuration file.</source>
+        <translation>Wählen Sie die Konfigurationsdatei.</translation>
+    </message>
+    <message>
+        <source>The configuration cannot be read: %1: %2</source>
+        <translation>Die Konfiguration kann nicht gelesen werden: %1: %2</translation>
+    </message>
+    <message>
+        <source>The units table cannot be read:
+%1</source>
+        <translation>Die Einheitentabelle kann nicht gelesen werden:
+%1</translation>
+    </message>
+    <message>
+        <source>The record cannot be opened: %1</source>
+        <translation>Das Protokoll kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>A thread for every port cannot be started.</source>
+        <translation>Nicht für jede Schnittstelle kann ein Thread gestartet werden.</translation>
+    </message>
+    <message>
+        <source>The record cannot be written: %1. The station stops.</source>
+        <translation>Das Protokoll kann nicht geschrieben werden: %1. Die Station hält an.</translation>
+    </message>
+    <message>
+        <source>The station is running. Stop it and close the window?</source>
+        <translation>Die Station läuft. Anhalten und das Fenster schließen?</translation>
+    </message>
+    <message>
+        <source>Stop and close</source>
+        <translation>Anhalten und schließen</translation>
+    </message>
+    <message>
+        <source>choose a new record file under Record</source>
+        <translation>wählen Sie unter „Protokoll“ eine neue Protokolldatei</translation>
     </message>
 </context>
 <context>

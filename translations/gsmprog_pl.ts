@@ -994,6 +994,22 @@ Czy chcesz go zastąpić?</translation>
         <source>Open the menu bar</source>
         <translation>Otwórz pasek menu</translation>
     </message>
+    <message>
+        <source>Productio&amp;n...</source>
+        <translation>Pro&amp;dukcja...</translation>
+    </message>
+    <message>
+        <source>Program every unit connected to the chosen ports</source>
+        <translation>Programuj każde urządzenie podłączone do wybranych portów</translation>
+    </message>
+    <message>
+        <source>The Production window holds the port %1.</source>
+        <translation>Okno „Produkcja” zajmuje port %1.</translation>
+    </message>
+    <message>
+        <source>Stop the station there to use the port here.</source>
+        <translation>Zatrzymaj tam stanowisko, aby użyć portu tutaj.</translation>
+    </message>
 </context>
 <context>
     <name>gsm::PortDialog</name>
@@ -1026,6 +1042,191 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>gsm::ProductionWindow</name>
+    <message>
+        <source>no answer</source>
+        <translation>brak odpowiedzi</translation>
+    </message>
+    <message>
+        <source>%1 at identification</source>
+        <translation>%1 podczas identyfikacji</translation>
+    </message>
+    <message>
+        <source>%1 after block %2</source>
+        <translation>%1 po bloku %2</translation>
+    </message>
+    <message>
+        <source>%1 at the first block</source>
+        <translation>%1 przy pierwszym bloku</translation>
+    </message>
+    <message>
+        <source>%1 while reading back</source>
+        <translation>%1 podczas odczytu kontrolnego</translation>
+    </message>
+    <message>
+        <source>Waiting for a unit</source>
+        <translation>Oczekiwanie na urządzenie</translation>
+    </message>
+    <message>
+        <source>Programming %1 %</source>
+        <translation>Programowanie %1 %</translation>
+    </message>
+    <message>
+        <source>Done: remove the unit</source>
+        <translation>Gotowe: odłącz urządzenie</translation>
+    </message>
+    <message>
+        <source>Failed: %1: remove the unit</source>
+        <translation>Błąd: %1: odłącz urządzenie</translation>
+    </message>
+    <message>
+        <source>Device missing: plug the adapter in</source>
+        <translation>Brak urządzenia: podłącz adapter</translation>
+    </message>
+    <message>
+        <source>No rows left in the units table</source>
+        <translation>Brak wolnych wierszy w tabeli urządzeń</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Zatrzymano</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Wiersz %1</translation>
+    </message>
+    <message>
+        <source>Programmed: %1   Failed: %2</source>
+        <translation>Zaprogramowano: %1   Błędy: %2</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Produkcja</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>Porty</translation>
+    </message>
+    <message>
+        <source>The editor&apos;s configuration</source>
+        <translation>Konfiguracja z edytora</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Plik:</translation>
+    </message>
+    <message>
+        <source>Configuration file</source>
+        <translation>Plik konfiguracji</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Przeglądaj...</translation>
+    </message>
+    <message>
+        <source>Configuration files (*.cnt)</source>
+        <translation>Pliki konfiguracji (*.cnt)</translation>
+    </message>
+    <message>
+        <source>none: every unit gets the configuration</source>
+        <translation>brak: każde urządzenie otrzymuje konfigurację</translation>
+    </message>
+    <message>
+        <source>Tables (*.csv)</source>
+        <translation>Tabele (*.csv)</translation>
+    </message>
+    <message>
+        <source>a CSV file, or postgresql://USER@HOST/DB</source>
+        <translation>plik CSV lub postgresql://USER@HOST/DB</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>S&amp;top</translation>
+    </message>
+    <message>
+        <source>Configuration:</source>
+        <translation>Konfiguracja:</translation>
+    </message>
+    <message>
+        <source>Units table:</source>
+        <translation>Tabela urządzeń:</translation>
+    </message>
+    <message>
+        <source>Operator:</source>
+        <translation>Operator:</translation>
+    </message>
+    <message>
+        <source>Record:</source>
+        <translation>Rejestr:</translation>
+    </message>
+    <message>
+        <source>Units table</source>
+        <translation>Tabela urządzeń</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Rejestr</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>%1 (not present)</source>
+        <translation>%1 (brak)</translation>
+    </message>
+    <message>
+        <source>Choose at least one port.</source>
+        <translation>Wybierz co najmniej jeden port.</translation>
+    </message>
+    <message>
+        <source>%1 is the same device as another port chosen.</source>
+        <translation>%1 to to samo urządzenie co inny wybrany port.</translation>
+    </message>
+    <message>
+        <source>Choose the configuration file.</source>
+        <translation>Wybierz plik konfiguracji.</translation>
+    </message>
+    <message>
+        <source>The configuration cannot be read: %1: %2</source>
+        <translation>Nie można odczytać konfiguracji: %1: %2</translation>
+    </message>
+    <message>
+        <source>The units table cannot be read:
+%1</source>
+        <translation>Nie można odczytać tabeli urządzeń:
+%1</translation>
+    </message>
+    <message>
+        <source>The record cannot be opened: %1</source>
+        <translation>Nie można otworzyć rejestru: %1</translation>
+    </message>
+    <message>
+        <source>A thread for every port cannot be started.</source>
+        <translation>Nie można uruchomić wątku dla każdego portu.</translation>
+    </message>
+    <message>
+        <source>The record cannot be written: %1. The station stops.</source>
+        <translation>Nie można zapisać rejestru: %1. Stanowisko zatrzymuje się.</translation>
+    </message>
+    <message>
+        <source>The station is running. Stop it and close the window?</source>
+        <translation>Stanowisko pracuje. Zatrzymać je i zamknąć okno?</translation>
+    </message>
+    <message>
+        <source>Stop and close</source>
+        <translation>Zatrzymaj i zamknij</translation>
+    </message>
+    <message>
+        <source>choose a new record file under Record</source>
+        <translation>wybierz nowy plik rejestru w polu „Rejestr”</translation>
     </message>
 </context>
 <context>

@@ -994,6 +994,22 @@ Do You want to replace it.</source>
         <source>Open the menu bar</source>
         <translation>Открыть строку меню</translation>
     </message>
+    <message>
+        <source>Productio&amp;n...</source>
+        <translation>&amp;Производство...</translation>
+    </message>
+    <message>
+        <source>Program every unit connected to the chosen ports</source>
+        <translation>Программировать каждое устройство, подключённое к выбранным портам</translation>
+    </message>
+    <message>
+        <source>The Production window holds the port %1.</source>
+        <translation>Порт %1 занят окном «Производство».</translation>
+    </message>
+    <message>
+        <source>Stop the station there to use the port here.</source>
+        <translation>Остановите там станцию, чтобы использовать порт здесь.</translation>
+    </message>
 </context>
 <context>
     <name>gsm::PortDialog</name>
@@ -1026,6 +1042,191 @@ Do You want to replace it.</source>
     <message>
         <source>&amp;Cancel</source>
         <translation>О&amp;тмена</translation>
+    </message>
+</context>
+<context>
+    <name>gsm::ProductionWindow</name>
+    <message>
+        <source>no answer</source>
+        <translation>нет ответа</translation>
+    </message>
+    <message>
+        <source>%1 at identification</source>
+        <translation>%1 при идентификации</translation>
+    </message>
+    <message>
+        <source>%1 after block %2</source>
+        <translation>%1 после блока %2</translation>
+    </message>
+    <message>
+        <source>%1 at the first block</source>
+        <translation>%1 на первом блоке</translation>
+    </message>
+    <message>
+        <source>%1 while reading back</source>
+        <translation>%1 при контрольном чтении</translation>
+    </message>
+    <message>
+        <source>Waiting for a unit</source>
+        <translation>Ожидание устройства</translation>
+    </message>
+    <message>
+        <source>Programming %1 %</source>
+        <translation>Запись %1 %</translation>
+    </message>
+    <message>
+        <source>Done: remove the unit</source>
+        <translation>Готово: отключите устройство</translation>
+    </message>
+    <message>
+        <source>Failed: %1: remove the unit</source>
+        <translation>Ошибка: %1: отключите устройство</translation>
+    </message>
+    <message>
+        <source>Device missing: plug the adapter in</source>
+        <translation>Нет устройства: подключите адаптер</translation>
+    </message>
+    <message>
+        <source>No rows left in the units table</source>
+        <translation>В таблице устройств не осталось строк</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Остановлено</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Строка %1</translation>
+    </message>
+    <message>
+        <source>Programmed: %1   Failed: %2</source>
+        <translation>Записано: %1   Ошибок: %2</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Производство</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>Порты</translation>
+    </message>
+    <message>
+        <source>The editor&apos;s configuration</source>
+        <translation>Конфигурация редактора</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Файл:</translation>
+    </message>
+    <message>
+        <source>Configuration file</source>
+        <translation>Файл конфигурации</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Обзор...</translation>
+    </message>
+    <message>
+        <source>Configuration files (*.cnt)</source>
+        <translation>Файлы конфигурации (*.cnt)</translation>
+    </message>
+    <message>
+        <source>none: every unit gets the configuration</source>
+        <translation>нет: каждое устройство получает конфигурацию</translation>
+    </message>
+    <message>
+        <source>Tables (*.csv)</source>
+        <translation>Таблицы (*.csv)</translation>
+    </message>
+    <message>
+        <source>a CSV file, or postgresql://USER@HOST/DB</source>
+        <translation>файл CSV или postgresql://USER@HOST/DB</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Пуск</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Стоп</translation>
+    </message>
+    <message>
+        <source>Configuration:</source>
+        <translation>Конфигурация:</translation>
+    </message>
+    <message>
+        <source>Units table:</source>
+        <translation>Таблица устройств:</translation>
+    </message>
+    <message>
+        <source>Operator:</source>
+        <translation>Оператор:</translation>
+    </message>
+    <message>
+        <source>Record:</source>
+        <translation>Журнал:</translation>
+    </message>
+    <message>
+        <source>Units table</source>
+        <translation>Таблица устройств</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Журнал</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>%1 (not present)</source>
+        <translation>%1 (отсутствует)</translation>
+    </message>
+    <message>
+        <source>Choose at least one port.</source>
+        <translation>Выберите хотя бы один порт.</translation>
+    </message>
+    <message>
+        <source>%1 is the same device as another port chosen.</source>
+        <translation>%1 — то же устройство, что и другой выбранный порт.</translation>
+    </message>
+    <message>
+        <source>Choose the configuration file.</source>
+        <translation>Выберите файл конфигурации.</translation>
+    </message>
+    <message>
+        <source>The configuration cannot be read: %1: %2</source>
+        <translation>Невозможно прочитать конфигурацию: %1: %2</translation>
+    </message>
+    <message>
+        <source>The units table cannot be read:
+%1</source>
+        <translation>Невозможно прочитать таблицу устройств:
+%1</translation>
+    </message>
+    <message>
+        <source>The record cannot be opened: %1</source>
+        <translation>Невозможно открыть журнал: %1</translation>
+    </message>
+    <message>
+        <source>A thread for every port cannot be started.</source>
+        <translation>Невозможно запустить поток для каждого порта.</translation>
+    </message>
+    <message>
+        <source>The record cannot be written: %1. The station stops.</source>
+        <translation>Невозможно записать журнал: %1. Станция останавливается.</translation>
+    </message>
+    <message>
+        <source>The station is running. Stop it and close the window?</source>
+        <translation>Станция работает. Остановить её и закрыть окно?</translation>
+    </message>
+    <message>
+        <source>Stop and close</source>
+        <translation>Остановить и закрыть</translation>
+    </message>
+    <message>
+        <source>choose a new record file under Record</source>
+        <translation>выберите новый файл журнала в поле «Журнал»</translation>
     </message>
 </context>
 <context>

@@ -994,6 +994,22 @@ Do You want to replace it.</source>
         <source>Open the menu bar</source>
         <translation>Відкрити рядок меню</translation>
     </message>
+    <message>
+        <source>Productio&amp;n...</source>
+        <translation>Виро&amp;бництво...</translation>
+    </message>
+    <message>
+        <source>Program every unit connected to the chosen ports</source>
+        <translation>Програмувати кожен пристрій, підключений до вибраних портів</translation>
+    </message>
+    <message>
+        <source>The Production window holds the port %1.</source>
+        <translation>Порт %1 зайнятий вікном «Виробництво».</translation>
+    </message>
+    <message>
+        <source>Stop the station there to use the port here.</source>
+        <translation>Зупиніть там станцію, щоб використати порт тут.</translation>
+    </message>
 </context>
 <context>
     <name>gsm::PortDialog</name>
@@ -1026,6 +1042,191 @@ Do You want to replace it.</source>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Скасувати</translation>
+    </message>
+</context>
+<context>
+    <name>gsm::ProductionWindow</name>
+    <message>
+        <source>no answer</source>
+        <translation>немає відповіді</translation>
+    </message>
+    <message>
+        <source>%1 at identification</source>
+        <translation>%1 під час ідентифікації</translation>
+    </message>
+    <message>
+        <source>%1 after block %2</source>
+        <translation>%1 після блоку %2</translation>
+    </message>
+    <message>
+        <source>%1 at the first block</source>
+        <translation>%1 на першому блоці</translation>
+    </message>
+    <message>
+        <source>%1 while reading back</source>
+        <translation>%1 під час контрольного зчитування</translation>
+    </message>
+    <message>
+        <source>Waiting for a unit</source>
+        <translation>Очікування пристрою</translation>
+    </message>
+    <message>
+        <source>Programming %1 %</source>
+        <translation>Запис %1 %</translation>
+    </message>
+    <message>
+        <source>Done: remove the unit</source>
+        <translation>Готово: від’єднайте пристрій</translation>
+    </message>
+    <message>
+        <source>Failed: %1: remove the unit</source>
+        <translation>Помилка: %1: від’єднайте пристрій</translation>
+    </message>
+    <message>
+        <source>Device missing: plug the adapter in</source>
+        <translation>Немає пристрою: підключіть адаптер</translation>
+    </message>
+    <message>
+        <source>No rows left in the units table</source>
+        <translation>У таблиці пристроїв не залишилося рядків</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Зупинено</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Рядок %1</translation>
+    </message>
+    <message>
+        <source>Programmed: %1   Failed: %2</source>
+        <translation>Записано: %1   Помилок: %2</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Виробництво</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>Порти</translation>
+    </message>
+    <message>
+        <source>The editor&apos;s configuration</source>
+        <translation>Конфігурація редактора</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Файл:</translation>
+    </message>
+    <message>
+        <source>Configuration file</source>
+        <translation>Файл конфігурації</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Огляд...</translation>
+    </message>
+    <message>
+        <source>Configuration files (*.cnt)</source>
+        <translation>Файли конфігурації (*.cnt)</translation>
+    </message>
+    <message>
+        <source>none: every unit gets the configuration</source>
+        <translation>немає: кожен пристрій отримує конфігурацію</translation>
+    </message>
+    <message>
+        <source>Tables (*.csv)</source>
+        <translation>Таблиці (*.csv)</translation>
+    </message>
+    <message>
+        <source>a CSV file, or postgresql://USER@HOST/DB</source>
+        <translation>файл CSV або postgresql://USER@HOST/DB</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Пуск</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Стоп</translation>
+    </message>
+    <message>
+        <source>Configuration:</source>
+        <translation>Конфігурація:</translation>
+    </message>
+    <message>
+        <source>Units table:</source>
+        <translation>Таблиця пристроїв:</translation>
+    </message>
+    <message>
+        <source>Operator:</source>
+        <translation>Оператор:</translation>
+    </message>
+    <message>
+        <source>Record:</source>
+        <translation>Журнал:</translation>
+    </message>
+    <message>
+        <source>Units table</source>
+        <translation>Таблиця пристроїв</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Журнал</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Налаштування</translation>
+    </message>
+    <message>
+        <source>%1 (not present)</source>
+        <translation>%1 (відсутній)</translation>
+    </message>
+    <message>
+        <source>Choose at least one port.</source>
+        <translation>Виберіть хоча б один порт.</translation>
+    </message>
+    <message>
+        <source>%1 is the same device as another port chosen.</source>
+        <translation>%1 — той самий пристрій, що й інший вибраний порт.</translation>
+    </message>
+    <message>
+        <source>Choose the configuration file.</source>
+        <translation>Виберіть файл конфігурації.</translation>
+    </message>
+    <message>
+        <source>The configuration cannot be read: %1: %2</source>
+        <translation>Неможливо прочитати конфігурацію: %1: %2</translation>
+    </message>
+    <message>
+        <source>The units table cannot be read:
+%1</source>
+        <translation>Неможливо прочитати таблицю пристроїв:
+%1</translation>
+    </message>
+    <message>
+        <source>The record cannot be opened: %1</source>
+        <translation>Неможливо відкрити журнал: %1</translation>
+    </message>
+    <message>
+        <source>A thread for every port cannot be started.</source>
+        <translation>Неможливо запустити потік для кожного порту.</translation>
+    </message>
+    <message>
+        <source>The record cannot be written: %1. The station stops.</source>
+        <translation>Неможливо записати журнал: %1. Станція зупиняється.</translation>
+    </message>
+    <message>
+        <source>The station is running. Stop it and close the window?</source>
+        <translation>Станція працює. Зупинити її та закрити вікно?</translation>
+    </message>
+    <message>
+        <source>Stop and close</source>
+        <translation>Зупинити й закрити</translation>
+    </message>
+    <message>
+        <source>choose a new record file under Record</source>
+        <translation>виберіть новий файл журналу в полі «Журнал»</translation>
     </message>
 </context>
 <context>

@@ -128,6 +128,10 @@ const ActionRow kActions[] = {
      QT_TRANSLATE_NOOP("gsm::MainWindow", "&Differences..."), "",
      QT_TRANSLATE_NOOP("gsm::MainWindow", "Show the parameters in which the controller differs"),
      nullptr},
+    {&A::production, &W::showProduction, "actionProduction",
+     QT_TRANSLATE_NOOP("gsm::MainWindow", "Productio&n..."), "",
+     QT_TRANSLATE_NOOP("gsm::MainWindow", "Program every unit connected to the chosen ports"),
+     nullptr},
     {&A::portSetup, &W::configurePort, "ComPortConfig",
      QT_TRANSLATE_NOOP("gsm::MainWindow", "&Communication Port Setup..."),
      QT_TRANSLATE_NOOP("gsm::MainWindow", "Communication Port Setup"),
@@ -260,6 +264,8 @@ void MainWindow::buildMenu()
     system->addAction(m_actions.read);
     system->addAction(m_actions.compare);
     system->addAction(m_actions.differences);
+    system->addSeparator();
+    system->addAction(m_actions.production);
     QMenu *help = menu("N14", tr("&Help"));
     help->addAction(m_actions.guide);
     help->addAction(m_actions.shortcuts);

@@ -12,6 +12,7 @@
 #include "eeprom.h"
 #include "fieldwiring.h"
 #include "navigation.h"
+#include "productionwindow.h"
 #include "serialport.h"
 #include "transfer.h"
 #include "transferdialog.h"
@@ -113,6 +114,7 @@ public:
         QAction *read = nullptr;
         QAction *compare = nullptr;
         QAction *differences = nullptr;
+        QAction *production = nullptr;
         QAction *portSetup = nullptr;
         QAction *about = nullptr;
         QAction *undo = nullptr;
@@ -148,6 +150,9 @@ public slots:
     void readController();
     void compareWithController();
     void showDifferences();
+    // System > Production...: the one Production window, made on first use and raised.
+    void showProduction();
+    ProductionWindow *productionWindow() const { return m_production; }
     void configurePort();
     void showAbout();
     // Help > User's guide: the installed guide in the desktop's browser.
@@ -250,6 +255,9 @@ private:
     QPointer<TransferDialog> m_transferDialog;
     TransferKind m_transferKind = TransferKind::Read;
     bool m_transferSucceeded = false;
+    QPointer<ProductionWindow> m_production;
+    // The window's port was closed for the station, and opens again once the station ends.
+    bool m_portLent = false;
 };
 
 } // namespace gsm

@@ -184,6 +184,12 @@ void MainWindow::takeRequestedFiles()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // The station's units under way end and are recorded before anything else closes.
+    if (m_production && m_production->isRunning()) {
+        event->ignore();
+        m_production->stopThen([this] { close(); });
+        return;
+    }
     const Result<> saved = saveSession();
     if (saved || m_closingOnSignal) {
         event->accept();

@@ -3,12 +3,16 @@
 // outcome arrives in a slot, and the window's closing after its pause ends the transfer.
 
 #include "mainwindow.h"
+#include "messagebox.h"
 #include "portdialog.h"
 #include "transferdialog.h"
 #include "transferworker.h"
 
 #include <QAction>
 #include <QThread>
+
+#include <algorithm>
+#include <utility>
 
 namespace gsm {
 
@@ -44,6 +48,13 @@ void MainWindow::runTransfer(TransferKind kind)
 {
     if (transferRunning())
         return; // one transfer at a time on the one port
+    if (m_production && m_production->holdsPort(m_port.portName())) {
+        ShowMessageBox(this, QMessageBox::Warning, kApplicationTitle,
+                       tr("The Production window holds the port %1.").arg(m_port.portName()),
+                       QMessageBox::Ok, tr("Stop the station there to use the port here."),
+                       Qt::WindowModal);
+        return;
+    }
     transferAction(kind)->setEnabled(false);
     m_transferKind = kind;
     clearTransferOutcome();
@@ -74,6 +85,33 @@ void MainWindow::runTransfer(TransferKind kind)
 
     dialog->open();
     m_transfer->start();
+}
+
+void MainWindow::showProduction()
+{
+    if (!m_production) {
+        m_production = new ProductionWindow([this] { return m_document.image(); }, this);
+        // The station opens its ports itself: the window's own, when it is among them, is
+        // closed until the station ends, so that no two exchanges share a line.
+        connect(m_production, &ProductionWindow::portsTaken, this,
+                [this](const QStringList &ports) {
+                    const QString mine = CanonicalDeviceForPort(m_port.portName());
+                    if (m_port.isOpen() &&
+                        std::any_of(ports.begin(), ports.end(), [&](const QString &p) {
+                            return CanonicalDeviceForPort(p) == mine;
+                        })) {
+                        m_port.close();
+                        m_portLent = true;
+                    }
+                });
+        connect(m_production, &ProductionWindow::portsReleased, this, [this] {
+            if (std::exchange(m_portLent, false))
+                (void)m_port.open();
+        });
+    }
+    m_production->show();
+    m_production->raise();
+    m_production->activateWindow();
 }
 
 void MainWindow::takeTransferOutcome(const TransferOutcome &outcome)

@@ -203,7 +203,8 @@ int MakeBatchPlan(const BatchRequest &request, BatchPlan &plan, Streams &io)
     return kExitSuccess;
 }
 
-Result<RunRecord> OpenRunRecord(const BatchRequest &request, bool read)
+Result<RunRecord> OpenRunRecord(const BatchRequest &request, bool read,
+                                const QString &newRecordHint)
 {
     RunRecord record;
     RecordEntry &base = record.base;
@@ -228,7 +229,7 @@ Result<RunRecord> OpenRunRecord(const BatchRequest &request, bool read)
     }
     RecordOptions options;
     options.runId = base.runId;
-    options.newRecordHint = QStringLiteral("start a new record file with --record NEWFILE");
+    options.newRecordHint = newRecordHint;
     // Beside the station's other files: where it was started.
     options.fallbackFolder = QDir::currentPath();
     Result<std::unique_ptr<RecordWriter>> opened = OpenRecord(request.recordFile, options);

@@ -63,7 +63,10 @@ struct RunRecord
 // Opens `request.recordFile` (a CSV file or a database's address; which files it may not be
 // the caller checks) and fills the run's shared fields. A malformed address is a usage error.
 // `read`: the units' images go into files, so no configuration file is fingerprinted.
-Result<RunRecord> OpenRunRecord(const BatchRequest &request, bool read);
+// `newRecordHint`: what a record of another version is told to do, in the caller's terms.
+Result<RunRecord> OpenRunRecord(
+    const BatchRequest &request, bool read,
+    const QString &newRecordHint = QStringLiteral("start a new record file with --record NEWFILE"));
 
 // Fills the plan and returns kExitSuccess, or prints every fault and returns the exit code.
 int MakeBatchPlan(const BatchRequest &request, BatchPlan &plan, Streams &io);

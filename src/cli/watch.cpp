@@ -74,39 +74,15 @@ int makePlan(const BatchRequest &request, WatchPlan &plan, Streams &io)
                 io, QStringLiteral("--port %1 names a port given before").arg(Printable(port)));
         devices.insert(CanonicalDeviceForPort(port));
     }
-    QList<Assignment> common;
-    for (const QString &text : request.settings) {
-        const Result<Assignment> a = ParseSetting(text);
-        if (!a)
-            return usage(io, a.error().reason());
-        common << *a;
+    Result<StationPlan> rows =
+        PlanStationRows(request.image, request.settings, request.unitsFile, request.ports);
+    if (!rows) {
+        if (rows.error().kind() == Error::Kind::Usage)
+            return usage(io, rows.error().reason());
+        return refuse(io, rows.error().reason().split(QLatin1Char('\n')));
     }
-
-    QList<UnitRow> rows{UnitRow{}}; // without a table, one set of values for every unit
-    if (!request.unitsFile.isEmpty()) {
-        Result<QList<UnitRow>> table = ReadUnitsTable(request.unitsFile, PortColumn::Optional);
-        if (!table)
-            return refuse(io, {table.error().reason()});
-        rows = std::move(table).value();
-        plan.table = true;
-    }
-    QStringList errors;
-    for (const UnitRow &row : rows) {
-        if (!row.port.isEmpty() && !devices.contains(CanonicalDeviceForPort(row.port)))
-            errors << QStringLiteral("%1 row %2: the port %3 is not watched; add --port %3")
-                          .arg(Printable(request.unitsFile))
-                          .arg(row.row)
-                          .arg(Printable(row.port));
-        StationRow unit{row.row, row.port, request.image, {}};
-        const QList<Assignment> values = common + row.values;
-        if (const Result<> applied = ApplyValues(values, unit.image); !applied)
-            errors += applied.error().reason().split(QLatin1Char('\n'));
-        unit.values = DescribeValues(values);
-        plan.rows << unit;
-    }
-    errors.removeDuplicates();
-    if (!errors.isEmpty())
-        return refuse(io, errors);
+    plan.rows = std::move(rows).value().rows;
+    plan.table = !request.unitsFile.isEmpty();
 
     if (!request.recordFile.isEmpty()) {
         if (!IsDatabaseRecord(request.recordFile))
@@ -146,7 +122,7 @@ public:
 private:
     void portChanged(const PortReport &report);
     void unitFinished(const FinishedUnit &unit);
-    void record(const FinishedUnit &unit, const UnitOutcome &outcome);
+    void record(const FinishedUnit &unit);
 
     const BatchRequest &m_request;
     WatchPlan &m_plan;
@@ -157,17 +133,13 @@ private:
     bool m_recordFailed = false;
 };
 
-void Watch::record(const FinishedUnit &unit, const UnitOutcome &outcome)
+void Watch::record(const FinishedUnit &unit)
 {
     if (!m_plan.record)
         return;
-    // The station keeps its times in UTC; the record shows them with the station's own offset,
-    // as the batch's lines do.
-    const RecordEntry entry = UnitRecordEntry(
-        m_plan.recordBase, TransferKind::Program, unit.portName,
-        m_plan.adapterSerials.value(unit.port), outcome, unit.row, QString(),
-        m_plan.table ? unit.values : m_plan.rows.first().values, m_request.recordPassword,
-        unit.started.toLocalTime(), unit.ended.toLocalTime());
+    const RecordEntry entry = StationRecordEntry(
+        m_plan.recordBase, unit, m_plan.adapterSerials.value(unit.port),
+        m_plan.table ? unit.values : m_plan.rows.first().values, m_request.recordPassword);
     if (const Result<> appended = m_plan.record->append(entry); !appended) {
         m_io.out << "Stopping: " << Printable(appended.error().reason()) << Qt::endl;
         m_recordFailed = true;
@@ -185,7 +157,7 @@ void Watch::unitFinished(const FinishedUnit &unit)
     m_io.out << label << ": " << word << ": " << Printable(outcome.message()) << Qt::endl;
     m_reports << UnitReport{label, outcome.result, Printable(outcome.reason), outcome.halfWritten,
                             outcome.unchecked};
-    record(unit, outcome);
+    record(unit);
 }
 
 void Watch::portChanged(const PortReport &report)
@@ -251,6 +223,62 @@ int Watch::run()
 }
 
 } // namespace
+
+Result<StationPlan> PlanStationRows(const ImageBuffer &image, const QStringList &settings,
+                                    const QString &unitsFile, const QStringList &ports)
+{
+    QSet<QString> devices;
+    for (const QString &port : ports)
+        devices.insert(CanonicalDeviceForPort(port));
+    QList<Assignment> common;
+    for (const QString &text : settings) {
+        const Result<Assignment> a = ParseSetting(text);
+        if (!a)
+            return Error(a.error().reason(), Error::Kind::Usage);
+        common << *a;
+    }
+
+    StationPlan plan;
+    QList<UnitRow> rows{UnitRow{}}; // without a table, one set of values for every unit
+    if (!unitsFile.isEmpty()) {
+        Result<QList<UnitRow>> table = ReadUnitsTable(unitsFile, PortColumn::Optional);
+        if (!table)
+            return table.error();
+        rows = std::move(table).value();
+        plan.table = true;
+    }
+    QStringList errors;
+    for (const UnitRow &row : rows) {
+        if (!row.port.isEmpty() && !devices.contains(CanonicalDeviceForPort(row.port)))
+            errors << QStringLiteral("%1 row %2: the port %3 is not watched; add --port %3")
+                          .arg(Printable(unitsFile))
+                          .arg(row.row)
+                          .arg(Printable(row.port));
+        StationRow unit{row.row, row.port, image, {}};
+        const QList<Assignment> values = common + row.values;
+        if (const Result<> applied = ApplyValues(values, unit.image); !applied)
+            errors += applied.error().reason().split(QLatin1Char('\n'));
+        unit.values = DescribeValues(values);
+        plan.rows << unit;
+    }
+    errors.removeDuplicates();
+    if (!errors.isEmpty())
+        return Error(errors.join(QLatin1Char('\n')));
+    return plan;
+}
+
+RecordEntry StationRecordEntry(const RecordEntry &base, const FinishedUnit &unit,
+                               const QString &adapterSerial, const QStringList &values,
+                               bool showPassword)
+{
+    const UnitOutcome outcome =
+        ClassifyTransfer(TransferKind::Program, unit.outcome, unit.interrupted, unit.lineError);
+    // The station keeps its times in UTC; the record shows them with the station's own offset,
+    // as the batch's lines do.
+    return UnitRecordEntry(base, TransferKind::Program, unit.portName, adapterSerial, outcome,
+                           unit.row, QString(), values, showPassword, unit.started.toLocalTime(),
+                           unit.ended.toLocalTime());
+}
 
 int RunWatch(const BatchRequest &request, Streams &io)
 {

@@ -274,6 +274,7 @@ void Station::runPort(int index)
         ++(unit.outcome.success ? report.done : report.failed);
         report.text = unit.outcome.text;
         report.failedAt = unit.outcome.step;
+        report.blocksWritten = unit.outcome.blocksWritten;
         post(unit);
         show(unit.outcome.success ? PortState::Done : PortState::Failed);
         if (unit.interrupted)

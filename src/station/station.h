@@ -50,8 +50,9 @@ struct PortReport
     int percent = 0;
     int row = 0; // of the unit on the port; 0 without a table or before a unit
     TransferStep failedAt = TransferStep::NothingSent;
-    QString text; // the transfer's last status, or why the device is missing
-    int done = 0; // units programmed on this port so far
+    int blocksWritten = 0; // of the failed unit: the blocks it acknowledged
+    QString text;          // the transfer's last status, or why the device is missing
+    int done = 0;          // units programmed on this port so far
     int failed = 0;
 };
 

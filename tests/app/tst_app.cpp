@@ -665,8 +665,8 @@ void TestApp::actionsAreSharedByMenuAndToolBar()
     QCOMPARE(names(w<QMenu>("N1")),
              (QStringList{"FileNew1", "FileOpen1", "FileSave1", "CompareFile", "-", "Print",
                           "ExportPdf", "-", "N7"}));
-    QCOMPARE(names(w<QMenu>("N9")),
-             (QStringList{"Programm", "ReadConf", "CompareConf", "Differences"}));
+    QCOMPARE(names(w<QMenu>("N9")), (QStringList{"Programm", "ReadConf", "CompareConf",
+                                                 "Differences", "-", "actionProduction"}));
     QCOMPARE(test::ActionOf(*m_form, "CompareFile")->text(),
              QStringLiteral("Co&mpare with file..."));
     QCOMPARE(test::ActionOf(*m_form, "ExportPdf")->text(), QStringLiteral("&Export PDF..."));
