@@ -20,7 +20,7 @@ EditorSnapshot EditorHistory::takeLatest()
 
 QString EditorHistory::undoText() const
 {
-    // The menu's own caption, so that the item reads as the menu it stands in.
+    // The action table's caption: one translation serves the menu and this item.
     if (m_snapshots.empty() || m_snapshots.back().command.isEmpty())
         return QCoreApplication::translate("gsm::MainWindow", "&Undo");
     //: The Edit menu's Undo with the command it undoes: "&Undo Open"

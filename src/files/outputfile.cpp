@@ -81,7 +81,7 @@ QString describe(FileKind kind)
 {
     switch (kind) {
     case FileKind::Configuration:
-        //: What a file holds: \"holds a configuration, which ... may not replace\"
+        //: What a file holds: "holds a configuration, which ... may not replace"
         return QCoreApplication::translate("Files", "a configuration");
     case FileKind::Pdf:
         //: What a file holds
