@@ -417,7 +417,7 @@ and control of relay after sensor activating, Sec</source>
     <message>
         <source>holds %1, which %2 may not replace; name another file for %2</source>
         <extracomment>After the file&apos;s name: &quot;site.pdf: holds a configuration, which the PDF may not replace&quot;</extracomment>
-        <translation>содержит %1, которое нельзя заменить для %2; укажите другой файл для %2</translation>
+        <translation>содержит %1, и это нельзя заменить файлом для %2; укажите другой файл для %2</translation>
     </message>
     <message>
         <source>it is not a regular file</source>

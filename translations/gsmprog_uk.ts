@@ -417,7 +417,7 @@ and control of relay after sensor activating, Sec</source>
     <message>
         <source>holds %1, which %2 may not replace; name another file for %2</source>
         <extracomment>After the file&apos;s name: &quot;site.pdf: holds a configuration, which the PDF may not replace&quot;</extracomment>
-        <translation>містить %1, що не можна замінити для %2; вкажіть інший файл для %2</translation>
+        <translation>містить %1, і це не можна замінити файлом для %2; вкажіть інший файл для %2</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
