@@ -6,5 +6,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 lupdate=$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)
 "$lupdate" -no-obsolete -locations none src/app src/config src/sheet src/text src/protocol \
+    src/files src/ports src/document \
     -ts translations/gsmprog_de.ts translations/gsmprog_pl.ts translations/gsmprog_ru.ts \
     translations/gsmprog_uk.ts

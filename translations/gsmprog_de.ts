@@ -341,6 +341,274 @@ and control of relay after sensor activating, Sec</source>
     </message>
 </context>
 <context>
+    <name>Document</name>
+    <message>
+        <source>&amp;Undo %1</source>
+        <extracomment>The Edit menu&apos;s Undo with the command it undoes: &quot;&amp;Undo Open&quot;</extracomment>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>it holds %1 bytes where a configuration file holds %2</source>
+        <translation>sie enthält %1 Bytes, eine Konfigurationsdatei aber %2</translation>
+    </message>
+    <message>
+        <source>its check byte does not match the configuration it holds</source>
+        <translation>ihr Prüfbyte passt nicht zur enthaltenen Konfiguration</translation>
+    </message>
+    <message>
+        <source>it does not begin as a configuration file does</source>
+        <translation>sie beginnt nicht wie eine Konfigurationsdatei</translation>
+    </message>
+    <message>
+        <source>It is impossible to open a file.</source>
+        <translation>Die Datei kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Unknown format of a file</source>
+        <translation>Unbekanntes Dateiformat</translation>
+    </message>
+    <message>
+        <source>the configuration</source>
+        <extracomment>What a file is named for: &quot;name another file for the configuration&quot;</extracomment>
+        <translation>die Konfiguration</translation>
+    </message>
+    <message>
+        <source>the PDF</source>
+        <extracomment>What a file is named for: &quot;name another file for the PDF&quot;</extracomment>
+        <translation>das PDF</translation>
+    </message>
+    <message>
+        <source>the table</source>
+        <extracomment>What a file is named for: &quot;name another file for the table&quot;</extracomment>
+        <translation>die Tabelle</translation>
+    </message>
+    <message>
+        <source>a configuration</source>
+        <extracomment>What a file holds: &quot;holds a configuration, which ... may not replace&quot;</extracomment>
+        <translation>eine Konfiguration</translation>
+    </message>
+    <message>
+        <source>a PDF</source>
+        <extracomment>What a file holds</extracomment>
+        <translation>ein PDF</translation>
+    </message>
+    <message>
+        <source>JSON</source>
+        <extracomment>What a file holds</extracomment>
+        <translation>JSON</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <extracomment>What a file holds</extracomment>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>data of another kind</source>
+        <extracomment>What a file holds</extracomment>
+        <translation>Daten anderer Art</translation>
+    </message>
+    <message>
+        <source>is also a file the command reads; name another file for %1</source>
+        <translation>ist auch eine Datei, die der Befehl liest; wählen Sie eine andere Datei für %1</translation>
+    </message>
+    <message>
+        <source>holds %1, which %2 may not replace; name another file for %2</source>
+        <extracomment>After the file&apos;s name: &quot;site.pdf: holds a configuration, which the PDF may not replace&quot;</extracomment>
+        <translation>enthält %1, was %2 nicht ersetzen darf; wählen Sie eine andere Datei für %2</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>no file name was given</source>
+        <translation>es wurde kein Dateiname angegeben</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, which is never written through</source>
+        <translation>sie ist ein symbolischer Link, durch den nie geschrieben wird</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>sie ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+</context>
+<context>
+    <name>Ports</name>
+    <message>
+        <source>The port bindings could not be saved in %1: %2.</source>
+        <translation>Die Portzuordnungen konnten nicht in %1 gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>sie kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 KiB</source>
+        <translation>sie ist größer als %1 KiB</translation>
+    </message>
+    <message>
+        <source>the lock file %1 cannot be made: %2</source>
+        <translation>die Sperrdatei %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>the lock file %1 cannot be locked: %2</source>
+        <translation>die Sperrdatei %1 kann nicht gesperrt werden: %2</translation>
+    </message>
+    <message>
+        <source>another program has held %1 for %2 seconds</source>
+        <translation>ein anderes Programm hält %1 seit %2 Sekunden</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read and is ignored: %2.</source>
+        <translation>%1 kann nicht gelesen werden und wird ignoriert: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read and is ignored.</source>
+        <translation>%1 kann nicht gelesen werden und wird ignoriert.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged and is ignored: every COM name stands for its standard device.</source>
+        <translation>%1 ist beschädigt und wird ignoriert: Jeder COM-Name steht für sein Standardgerät.</translation>
+    </message>
+    <message>
+        <source>In %1, these names name no device path and are ignored: %2.</source>
+        <translation>In %1 nennen diese Namen keinen Gerätepfad und werden ignoriert: %2.</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>the old file cannot be kept as %1: %2</source>
+        <translation>die alte Datei kann nicht als %1 aufbewahrt werden: %2</translation>
+    </message>
+    <message>
+        <source>USB device %1:%2</source>
+        <translation>USB-Gerät %1:%2</translation>
+    </message>
+    <message>
+        <source>not present</source>
+        <extracomment>A port&apos;s device that the system does not have: &quot;/dev/ttyUSB0 (not present)&quot;</extracomment>
+        <translation>nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <extracomment>Who holds a busy port: &quot;held by process 4711&quot;</extracomment>
+        <translation>Prozess %1</translation>
+    </message>
+    <message>
+        <source>%1 (process %2)</source>
+        <extracomment>Who holds a busy port: &quot;held by minicom (process 4711)&quot;</extracomment>
+        <translation>%1 (Prozess %2)</translation>
+    </message>
+    <message>
+        <source>Unable to open com port %1</source>
+        <translation>Schnittstelle %1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>%1: there is no device %2.</source>
+        <translation>%1: Es gibt kein Gerät %2.</translation>
+    </message>
+    <message>
+        <source>%1: there is no serial port behind %2.</source>
+        <translation>%1: Hinter %2 steht keine serielle Schnittstelle.</translation>
+    </message>
+    <message>
+        <source>Check that the adapter is plugged in, or correct %1, which names this device.</source>
+        <translation>Prüfen Sie, ob der Adapter eingesteckt ist, oder korrigieren Sie %1, das dieses Gerät nennt.</translation>
+    </message>
+    <message>
+        <source>Check that the adapter is plugged in, or bind %1 to another device (Device... in the port dialog, or gsmprog-cli ports bind %1 DEVICE).</source>
+        <translation>Prüfen Sie, ob der Adapter eingesteckt ist, oder ordnen Sie %1 ein anderes Gerät zu (Gerät... im Portdialog oder gsmprog-cli ports bind %1 DEVICE).</translation>
+    </message>
+    <message>
+        <source>Check that the adapter is plugged in, or bind %1 to its device (Device... in the port dialog, or gsmprog-cli ports bind %1 DEVICE).</source>
+        <translation>Prüfen Sie, ob der Adapter eingesteckt ist, oder ordnen Sie %1 sein Gerät zu (Gerät... im Portdialog oder gsmprog-cli ports bind %1 DEVICE).</translation>
+    </message>
+    <message>
+        <source>Check that the adapter is plugged in.</source>
+        <translation>Prüfen Sie, ob der Adapter eingesteckt ist.</translation>
+    </message>
+    <message>
+        <source>%1: permission denied on %2, which belongs to root. Joining a group does not help here: a udev rule or the administrator must grant you access to it.</source>
+        <translation>%1: Zugriff auf %2 verweigert, es gehört root. Der Beitritt zu einer Gruppe hilft hier nicht: Eine udev-Regel oder der Administrator muss Ihnen den Zugriff gewähren.</translation>
+    </message>
+    <message>
+        <source>%1: permission denied on %2, which belongs to the group %3. Add yourself to it with &quot;sudo usermod -aG %3 $USER&quot;, then log in again.</source>
+        <translation>%1: Zugriff auf %2 verweigert, es gehört der Gruppe %3. Treten Sie ihr mit „sudo usermod -aG %3 $USER“ bei und melden Sie sich neu an.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is busy, held by %3. Close that program and try again.</source>
+        <translation>%1: %2 ist belegt, gehalten von %3. Schließen Sie dieses Programm und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>ein anderes Programm</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a serial port.</source>
+        <translation>%1: %2 ist keine serielle Schnittstelle.</translation>
+    </message>
+    <message>
+        <source>Correct %1, which names this device.</source>
+        <translation>Korrigieren Sie %1, das dieses Gerät nennt.</translation>
+    </message>
+    <message>
+        <source>Bind %1 to the serial adapter&apos;s device (Device... in the port dialog, or gsmprog-cli ports bind %1 DEVICE).</source>
+        <translation>Ordnen Sie %1 das Gerät des seriellen Adapters zu (Gerät... im Portdialog oder gsmprog-cli ports bind %1 DEVICE).</translation>
+    </message>
+    <message>
+        <source>Name the device of the serial adapter, such as /dev/ttyUSB0.</source>
+        <translation>Geben Sie das Gerät des seriellen Adapters an, etwa /dev/ttyUSB0.</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3).</source>
+        <extracomment>%1 is &quot;Unable to open com port COM2&quot;, %2 the system&apos;s reason, %3 the device</extracomment>
+        <translation>%1: %2 (%3).</translation>
+    </message>
+    <message>
+        <source>The %1 line of %2 could not be set: %3</source>
+        <translation>Die Leitung %1 von %2 konnte nicht gesetzt werden: %3</translation>
+    </message>
+    <message>
+        <source>the device has gone</source>
+        <translation>das Gerät ist verschwunden</translation>
+    </message>
+    <message>
+        <source>the line stopped taking data, as when flow control holds it or the adapter is stuck. Check the cable and the adapter, then try again</source>
+        <translation>die Leitung nimmt keine Daten mehr an, etwa weil die Flusssteuerung sie anhält oder der Adapter hängt. Prüfen Sie Kabel und Adapter und versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>%1 on %2: %3</source>
+        <extracomment>&quot;writing on COM2: the device has gone&quot;</extracomment>
+        <translation>%1 an %2: %3</translation>
+    </message>
+    <message>
+        <source>clearing</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>draining</source>
+        <translation>Senden des Puffers</translation>
+    </message>
+    <message>
+        <source>writing</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <source>reading</source>
+        <translation>Lesen</translation>
+    </message>
+</context>
+<context>
     <name>Sections</name>
     <message>
         <source>GSM controller ZARIN64</source>

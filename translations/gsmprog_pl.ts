@@ -341,6 +341,274 @@ and control of relay after sensor activating, Sec</source>
     </message>
 </context>
 <context>
+    <name>Document</name>
+    <message>
+        <source>&amp;Undo %1</source>
+        <extracomment>The Edit menu&apos;s Undo with the command it undoes: &quot;&amp;Undo Open&quot;</extracomment>
+        <translation>&amp;Cofnij: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>it holds %1 bytes where a configuration file holds %2</source>
+        <translation>zawiera %1 bajtów, a plik konfiguracji zawiera %2</translation>
+    </message>
+    <message>
+        <source>its check byte does not match the configuration it holds</source>
+        <translation>jego bajt kontrolny nie zgadza się z zawartą konfiguracją</translation>
+    </message>
+    <message>
+        <source>it does not begin as a configuration file does</source>
+        <translation>nie zaczyna się jak plik konfiguracji</translation>
+    </message>
+    <message>
+        <source>It is impossible to open a file.</source>
+        <translation>Nie można otworzyć pliku.</translation>
+    </message>
+    <message>
+        <source>Unknown format of a file</source>
+        <translation>Nieznany format pliku</translation>
+    </message>
+    <message>
+        <source>the configuration</source>
+        <extracomment>What a file is named for: &quot;name another file for the configuration&quot;</extracomment>
+        <translation>konfiguracji</translation>
+    </message>
+    <message>
+        <source>the PDF</source>
+        <extracomment>What a file is named for: &quot;name another file for the PDF&quot;</extracomment>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>the table</source>
+        <extracomment>What a file is named for: &quot;name another file for the table&quot;</extracomment>
+        <translation>tabeli</translation>
+    </message>
+    <message>
+        <source>a configuration</source>
+        <extracomment>What a file holds: &quot;holds a configuration, which ... may not replace&quot;</extracomment>
+        <translation>konfigurację</translation>
+    </message>
+    <message>
+        <source>a PDF</source>
+        <extracomment>What a file holds</extracomment>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>JSON</source>
+        <extracomment>What a file holds</extracomment>
+        <translation>JSON</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <extracomment>What a file holds</extracomment>
+        <translation>tekst</translation>
+    </message>
+    <message>
+        <source>data of another kind</source>
+        <extracomment>What a file holds</extracomment>
+        <translation>dane innego rodzaju</translation>
+    </message>
+    <message>
+        <source>is also a file the command reads; name another file for %1</source>
+        <translation>jest też plikiem, który polecenie czyta; podaj inny plik dla %1</translation>
+    </message>
+    <message>
+        <source>holds %1, which %2 may not replace; name another file for %2</source>
+        <extracomment>After the file&apos;s name: &quot;site.pdf: holds a configuration, which the PDF may not replace&quot;</extracomment>
+        <translation>zawiera %1, czego nie wolno zastąpić plikiem %2; podaj inny plik dla %2</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>nie jest zwykłym plikiem</translation>
+    </message>
+    <message>
+        <source>no file name was given</source>
+        <translation>nie podano nazwy pliku</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, which is never written through</source>
+        <translation>jest dowiązaniem symbolicznym, przez które nigdy się nie zapisuje</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>jest folderem</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>plik jest tylko do odczytu</translation>
+    </message>
+</context>
+<context>
+    <name>Ports</name>
+    <message>
+        <source>The port bindings could not be saved in %1: %2.</source>
+        <translation>Nie udało się zapisać przypisań portów w %1: %2.</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>nie można go odczytać: %1</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 KiB</source>
+        <translation>jest większy niż %1 KiB</translation>
+    </message>
+    <message>
+        <source>the lock file %1 cannot be made: %2</source>
+        <translation>nie można utworzyć pliku blokady %1: %2</translation>
+    </message>
+    <message>
+        <source>the lock file %1 cannot be locked: %2</source>
+        <translation>nie można zablokować pliku blokady %1: %2</translation>
+    </message>
+    <message>
+        <source>another program has held %1 for %2 seconds</source>
+        <translation>inny program trzyma %1 od %2 sekund</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read and is ignored: %2.</source>
+        <translation>Nie można odczytać %1, plik jest pomijany: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read and is ignored.</source>
+        <translation>Nie można odczytać %1, plik jest pomijany.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged and is ignored: every COM name stands for its standard device.</source>
+        <translation>%1 jest uszkodzony i pomijany: każda nazwa COM oznacza swoje standardowe urządzenie.</translation>
+    </message>
+    <message>
+        <source>In %1, these names name no device path and are ignored: %2.</source>
+        <translation>W %1 te nazwy nie wskazują ścieżki urządzenia i są pomijane: %2.</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>nie można utworzyć folderu %1</translation>
+    </message>
+    <message>
+        <source>the old file cannot be kept as %1: %2</source>
+        <translation>nie można zachować starego pliku jako %1: %2</translation>
+    </message>
+    <message>
+        <source>USB device %1:%2</source>
+        <translation>Urządzenie USB %1:%2</translation>
+    </message>
+    <message>
+        <source>not present</source>
+        <extracomment>A port&apos;s device that the system does not have: &quot;/dev/ttyUSB0 (not present)&quot;</extracomment>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <extracomment>Who holds a busy port: &quot;held by process 4711&quot;</extracomment>
+        <translation>proces %1</translation>
+    </message>
+    <message>
+        <source>%1 (process %2)</source>
+        <extracomment>Who holds a busy port: &quot;held by minicom (process 4711)&quot;</extracomment>
+        <translation>%1 (proces %2)</translation>
+    </message>
+    <message>
+        <source>Unable to open com port %1</source>
+        <translation>Nie można otworzyć portu COM %1</translation>
+    </message>
+    <message>
+        <source>%1: there is no device %2.</source>
+        <translation>%1: nie ma urządzenia %2.</translation>
+    </message>
+    <message>
+        <source>%1: there is no serial port behind %2.</source>
+        <translation>%1: za %2 nie ma portu szeregowego.</translation>
+    </message>
+    <message>
+        <source>Check that the adapter is plugged in, or correct %1, which names this device.</source>
+        <translation>Sprawdź, czy adapter jest podłączony, albo popraw %1, która wskazuje to urządzenie.</translation>
+    </message>
+    <message>
+        <source>Check that the adapter is plugged in, or bind %1 to another device (Device... in the port dialog, or gsmprog-cli ports bind %1 DEVICE).</source>
+        <translation>Sprawdź, czy adapter jest podłączony, albo przypisz %1 inne urządzenie (Urządzenie... w oknie portu lub gsmprog-cli ports bind %1 DEVICE).</translation>
+    </message>
+    <message>
+        <source>Check that the adapter is plugged in, or bind %1 to its device (Device... in the port dialog, or gsmprog-cli ports bind %1 DEVICE).</source>
+        <translation>Sprawdź, czy adapter jest podłączony, albo przypisz %1 jego urządzenie (Urządzenie... w oknie portu lub gsmprog-cli ports bind %1 DEVICE).</translation>
+    </message>
+    <message>
+        <source>Check that the adapter is plugged in.</source>
+        <translation>Sprawdź, czy adapter jest podłączony.</translation>
+    </message>
+    <message>
+        <source>%1: permission denied on %2, which belongs to root. Joining a group does not help here: a udev rule or the administrator must grant you access to it.</source>
+        <translation>%1: brak dostępu do %2, które należy do root. Dołączenie do grupy tu nie pomoże: dostęp musi nadać reguła udev lub administrator.</translation>
+    </message>
+    <message>
+        <source>%1: permission denied on %2, which belongs to the group %3. Add yourself to it with &quot;sudo usermod -aG %3 $USER&quot;, then log in again.</source>
+        <translation>%1: brak dostępu do %2, które należy do grupy %3. Dołącz do niej poleceniem „sudo usermod -aG %3 $USER”, a potem zaloguj się ponownie.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is busy, held by %3. Close that program and try again.</source>
+        <translation>%1: %2 jest zajęty przez %3. Zamknij ten program i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>inny program</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a serial port.</source>
+        <translation>%1: %2 nie jest portem szeregowym.</translation>
+    </message>
+    <message>
+        <source>Correct %1, which names this device.</source>
+        <translation>Popraw %1, która wskazuje to urządzenie.</translation>
+    </message>
+    <message>
+        <source>Bind %1 to the serial adapter&apos;s device (Device... in the port dialog, or gsmprog-cli ports bind %1 DEVICE).</source>
+        <translation>Przypisz %1 urządzenie adaptera szeregowego (Urządzenie... w oknie portu lub gsmprog-cli ports bind %1 DEVICE).</translation>
+    </message>
+    <message>
+        <source>Name the device of the serial adapter, such as /dev/ttyUSB0.</source>
+        <translation>Podaj urządzenie adaptera szeregowego, np. /dev/ttyUSB0.</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3).</source>
+        <extracomment>%1 is &quot;Unable to open com port COM2&quot;, %2 the system&apos;s reason, %3 the device</extracomment>
+        <translation>%1: %2 (%3).</translation>
+    </message>
+    <message>
+        <source>The %1 line of %2 could not be set: %3</source>
+        <translation>Nie udało się ustawić linii %1 portu %2: %3</translation>
+    </message>
+    <message>
+        <source>the device has gone</source>
+        <translation>urządzenie zniknęło</translation>
+    </message>
+    <message>
+        <source>the line stopped taking data, as when flow control holds it or the adapter is stuck. Check the cable and the adapter, then try again</source>
+        <translation>linia przestała przyjmować dane, np. wstrzymana przez sterowanie przepływem lub przez zawieszony adapter. Sprawdź kabel i adapter, potem spróbuj ponownie</translation>
+    </message>
+    <message>
+        <source>%1 on %2: %3</source>
+        <extracomment>&quot;writing on COM2: the device has gone&quot;</extracomment>
+        <translation>%1 na %2: %3</translation>
+    </message>
+    <message>
+        <source>clearing</source>
+        <translation>Czyszczenie</translation>
+    </message>
+    <message>
+        <source>draining</source>
+        <translation>Opróżnianie bufora</translation>
+    </message>
+    <message>
+        <source>writing</source>
+        <translation>Zapis</translation>
+    </message>
+    <message>
+        <source>reading</source>
+        <translation>Odczyt</translation>
+    </message>
+</context>
+<context>
     <name>Sections</name>
     <message>
         <source>GSM controller ZARIN64</source>

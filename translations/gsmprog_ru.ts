@@ -341,6 +341,274 @@ and control of relay after sensor activating, Sec</source>
     </message>
 </context>
 <context>
+    <name>Document</name>
+    <message>
+        <source>&amp;Undo %1</source>
+        <extracomment>The Edit menu&apos;s Undo with the command it undoes: &quot;&amp;Undo Open&quot;</extracomment>
+        <translation>&amp;Отменить: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>it holds %1 bytes where a configuration file holds %2</source>
+        <translation>в нём %1 байт, а в файле конфигурации %2</translation>
+    </message>
+    <message>
+        <source>its check byte does not match the configuration it holds</source>
+        <translation>его контрольный байт не совпадает с записанной конфигурацией</translation>
+    </message>
+    <message>
+        <source>it does not begin as a configuration file does</source>
+        <translation>он начинается не так, как файл конфигурации</translation>
+    </message>
+    <message>
+        <source>It is impossible to open a file.</source>
+        <translation>Невозможно открыть файл.</translation>
+    </message>
+    <message>
+        <source>Unknown format of a file</source>
+        <translation>Неизвестный формат файла</translation>
+    </message>
+    <message>
+        <source>the configuration</source>
+        <extracomment>What a file is named for: &quot;name another file for the configuration&quot;</extracomment>
+        <translation>конфигурации</translation>
+    </message>
+    <message>
+        <source>the PDF</source>
+        <extracomment>What a file is named for: &quot;name another file for the PDF&quot;</extracomment>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>the table</source>
+        <extracomment>What a file is named for: &quot;name another file for the table&quot;</extracomment>
+        <translation>таблицы</translation>
+    </message>
+    <message>
+        <source>a configuration</source>
+        <extracomment>What a file holds: &quot;holds a configuration, which ... may not replace&quot;</extracomment>
+        <translation>конфигурацию</translation>
+    </message>
+    <message>
+        <source>a PDF</source>
+        <extracomment>What a file holds</extracomment>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>JSON</source>
+        <extracomment>What a file holds</extracomment>
+        <translation>JSON</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <extracomment>What a file holds</extracomment>
+        <translation>текст</translation>
+    </message>
+    <message>
+        <source>data of another kind</source>
+        <extracomment>What a file holds</extracomment>
+        <translation>данные другого рода</translation>
+    </message>
+    <message>
+        <source>is also a file the command reads; name another file for %1</source>
+        <translation>это также файл, который читает команда; укажите другой файл для %1</translation>
+    </message>
+    <message>
+        <source>holds %1, which %2 may not replace; name another file for %2</source>
+        <extracomment>After the file&apos;s name: &quot;site.pdf: holds a configuration, which the PDF may not replace&quot;</extracomment>
+        <translation>содержит %1, и это нельзя заменить файлом для %2; укажите другой файл для %2</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>no file name was given</source>
+        <translation>имя файла не задано</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, which is never written through</source>
+        <translation>это символическая ссылка, через которую запись не ведётся</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>это папка</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>файл только для чтения</translation>
+    </message>
+</context>
+<context>
+    <name>Ports</name>
+    <message>
+        <source>The port bindings could not be saved in %1: %2.</source>
+        <translation>Не удалось сохранить привязки портов в %1: %2.</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>его нельзя прочитать: %1</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 KiB</source>
+        <translation>он больше %1 КиБ</translation>
+    </message>
+    <message>
+        <source>the lock file %1 cannot be made: %2</source>
+        <translation>нельзя создать файл блокировки %1: %2</translation>
+    </message>
+    <message>
+        <source>the lock file %1 cannot be locked: %2</source>
+        <translation>нельзя заблокировать файл блокировки %1: %2</translation>
+    </message>
+    <message>
+        <source>another program has held %1 for %2 seconds</source>
+        <translation>другая программа удерживает %1 уже %2 с</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read and is ignored: %2.</source>
+        <translation>%1 нельзя прочитать, файл не учитывается: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read and is ignored.</source>
+        <translation>%1 нельзя прочитать, файл не учитывается.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged and is ignored: every COM name stands for its standard device.</source>
+        <translation>%1 повреждён и не учитывается: каждое имя COM обозначает своё стандартное устройство.</translation>
+    </message>
+    <message>
+        <source>In %1, these names name no device path and are ignored: %2.</source>
+        <translation>В %1 эти имена не указывают путь устройства и не учитываются: %2.</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>нельзя создать папку %1</translation>
+    </message>
+    <message>
+        <source>the old file cannot be kept as %1: %2</source>
+        <translation>старый файл нельзя сохранить как %1: %2</translation>
+    </message>
+    <message>
+        <source>USB device %1:%2</source>
+        <translation>USB-устройство %1:%2</translation>
+    </message>
+    <message>
+        <source>not present</source>
+        <extracomment>A port&apos;s device that the system does not have: &quot;/dev/ttyUSB0 (not present)&quot;</extracomment>
+        <translation>отсутствует</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <extracomment>Who holds a busy port: &quot;held by process 4711&quot;</extracomment>
+        <translation>процесс %1</translation>
+    </message>
+    <message>
+        <source>%1 (process %2)</source>
+        <extracomment>Who holds a busy port: &quot;held by minicom (process 4711)&quot;</extracomment>
+        <translation>%1 (процесс %2)</translation>
+    </message>
+    <message>
+        <source>Unable to open com port %1</source>
+        <translation>Невозможно открыть COM-порт %1</translation>
+    </message>
+    <message>
+        <source>%1: there is no device %2.</source>
+        <translation>%1: устройства %2 нет.</translation>
+    </message>
+    <message>
+        <source>%1: there is no serial port behind %2.</source>
+        <translation>%1: за %2 нет последовательного порта.</translation>
+    </message>
+    <message>
+        <source>Check that the adapter is plugged in, or correct %1, which names this device.</source>
+        <translation>Проверьте, подключён ли адаптер, или исправьте %1, которая указывает это устройство.</translation>
+    </message>
+    <message>
+        <source>Check that the adapter is plugged in, or bind %1 to another device (Device... in the port dialog, or gsmprog-cli ports bind %1 DEVICE).</source>
+        <translation>Проверьте, подключён ли адаптер, или привяжите %1 к другому устройству (Устройство... в окне порта или gsmprog-cli ports bind %1 DEVICE).</translation>
+    </message>
+    <message>
+        <source>Check that the adapter is plugged in, or bind %1 to its device (Device... in the port dialog, or gsmprog-cli ports bind %1 DEVICE).</source>
+        <translation>Проверьте, подключён ли адаптер, или привяжите %1 к его устройству (Устройство... в окне порта или gsmprog-cli ports bind %1 DEVICE).</translation>
+    </message>
+    <message>
+        <source>Check that the adapter is plugged in.</source>
+        <translation>Проверьте, подключён ли адаптер.</translation>
+    </message>
+    <message>
+        <source>%1: permission denied on %2, which belongs to root. Joining a group does not help here: a udev rule or the administrator must grant you access to it.</source>
+        <translation>%1: нет доступа к %2, оно принадлежит root. Вступление в группу здесь не поможет: доступ должно дать правило udev или администратор.</translation>
+    </message>
+    <message>
+        <source>%1: permission denied on %2, which belongs to the group %3. Add yourself to it with &quot;sudo usermod -aG %3 $USER&quot;, then log in again.</source>
+        <translation>%1: нет доступа к %2, оно принадлежит группе %3. Вступите в неё командой «sudo usermod -aG %3 $USER», затем войдите в систему заново.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is busy, held by %3. Close that program and try again.</source>
+        <translation>%1: %2 занят: его удерживает %3. Закройте эту программу и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>другая программа</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a serial port.</source>
+        <translation>%1: %2 не является последовательным портом.</translation>
+    </message>
+    <message>
+        <source>Correct %1, which names this device.</source>
+        <translation>Исправьте %1, которая указывает это устройство.</translation>
+    </message>
+    <message>
+        <source>Bind %1 to the serial adapter&apos;s device (Device... in the port dialog, or gsmprog-cli ports bind %1 DEVICE).</source>
+        <translation>Привяжите %1 к устройству последовательного адаптера (Устройство... в окне порта или gsmprog-cli ports bind %1 DEVICE).</translation>
+    </message>
+    <message>
+        <source>Name the device of the serial adapter, such as /dev/ttyUSB0.</source>
+        <translation>Укажите устройство последовательного адаптера, например /dev/ttyUSB0.</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3).</source>
+        <extracomment>%1 is &quot;Unable to open com port COM2&quot;, %2 the system&apos;s reason, %3 the device</extracomment>
+        <translation>%1: %2 (%3).</translation>
+    </message>
+    <message>
+        <source>The %1 line of %2 could not be set: %3</source>
+        <translation>Не удалось установить линию %1 порта %2: %3</translation>
+    </message>
+    <message>
+        <source>the device has gone</source>
+        <translation>устройство пропало</translation>
+    </message>
+    <message>
+        <source>the line stopped taking data, as when flow control holds it or the adapter is stuck. Check the cable and the adapter, then try again</source>
+        <translation>линия перестала принимать данные, например её держит управление потоком или адаптер завис. Проверьте кабель и адаптер и повторите попытку</translation>
+    </message>
+    <message>
+        <source>%1 on %2: %3</source>
+        <extracomment>&quot;writing on COM2: the device has gone&quot;</extracomment>
+        <translation>%1 на %2: %3</translation>
+    </message>
+    <message>
+        <source>clearing</source>
+        <translation>Очистка</translation>
+    </message>
+    <message>
+        <source>draining</source>
+        <translation>Отправка буфера</translation>
+    </message>
+    <message>
+        <source>writing</source>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <source>reading</source>
+        <translation>Чтение</translation>
+    </message>
+</context>
+<context>
     <name>Sections</name>
     <message>
         <source>GSM controller ZARIN64</source>

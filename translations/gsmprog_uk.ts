@@ -341,6 +341,274 @@ and control of relay after sensor activating, Sec</source>
     </message>
 </context>
 <context>
+    <name>Document</name>
+    <message>
+        <source>&amp;Undo %1</source>
+        <extracomment>The Edit menu&apos;s Undo with the command it undoes: &quot;&amp;Undo Open&quot;</extracomment>
+        <translation>&amp;Скасувати: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>it holds %1 bytes where a configuration file holds %2</source>
+        <translation>у ньому %1 байт, а у файлі конфігурації %2</translation>
+    </message>
+    <message>
+        <source>its check byte does not match the configuration it holds</source>
+        <translation>його контрольний байт не збігається із записаною конфігурацією</translation>
+    </message>
+    <message>
+        <source>it does not begin as a configuration file does</source>
+        <translation>він починається не так, як файл конфігурації</translation>
+    </message>
+    <message>
+        <source>It is impossible to open a file.</source>
+        <translation>Неможливо відкрити файл.</translation>
+    </message>
+    <message>
+        <source>Unknown format of a file</source>
+        <translation>Невідомий формат файлу</translation>
+    </message>
+    <message>
+        <source>the configuration</source>
+        <extracomment>What a file is named for: &quot;name another file for the configuration&quot;</extracomment>
+        <translation>конфігурації</translation>
+    </message>
+    <message>
+        <source>the PDF</source>
+        <extracomment>What a file is named for: &quot;name another file for the PDF&quot;</extracomment>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>the table</source>
+        <extracomment>What a file is named for: &quot;name another file for the table&quot;</extracomment>
+        <translation>таблиці</translation>
+    </message>
+    <message>
+        <source>a configuration</source>
+        <extracomment>What a file holds: &quot;holds a configuration, which ... may not replace&quot;</extracomment>
+        <translation>конфігурацію</translation>
+    </message>
+    <message>
+        <source>a PDF</source>
+        <extracomment>What a file holds</extracomment>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>JSON</source>
+        <extracomment>What a file holds</extracomment>
+        <translation>JSON</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <extracomment>What a file holds</extracomment>
+        <translation>текст</translation>
+    </message>
+    <message>
+        <source>data of another kind</source>
+        <extracomment>What a file holds</extracomment>
+        <translation>дані іншого роду</translation>
+    </message>
+    <message>
+        <source>is also a file the command reads; name another file for %1</source>
+        <translation>це також файл, який читає команда; вкажіть інший файл для %1</translation>
+    </message>
+    <message>
+        <source>holds %1, which %2 may not replace; name another file for %2</source>
+        <extracomment>After the file&apos;s name: &quot;site.pdf: holds a configuration, which the PDF may not replace&quot;</extracomment>
+        <translation>містить %1, і це не можна замінити файлом для %2; вкажіть інший файл для %2</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>це не звичайний файл</translation>
+    </message>
+    <message>
+        <source>no file name was given</source>
+        <translation>ім&apos;я файлу не задано</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, which is never written through</source>
+        <translation>це символічне посилання, через яке запис не ведеться</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>це тека</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>файл лише для читання</translation>
+    </message>
+</context>
+<context>
+    <name>Ports</name>
+    <message>
+        <source>The port bindings could not be saved in %1: %2.</source>
+        <translation>Не вдалося зберегти прив&apos;язки портів у %1: %2.</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>його не можна прочитати: %1</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 KiB</source>
+        <translation>він більший за %1 КіБ</translation>
+    </message>
+    <message>
+        <source>the lock file %1 cannot be made: %2</source>
+        <translation>не можна створити файл блокування %1: %2</translation>
+    </message>
+    <message>
+        <source>the lock file %1 cannot be locked: %2</source>
+        <translation>не можна заблокувати файл блокування %1: %2</translation>
+    </message>
+    <message>
+        <source>another program has held %1 for %2 seconds</source>
+        <translation>інша програма утримує %1 вже %2 с</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read and is ignored: %2.</source>
+        <translation>%1 не можна прочитати, файл не враховується: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read and is ignored.</source>
+        <translation>%1 не можна прочитати, файл не враховується.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged and is ignored: every COM name stands for its standard device.</source>
+        <translation>%1 пошкоджений і не враховується: кожне ім&apos;я COM позначає свій стандартний пристрій.</translation>
+    </message>
+    <message>
+        <source>In %1, these names name no device path and are ignored: %2.</source>
+        <translation>У %1 ці імена не вказують шлях пристрою і не враховуються: %2.</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>не можна створити теку %1</translation>
+    </message>
+    <message>
+        <source>the old file cannot be kept as %1: %2</source>
+        <translation>старий файл не можна зберегти як %1: %2</translation>
+    </message>
+    <message>
+        <source>USB device %1:%2</source>
+        <translation>USB-пристрій %1:%2</translation>
+    </message>
+    <message>
+        <source>not present</source>
+        <extracomment>A port&apos;s device that the system does not have: &quot;/dev/ttyUSB0 (not present)&quot;</extracomment>
+        <translation>відсутній</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <extracomment>Who holds a busy port: &quot;held by process 4711&quot;</extracomment>
+        <translation>процес %1</translation>
+    </message>
+    <message>
+        <source>%1 (process %2)</source>
+        <extracomment>Who holds a busy port: &quot;held by minicom (process 4711)&quot;</extracomment>
+        <translation>%1 (процес %2)</translation>
+    </message>
+    <message>
+        <source>Unable to open com port %1</source>
+        <translation>Неможливо відкрити COM-порт %1</translation>
+    </message>
+    <message>
+        <source>%1: there is no device %2.</source>
+        <translation>%1: пристрою %2 немає.</translation>
+    </message>
+    <message>
+        <source>%1: there is no serial port behind %2.</source>
+        <translation>%1: за %2 немає послідовного порту.</translation>
+    </message>
+    <message>
+        <source>Check that the adapter is plugged in, or correct %1, which names this device.</source>
+        <translation>Перевірте, чи під&apos;єднано адаптер, або виправте %1, яка вказує цей пристрій.</translation>
+    </message>
+    <message>
+        <source>Check that the adapter is plugged in, or bind %1 to another device (Device... in the port dialog, or gsmprog-cli ports bind %1 DEVICE).</source>
+        <translation>Перевірте, чи під&apos;єднано адаптер, або прив&apos;яжіть %1 до іншого пристрою (Пристрій... у вікні порту або gsmprog-cli ports bind %1 DEVICE).</translation>
+    </message>
+    <message>
+        <source>Check that the adapter is plugged in, or bind %1 to its device (Device... in the port dialog, or gsmprog-cli ports bind %1 DEVICE).</source>
+        <translation>Перевірте, чи під&apos;єднано адаптер, або прив&apos;яжіть %1 до його пристрою (Пристрій... у вікні порту або gsmprog-cli ports bind %1 DEVICE).</translation>
+    </message>
+    <message>
+        <source>Check that the adapter is plugged in.</source>
+        <translation>Перевірте, чи під&apos;єднано адаптер.</translation>
+    </message>
+    <message>
+        <source>%1: permission denied on %2, which belongs to root. Joining a group does not help here: a udev rule or the administrator must grant you access to it.</source>
+        <translation>%1: немає доступу до %2, він належить root. Вступ до групи тут не допоможе: доступ має надати правило udev або адміністратор.</translation>
+    </message>
+    <message>
+        <source>%1: permission denied on %2, which belongs to the group %3. Add yourself to it with &quot;sudo usermod -aG %3 $USER&quot;, then log in again.</source>
+        <translation>%1: немає доступу до %2, він належить групі %3. Вступіть до неї командою «sudo usermod -aG %3 $USER», потім увійдіть у систему знову.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is busy, held by %3. Close that program and try again.</source>
+        <translation>%1: %2 зайнятий: його утримує %3. Закрийте цю програму і спробуйте ще раз.</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>інша програма</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a serial port.</source>
+        <translation>%1: %2 не є послідовним портом.</translation>
+    </message>
+    <message>
+        <source>Correct %1, which names this device.</source>
+        <translation>Виправте %1, яка вказує цей пристрій.</translation>
+    </message>
+    <message>
+        <source>Bind %1 to the serial adapter&apos;s device (Device... in the port dialog, or gsmprog-cli ports bind %1 DEVICE).</source>
+        <translation>Прив&apos;яжіть %1 до пристрою послідовного адаптера (Пристрій... у вікні порту або gsmprog-cli ports bind %1 DEVICE).</translation>
+    </message>
+    <message>
+        <source>Name the device of the serial adapter, such as /dev/ttyUSB0.</source>
+        <translation>Вкажіть пристрій послідовного адаптера, наприклад /dev/ttyUSB0.</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3).</source>
+        <extracomment>%1 is &quot;Unable to open com port COM2&quot;, %2 the system&apos;s reason, %3 the device</extracomment>
+        <translation>%1: %2 (%3).</translation>
+    </message>
+    <message>
+        <source>The %1 line of %2 could not be set: %3</source>
+        <translation>Не вдалося встановити лінію %1 порту %2: %3</translation>
+    </message>
+    <message>
+        <source>the device has gone</source>
+        <translation>пристрій зник</translation>
+    </message>
+    <message>
+        <source>the line stopped taking data, as when flow control holds it or the adapter is stuck. Check the cable and the adapter, then try again</source>
+        <translation>лінія перестала приймати дані, наприклад її тримає керування потоком або адаптер завис. Перевірте кабель і адаптер і спробуйте ще раз</translation>
+    </message>
+    <message>
+        <source>%1 on %2: %3</source>
+        <extracomment>&quot;writing on COM2: the device has gone&quot;</extracomment>
+        <translation>%1 на %2: %3</translation>
+    </message>
+    <message>
+        <source>clearing</source>
+        <translation>Очищення</translation>
+    </message>
+    <message>
+        <source>draining</source>
+        <translation>Надсилання буфера</translation>
+    </message>
+    <message>
+        <source>writing</source>
+        <translation>Запис</translation>
+    </message>
+    <message>
+        <source>reading</source>
+        <translation>Читання</translation>
+    </message>
+</context>
+<context>
     <name>Sections</name>
     <message>
         <source>GSM controller ZARIN64</source>

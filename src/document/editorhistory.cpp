@@ -1,5 +1,7 @@
 #include "editorhistory.h"
 
+#include <QCoreApplication>
+
 namespace gsm {
 
 void EditorHistory::record(EditorSnapshot before)
@@ -18,10 +20,11 @@ EditorSnapshot EditorHistory::takeLatest()
 
 QString EditorHistory::undoText() const
 {
-    QString text = QStringLiteral("&Undo");
-    if (!m_snapshots.empty() && !m_snapshots.back().command.isEmpty())
-        text += QLatin1Char(' ') + m_snapshots.back().command;
-    return text;
+    // The action table's caption: one translation serves the menu and this item.
+    if (m_snapshots.empty() || m_snapshots.back().command.isEmpty())
+        return QCoreApplication::translate("gsm::MainWindow", "&Undo");
+    //: The Edit menu's Undo with the command it undoes: "&Undo Open"
+    return QCoreApplication::translate("Document", "&Undo %1").arg(m_snapshots.back().command);
 }
 
 } // namespace gsm

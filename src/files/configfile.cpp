@@ -17,7 +17,7 @@ Result<> ReadConfigFile(const QString &name, ImageBuffer &buffer)
 {
     const Result<QByteArray> bytes =
         files::ReadRegularFile(name, static_cast<qint64>(kConfigFileSize));
-    const Error cannotOpen(QString::fromLatin1(kCannotOpenMessage));
+    const Error cannotOpen(QCoreApplication::translate("Files", kCannotOpenMessage));
     if (!bytes)
         return cannotOpen.withDetail(bytes.error().reason());
     switch (DecodeConfigFile(
@@ -25,19 +25,21 @@ Result<> ReadConfigFile(const QString &name, ImageBuffer &buffer)
     case ReadResult::Ok:
         return {};
     case ReadResult::UnknownFormat: {
-        const Error unknown(QString::fromLatin1(kUnknownFormatMessage));
+        const Error unknown(QCoreApplication::translate("Files", kUnknownFormatMessage));
         if (bytes->size() < qsizetype(kConfigFileSize))
             return unknown.withDetail(
-                QStringLiteral("it holds %1 bytes where a configuration file holds %2")
+                QCoreApplication::translate("Files", "it holds %1 bytes where a configuration file "
+                                                     "holds %2")
                     .arg(bytes->size())
                     .arg(qulonglong(kConfigFileSize)));
-        return unknown.withDetail(
-            QStringLiteral("its check byte does not match the configuration it holds"));
+        return unknown.withDetail(QCoreApplication::translate(
+            "Files", "its check byte does not match the configuration it holds"));
     }
     case ReadResult::CannotOpen:
         break;
     }
-    return cannotOpen.withDetail(QStringLiteral("it does not begin as a configuration file does"));
+    return cannotOpen.withDetail(
+        QCoreApplication::translate("Files", "it does not begin as a configuration file does"));
 }
 
 } // namespace gsm

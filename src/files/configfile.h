@@ -5,13 +5,17 @@
 #include "configfileformat.h"
 #include "savetarget.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace gsm {
 
-// The window's and the command line's words for a configuration file that was not read.
-inline constexpr char kCannotOpenMessage[] = "It is impossible to open a file.";
-inline constexpr char kUnknownFormatMessage[] = "Unknown format of a file";
+// The window's and the command line's words for a configuration file that was not read. A
+// reader's error holds them translated (context "Files"), which is English without a translator.
+inline constexpr char kCannotOpenMessage[] =
+    QT_TRANSLATE_NOOP("Files", "It is impossible to open a file.");
+inline constexpr char kUnknownFormatMessage[] =
+    QT_TRANSLATE_NOOP("Files", "Unknown format of a file");
 
 // Stores the image's check byte in the buffer's check slot and writes the file, completely or
 // not at all (savetarget.h). Fails when the file may not be created or written: the folder is

@@ -5,6 +5,7 @@
 #include "configfileformat.h"
 #include "readsource.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
 
@@ -67,27 +68,35 @@ struct OutputInfo
     const char *purpose;
 };
 constexpr OutputInfo kOutputs[] = {
-    {FileKind::Configuration, "the configuration"},
-    {FileKind::Pdf, "the PDF"},
+    //: What a file is named for: "name another file for the configuration"
+    {FileKind::Configuration, QT_TRANSLATE_NOOP("Files", "the configuration")},
+    //: What a file is named for: "name another file for the PDF"
+    {FileKind::Pdf, QT_TRANSLATE_NOOP("Files", "the PDF")},
     // Any text: JSON, though text, is something else a user keeps.
-    {FileKind::Text, "the table"},
+    //: What a file is named for: "name another file for the table"
+    {FileKind::Text, QT_TRANSLATE_NOOP("Files", "the table")},
 };
 
 QString describe(FileKind kind)
 {
     switch (kind) {
     case FileKind::Configuration:
-        return QStringLiteral("a configuration");
+        //: What a file holds: "holds a configuration, which ... may not replace"
+        return QCoreApplication::translate("Files", "a configuration");
     case FileKind::Pdf:
-        return QStringLiteral("a PDF");
+        //: What a file holds
+        return QCoreApplication::translate("Files", "a PDF");
     case FileKind::Json:
-        return QStringLiteral("JSON");
+        //: What a file holds
+        return QCoreApplication::translate("Files", "JSON");
     case FileKind::Text:
-        return QStringLiteral("text");
+        //: What a file holds
+        return QCoreApplication::translate("Files", "text");
     default:
         break;
     }
-    return QStringLiteral("data of another kind");
+    //: What a file holds
+    return QCoreApplication::translate("Files", "data of another kind");
 }
 
 } // namespace
@@ -133,11 +142,13 @@ Result<> CheckOutputFile(const QString &path, OutputKind kind, const QStringList
                          const QString &purpose)
 {
     const OutputInfo &output = kOutputs[static_cast<int>(kind)];
-    const QString what = purpose.isEmpty() ? QLatin1String(output.purpose) : purpose;
-    const QString instead = QStringLiteral("; name another file for ") + what;
+    const QString what =
+        purpose.isEmpty() ? QCoreApplication::translate("Files", output.purpose) : purpose;
     for (const QString &input : inputs)
         if (IsSameFile(path, input))
-            return Error(QStringLiteral("is also a file the command reads") + instead);
+            return Error(QCoreApplication::translate(
+                             "Files", "is also a file the command reads; name another file for %1")
+                             .arg(what));
     const FileKind found = SniffFileKind(path);
     switch (found) {
     case FileKind::Missing:
@@ -150,8 +161,10 @@ Result<> CheckOutputFile(const QString &path, OutputKind kind, const QStringList
     }
     if (found == output.replaces)
         return {};
-    return Error(QStringLiteral("holds %1, which %2 may not replace").arg(describe(found), what) +
-                 instead);
+    //: After the file's name: "site.pdf: holds a configuration, which the PDF may not replace"
+    return Error(QCoreApplication::translate(
+                     "Files", "holds %1, which %2 may not replace; name another file for %2")
+                     .arg(describe(found), what));
 }
 
 } // namespace gsm::files

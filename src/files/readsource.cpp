@@ -1,5 +1,6 @@
 #include "readsource.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -19,7 +20,7 @@ Error errnoError(int error)
 
 Error notRegular()
 {
-    return Error(QStringLiteral("it is not a regular file"));
+    return Error(QCoreApplication::translate("Files", "it is not a regular file"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "savetarget.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -115,28 +116,29 @@ void syncFolder(const QByteArray &folder)
 Result<> SaveWhole(const QString &name, SaveMode mode, const std::function<QByteArray()> &content)
 {
     if (name.isEmpty())
-        return Error(QStringLiteral("no file name was given"));
+        return Error(QCoreApplication::translate("Files", "no file name was given"));
     QByteArray path = QFile::encodeName(name);
     struct stat st
     {
     };
     if (::lstat(path.constData(), &st) == 0 && S_ISLNK(st.st_mode)) {
         if (mode == SaveMode::Automatic)
-            return Error(QStringLiteral("it is a symbolic link, which is never written through"));
+            return Error(QCoreApplication::translate(
+                "Files", "it is a symbolic link, which is never written through"));
         if (Result<> followed = followLinks(path); !followed)
             return followed;
     }
 
     const bool exists = ::lstat(path.constData(), &st) == 0;
     if (exists && S_ISDIR(st.st_mode))
-        return Error(QStringLiteral("it is a folder"));
+        return Error(QCoreApplication::translate("Files", "it is a folder"));
     if (exists && !S_ISREG(st.st_mode))
-        return Error(QStringLiteral("it is not a regular file"));
+        return Error(QCoreApplication::translate("Files", "it is not a regular file"));
     // A rename would replace a read-only file as easily as any other, so the mark is honoured
     // here, also for a privileged user whom the system would let through.
     if (exists && ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
                    ::access(path.constData(), W_OK) != 0))
-        return Error(QStringLiteral("the file is read-only"));
+        return Error(QCoreApplication::translate("Files", "the file is read-only"));
 
     const QByteArray folder = folderOf(path);
     removeStaleTemporaries(folder);

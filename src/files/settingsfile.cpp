@@ -49,7 +49,7 @@ Result<> ReadProgramSettings(QString &portName)
 
 Result<> ReadProgramSettings(const QString &fileName, QString &portName)
 {
-    const Error refused(QString::fromLatin1(kCannotOpenMessage));
+    const Error refused(QCoreApplication::translate("Files", kCannotOpenMessage));
     const Result<QByteArray> bytes = files::ReadRegularFile(fileName, kSettingsFileSize);
     if (!bytes || !bytes->startsWith(QByteArray(kSettingsHeader, kSettingsHeaderSize)) ||
         bytes->size() <= kSettingsHeaderSize)

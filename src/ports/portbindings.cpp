@@ -3,6 +3,7 @@
 #include "readsource.h"
 #include "savetarget.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -45,7 +46,9 @@ QString errnoText(int error)
 
 Error cannotSave(const QString &file, const QString &why)
 {
-    return Error(QStringLiteral("The port bindings could not be saved in %1: %2.").arg(file, why));
+    return Error(
+        QCoreApplication::translate("Ports", "The port bindings could not be saved in %1: %2.")
+            .arg(file, why));
 }
 
 // The file read whole (a missing one is empty), within its limit, never waiting on what
@@ -69,19 +72,21 @@ Result<QByteArray> readFile(const QString &file, bool *strange = nullptr)
     if (::stat(QFile::encodeName(file).constData(), &st) != 0) {
         if (errno == ENOENT)
             return QByteArray();
-        return Error(QStringLiteral("it cannot be read: %1").arg(errnoText(errno)));
+        return Error(
+            QCoreApplication::translate("Ports", "it cannot be read: %1").arg(errnoText(errno)));
     }
     if (S_ISDIR(st.st_mode))
-        return Error(QStringLiteral("it is a folder"));
+        return Error(QCoreApplication::translate("Files", "it is a folder"));
     if (!S_ISREG(st.st_mode))
-        return refuseStrange(QStringLiteral("it is not a regular file"));
+        return refuseStrange(QCoreApplication::translate("Files", "it is not a regular file"));
     const Result<QByteArray> read = files::ReadRegularFile(file, kPortBindingsLimit + 1);
     if (!read)
-        return Error(QStringLiteral("it cannot be read: %1").arg(read.error().reason()));
+        return Error(QCoreApplication::translate("Ports", "it cannot be read: %1")
+                         .arg(read.error().reason()));
     const QByteArray &bytes = *read;
     if (bytes.size() > kPortBindingsLimit)
-        return refuseStrange(
-            QStringLiteral("it is larger than %1 KiB").arg(kPortBindingsLimit / 1024));
+        return refuseStrange(QCoreApplication::translate("Ports", "it is larger than %1 KiB")
+                                 .arg(kPortBindingsLimit / 1024));
     return bytes;
 }
 
@@ -321,15 +326,17 @@ public:
         m_fd = ::open(QFile::encodeName(m_path).constData(),
                       O_RDWR | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0600);
         if (m_fd < 0)
-            return Error(QStringLiteral("the lock file %1 cannot be made: %2")
+            return Error(QCoreApplication::translate("Ports", "the lock file %1 cannot be made: %2")
                              .arg(m_path, errnoText(errno)));
         const auto deadline = std::chrono::steady_clock::now() + kLockWait;
         while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
             if (errno != EWOULDBLOCK && errno != EINTR)
-                return Error(QStringLiteral("the lock file %1 cannot be locked: %2")
-                                 .arg(m_path, errnoText(errno)));
+                return Error(
+                    QCoreApplication::translate("Ports", "the lock file %1 cannot be locked: %2")
+                        .arg(m_path, errnoText(errno)));
             if (std::chrono::steady_clock::now() > deadline)
-                return Error(QStringLiteral("another program has held %1 for %2 seconds")
+                return Error(QCoreApplication::translate(
+                                 "Ports", "another program has held %1 for %2 seconds")
                                  .arg(m_path)
                                  .arg(std::chrono::seconds(kLockWait).count()));
             QThread::msleep(5);
@@ -426,9 +433,10 @@ PortBindings ReadPortBindings(const QString &file, QString *problem)
     bool strange = false;
     const Result<QByteArray> content = readFile(file, &strange);
     if (!content) {
-        tell(strange ? QStringLiteral("%1 cannot be read and is ignored: %2.")
+        tell(strange ? QCoreApplication::translate("Ports", "%1 cannot be read and is ignored: %2.")
                            .arg(file, content.error().reason())
-                     : QStringLiteral("%1 cannot be read and is ignored.").arg(file));
+                     : QCoreApplication::translate("Ports", "%1 cannot be read and is ignored.")
+                           .arg(file));
         return {};
     }
     return ParsePortBindings(*content, file, problem);
@@ -443,13 +451,14 @@ PortBindings ParsePortBindings(const QByteArray &bytes, const QString &file, QSt
     tell(QString());
     const PortBindingsRead read = parse(bytes);
     if (read.damaged) {
-        tell(QStringLiteral("%1 is damaged and is ignored: every COM name stands for its "
-                            "standard device.")
+        tell(QCoreApplication::translate("Ports", "%1 is damaged and is ignored: every COM name "
+                                                  "stands for its standard device.")
                  .arg(file));
         return {};
     }
     if (!read.ignored.isEmpty())
-        tell(QStringLiteral("In %1, these names name no device path and are ignored: %2.")
+        tell(QCoreApplication::translate(
+                 "Ports", "In %1, these names name no device path and are ignored: %2.")
                  .arg(file, read.ignored.join(QStringLiteral(", "))));
     return read.bindings;
 }
@@ -465,7 +474,8 @@ Result<PortBindings> EditPortBindings(const QString &file,
     const QFileInfo target(file);
     const QString folder = target.absolutePath();
     if (!QDir().mkpath(folder))
-        return cannotSave(file, QStringLiteral("the folder %1 cannot be made").arg(folder));
+        return cannotSave(
+            file, QCoreApplication::translate("Ports", "the folder %1 cannot be made").arg(folder));
     BindingsLock lock(file);
     if (const Result<void> locked = lock.take(); !locked)
         return cannotSave(file, locked.error().reason());
@@ -487,8 +497,9 @@ Result<PortBindings> EditPortBindings(const QString &file,
         if (const Result<> kept =
                 files::SaveWhole(aside, SaveMode::Automatic, [&] { return *old; });
             !kept)
-            return cannotSave(file, QStringLiteral("the old file cannot be kept as %1: %2")
-                                        .arg(aside, kept.error().reason()));
+            return cannotSave(
+                file, QCoreApplication::translate("Ports", "the old file cannot be kept as %1: %2")
+                          .arg(aside, kept.error().reason()));
     }
     const QByteArray kept = read.damaged ? QByteArray() : *old;
     if (const Result<> saved =

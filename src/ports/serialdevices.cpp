@@ -1,6 +1,7 @@
 #include "serialdevices.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -72,7 +73,7 @@ void SystemDevices::describe(const QString &name, SerialDevice &device) const
         if (QFileInfo::exists(dir + QStringLiteral("/idVendor"))) {
             device.description = attribute(dir + QStringLiteral("/product"));
             if (device.description.isEmpty())
-                device.description = QStringLiteral("USB device %1:%2")
+                device.description = QCoreApplication::translate("Ports", "USB device %1:%2")
                                          .arg(attribute(dir + QStringLiteral("/idVendor")),
                                               attribute(dir + QStringLiteral("/idProduct")));
             device.manufacturer = attribute(dir + QStringLiteral("/manufacturer"));
@@ -148,7 +149,8 @@ DeviceSource SystemDeviceSource()
 QString DeviceNote(const SerialDevice &found, const QString &path)
 {
     if (found.path.isEmpty())
-        return QStringLiteral("not present");
+        //: A port's device that the system does not have: "/dev/ttyUSB0 (not present)"
+        return QCoreApplication::translate("Ports", "not present");
     if (!found.description.isEmpty())
         return QStringLiteral("%1 (%2)").arg(found.description, QFileInfo(found.path).fileName());
     return found.path != path ? found.path : QString();

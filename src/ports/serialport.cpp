@@ -6,6 +6,7 @@
 #include "tracinglink.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -78,8 +79,11 @@ QString describeProcess(const QString &pid)
     const QString program = comm.open(QIODevice::ReadOnly)
                                 ? QString::fromLocal8Bit(comm.readAll()).trimmed()
                                 : QString();
-    return program.isEmpty() ? QStringLiteral("process %1").arg(pid)
-                             : QStringLiteral("%1 (process %2)").arg(program, pid);
+    //: Who holds a busy port: "held by process 4711"
+    return program.isEmpty()
+               ? QCoreApplication::translate("Ports", "process %1").arg(pid)
+               //: Who holds a busy port: "held by minicom (process 4711)"
+               : QCoreApplication::translate("Ports", "%1 (process %2)").arg(program, pid);
 }
 
 // The process whose lock keeps the device: "1: FLOCK  ADVISORY  WRITE 812 00:19:16 0 EOF",
@@ -144,7 +148,9 @@ QString ProcessHolding(const QString &device)
 
 QString OpenFailureText(const OpenFailure &f)
 {
-    const QString head = QStringLiteral("Unable to open com port %1").arg(f.name);
+    // Whole sentences for the translator; the tails name a device the way it was chosen.
+    const QString head =
+        QCoreApplication::translate("Ports", "Unable to open com port %1").arg(f.name);
     const QString where =
         f.device == f.name ? f.device : QStringLiteral("%1 (%2)").arg(f.name, f.device);
     const int com = ComNumber(f.name);
@@ -153,55 +159,78 @@ QString OpenFailureText(const OpenFailure &f)
     case ENODEV:
     case ENXIO:
     case EIO: {
-        QString text =
+        const QString missing =
             f.error == ENOENT
-                ? QStringLiteral("%1: there is no device %2.").arg(head, f.device)
-                : QStringLiteral("%1: there is no serial port behind %2.").arg(head, f.device);
-        text += QStringLiteral(" Check that the adapter is plugged in");
+                ? QCoreApplication::translate("Ports", "%1: there is no device %2.")
+                      .arg(head, f.device)
+                : QCoreApplication::translate("Ports", "%1: there is no serial port behind %2.")
+                      .arg(head, f.device);
+        QString advice;
         if (com && f.source == PortSource::Environment)
-            text +=
-                QStringLiteral(", or correct %1, which names this device").arg(PortVariable(com));
+            advice = QCoreApplication::translate(
+                         "Ports", "Check that the adapter is plugged in, or correct %1, which "
+                                  "names this device.")
+                         .arg(PortVariable(com));
+        else if (com && f.source == PortSource::Binding)
+            advice = QCoreApplication::translate(
+                         "Ports", "Check that the adapter is plugged in, or bind %1 to another "
+                                  "device (Device... in the port dialog, or gsmprog-cli ports "
+                                  "bind %1 DEVICE).")
+                         .arg(f.name);
         else if (com)
-            text += QStringLiteral(", or bind %1 to %2 device (Device... in the port dialog, or "
-                                   "gsmprog-cli ports bind %1 DEVICE)")
-                        .arg(f.name, f.source == PortSource::Binding ? QStringLiteral("another")
-                                                                     : QStringLiteral("its"));
-        return text + QLatin1Char('.');
+            advice = QCoreApplication::translate(
+                         "Ports", "Check that the adapter is plugged in, or bind %1 to its "
+                                  "device (Device... in the port dialog, or gsmprog-cli ports "
+                                  "bind %1 DEVICE).")
+                         .arg(f.name);
+        else
+            advice = QCoreApplication::translate("Ports", "Check that the adapter is plugged in.");
+        return missing + QLatin1Char(' ') + advice;
     }
     case EACCES:
     case EPERM: {
         // Only the administrator can open a device of the group root to others; joining root
         // would hand out the whole machine.
         if (f.group == QLatin1String("root"))
-            return QStringLiteral("%1: permission denied on %2, which belongs to root. Joining a "
-                                  "group does not help here: a udev rule or the administrator "
-                                  "must grant you access to it.")
+            return QCoreApplication::translate(
+                       "Ports", "%1: permission denied on %2, which belongs to root. Joining a "
+                                "group does not help here: a udev rule or the administrator "
+                                "must grant you access to it.")
                 .arg(head, f.device);
         const QString owner = f.group.isEmpty() ? QStringLiteral("dialout") : f.group;
-        return QStringLiteral("%1: permission denied on %2, which belongs to the group %3. Add "
-                              "yourself to it with \"sudo usermod -aG %3 $USER\", then log in "
-                              "again.")
+        return QCoreApplication::translate(
+                   "Ports", "%1: permission denied on %2, which belongs to the group %3. Add "
+                            "yourself to it with \"sudo usermod -aG %3 $USER\", then log in "
+                            "again.")
             .arg(head, f.device, owner);
     }
     case EBUSY:
     case EWOULDBLOCK:
-        return QStringLiteral("%1: %2 is busy, held by %3. Close that program and try again.")
-            .arg(head, where, f.holder.isEmpty() ? QStringLiteral("another program") : f.holder);
+        return QCoreApplication::translate(
+                   "Ports", "%1: %2 is busy, held by %3. Close that program and try again.")
+            .arg(head, where,
+                 f.holder.isEmpty() ? QCoreApplication::translate("Ports", "another program")
+                                    : f.holder);
     case ENOTTY:
     case EISDIR: {
-        QString text = QStringLiteral("%1: %2 is not a serial port. ").arg(head, where);
+        const QString text =
+            QCoreApplication::translate("Ports", "%1: %2 is not a serial port.").arg(head, where) +
+            QLatin1Char(' ');
         if (com && f.source == PortSource::Environment)
             return text +
-                   QStringLiteral("Correct %1, which names this device.").arg(PortVariable(com));
+                   QCoreApplication::translate("Ports", "Correct %1, which names this device.")
+                       .arg(PortVariable(com));
         if (com)
-            return text + QStringLiteral("Bind %1 to the serial adapter's device (Device... in "
-                                         "the port dialog, or gsmprog-cli ports bind %1 DEVICE).")
+            return text + QCoreApplication::translate(
+                              "Ports", "Bind %1 to the serial adapter's device (Device... in "
+                                       "the port dialog, or gsmprog-cli ports bind %1 DEVICE).")
                               .arg(f.name);
-        return text + QStringLiteral("Name the device of the serial adapter, such as "
-                                     "/dev/ttyUSB0.");
+        return text + QCoreApplication::translate(
+                          "Ports", "Name the device of the serial adapter, such as /dev/ttyUSB0.");
     }
     default:
-        return QStringLiteral("%1: %2 (%3).")
+        //: %1 is "Unable to open com port COM2", %2 the system's reason, %3 the device
+        return QCoreApplication::translate("Ports", "%1: %2 (%3).")
             .arg(head, QString::fromLocal8Bit(std::strerror(f.error)), f.device);
     }
 }
@@ -403,23 +432,25 @@ void SerialPort::raiseModemLine(int line)
     const int error = errno;
     if (m_pseudoTerminal || error == ENOTTY || error == EINVAL)
         return; // no modem lines to raise: nothing is wrong
-    m_warning = QStringLiteral("The %1 line of %2 could not be set: %3")
+    m_warning = QCoreApplication::translate("Ports", "The %1 line of %2 could not be set: %3")
                     .arg(line == TIOCM_DTR ? QStringLiteral("DTR") : QStringLiteral("RTS"), m_name,
                          QString::fromLocal8Bit(std::strerror(error)));
 }
 
-void SerialPort::fail(const QString &what, int error)
+void SerialPort::fail(const char *what, int error)
 {
     if (m_failed)
         return;
     m_failed = true;
     QString reason = error ? QString::fromLocal8Bit(std::strerror(error))
-                           : QStringLiteral("the device has gone");
+                           : QCoreApplication::translate("Ports", "the device has gone");
     if (error == ETIMEDOUT)
-        reason = QStringLiteral("the line stopped taking data, as when flow control holds it "
-                                "or the adapter is stuck. Check the cable and the adapter, then "
-                                "try again");
-    setError(QStringLiteral("%1 on %2: %3").arg(what, m_name, reason));
+        reason = QCoreApplication::translate(
+            "Ports", "the line stopped taking data, as when flow control holds it or the adapter "
+                     "is stuck. Check the cable and the adapter, then try again");
+    //: "writing on COM2: the device has gone"
+    setError(QCoreApplication::translate("Ports", "%1 on %2: %3")
+                 .arg(QCoreApplication::translate("Ports", what), m_name, reason));
 }
 
 bool SerialPort::clear()
@@ -427,7 +458,7 @@ bool SerialPort::clear()
     if (refused("clearing"))
         return false;
     if (m_fd < 0) {
-        fail(QStringLiteral("clearing"), EBADF);
+        fail(QT_TRANSLATE_NOOP("Ports", "clearing"), EBADF);
         return false;
     }
     // Drain first: discarding the transmit side while the wake-up text is still queued would
@@ -438,20 +469,20 @@ bool SerialPort::clear()
         const auto deadline = Clock::now() + std::chrono::milliseconds(WriteTimeoutMs(queued));
         while (::ioctl(m_fd, TIOCOUTQ, &queued) == 0 && queued > 0) {
             if (Clock::now() >= deadline) {
-                fail(QStringLiteral("draining"), ETIMEDOUT);
+                fail(QT_TRANSLATE_NOOP("Ports", "draining"), ETIMEDOUT);
                 return false;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     }
     if (::tcdrain(m_fd) != 0) {
-        fail(QStringLiteral("draining"), errno);
+        fail(QT_TRANSLATE_NOOP("Ports", "draining"), errno);
         return false;
     }
     // A pseudo-terminal may drop bytes already handed over when its transmit side is flushed;
     // after the drain only the receive side has anything left to discard.
     if (::tcflush(m_fd, m_pseudoTerminal ? TCIFLUSH : TCIOFLUSH) != 0) {
-        fail(QStringLiteral("clearing"), errno);
+        fail(QT_TRANSLATE_NOOP("Ports", "clearing"), errno);
         return false;
     }
     return true;
@@ -462,7 +493,7 @@ bool SerialPort::write(const char *data, int n)
     if (refused("writing"))
         return false;
     if (m_fd < 0) {
-        fail(QStringLiteral("writing"), EBADF);
+        fail(QT_TRANSLATE_NOOP("Ports", "writing"), EBADF);
         return false;
     }
     qCDebug(lcLink).noquote() << m_name << "> " + TraceText(QByteArray(data, n));
@@ -477,7 +508,7 @@ bool SerialPort::write(const char *data, int n)
         if (w < 0 && errno == EINTR)
             continue;
         if (w < 0 && errno != EAGAIN) {
-            fail(QStringLiteral("writing"), errno);
+            fail(QT_TRANSLATE_NOOP("Ports", "writing"), errno);
             return false;
         }
         const int wait = remainingMs(deadline);
@@ -486,11 +517,11 @@ bool SerialPort::write(const char *data, int n)
         if (ready < 0 && errno == EINTR)
             continue;
         if (ready <= 0) {
-            fail(QStringLiteral("writing"), ready < 0 ? errno : ETIMEDOUT);
+            fail(QT_TRANSLATE_NOOP("Ports", "writing"), ready < 0 ? errno : ETIMEDOUT);
             return false;
         }
         if (p.revents & (POLLERR | POLLHUP | POLLNVAL)) {
-            fail(QStringLiteral("writing"), EIO);
+            fail(QT_TRANSLATE_NOOP("Ports", "writing"), EIO);
             return false;
         }
     }
@@ -502,7 +533,7 @@ int SerialPort::read(char *data, int n)
     if (refused("reading"))
         return 0;
     if (m_fd < 0) {
-        fail(QStringLiteral("reading"), EBADF);
+        fail(QT_TRANSLATE_NOOP("Ports", "reading"), EBADF);
         return 0;
     }
     const auto deadline = Clock::now() + std::chrono::milliseconds(ReadTimeoutMs(n));
@@ -514,13 +545,13 @@ int SerialPort::read(char *data, int n)
             continue;
         }
         if (r == 0) { // end of file: the other side hung up
-            fail(QStringLiteral("reading"), 0);
+            fail(QT_TRANSLATE_NOOP("Ports", "reading"), 0);
             break;
         }
         if (errno == EINTR)
             continue;
         if (errno != EAGAIN) {
-            fail(QStringLiteral("reading"), errno);
+            fail(QT_TRANSLATE_NOOP("Ports", "reading"), errno);
             break;
         }
         const int wait = remainingMs(deadline);
@@ -529,14 +560,14 @@ int SerialPort::read(char *data, int n)
         pollfd p{m_fd, POLLIN, 0};
         const int ready = ::poll(&p, 1, wait);
         if (ready < 0 && errno != EINTR) {
-            fail(QStringLiteral("reading"), errno);
+            fail(QT_TRANSLATE_NOOP("Ports", "reading"), errno);
             break;
         }
         if (ready == 0)
             break;
         if ((p.revents & (POLLERR | POLLNVAL)) ||
             ((p.revents & POLLHUP) && !(p.revents & POLLIN))) {
-            fail(QStringLiteral("reading"), 0);
+            fail(QT_TRANSLATE_NOOP("Ports", "reading"), 0);
             break;
         }
     }

@@ -115,7 +115,7 @@ private:
     Result<> openRoute(const PortRoute &route);
     // Records why the port would not open, for errorString() as well.
     Error openFailed(const OpenFailure &failure);
-    void fail(const QString &what, int error);
+    void fail(const char *what, int error);
     void setError(const QString &text);
     // True when the calling thread does not hold the port; the operation `what` is then
     // refused and recorded as the port's failure.

@@ -729,6 +729,12 @@ void TestDesktop::messageTextShownWhole_data()
              "The folder for the program's files cannot be made: %1.",
              {deep}},
             {"running", "Start", "Application running", {}},
+            // The longest reason the port code gives, at start-up or from the port dialog.
+            {"port of root",
+             "Ports",
+             "%1: permission denied on %2, which belongs to root. Joining a group does not help "
+             "here: a udev rule or the administrator must grant you access to it.",
+             {QStringLiteral("Unable to open com port COM2"), QStringLiteral("/dev/ttyUSB0")}},
         };
         for (const char *language : {"en", "de", "pl", "ru", "uk"})
             for (const auto &m : messages)

@@ -13,6 +13,7 @@
 #include "serialport.h"
 #include "testsupport.h"
 #include "translate.h"
+#include "translations.h"
 
 #include <QDeadlineTimer>
 #include <QDesktopServices>
@@ -410,6 +411,8 @@ private slots:
     void open();
     void openGivenFileSaysWhy_data();
     void openGivenFileSaysWhy();
+    void reasonsInTheWindowsLanguage_data();
+    void reasonsInTheWindowsLanguage();
     void save_data();
     void save();
     void cancelledSaveStillNormalisesTheEditor();
@@ -941,6 +944,66 @@ void TestLifecycle::openGivenFileSaysWhy()
     QCOMPARE(box.detail.remove(QChar(0x200B)), name + QStringLiteral(": ") + reason);
     QVERIFY(box.overMainWindow);
     QCOMPARE(m_form->statusText(0), QStringLiteral("default.cnt"));
+}
+
+void TestLifecycle::reasonsInTheWindowsLanguage_data()
+{
+    QTest::addColumn<QByteArray>("content"); // of the file opened; empty: the port's message
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("reason"); // after the file's name in the box's detail
+
+    const QByteArray valid = configBytes(customImage());
+    QByteArray wrongCheck = valid;
+    wrongCheck[100] = char(wrongCheck[100] ^ 0x10);
+    QTest::newRow("damaged file") << wrongCheck << u8"Unbekanntes Dateiformat"
+                                  << u8"ihr Prüfbyte passt nicht zur enthaltenen Konfiguration";
+    QTest::newRow("short file") << valid.left(valid.size() - 1) << u8"Unbekanntes Dateiformat"
+                                << u8"sie enthält 284 Bytes, eine Konfigurationsdatei aber 285";
+    QTest::newRow("not a configuration")
+        << QByteArray("hello") << u8"Die Datei kann nicht geöffnet werden."
+        << u8"sie beginnt nicht wie eine Konfigurationsdatei";
+    QTest::newRow("port without its device")
+        << QByteArray()
+        << u8"Schnittstelle COM2 kann nicht geöffnet werden: Es gibt kein Gerät "
+           u8"%1. Prüfen Sie, ob der Adapter eingesteckt ist, oder korrigieren "
+           u8"Sie GSMPROG_COM2, das dieses Gerät nennt."
+        << QString();
+}
+
+// The reasons the file and port code gives reach a German window in German, whole sentences
+// included, not as English inside a German message.
+void TestLifecycle::reasonsInTheWindowsLanguage()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, text);
+    QFETCH(QString, reason);
+    QVERIFY(InstallTranslations(QLocale(QStringLiteral("de_DE")),
+                                QStringLiteral(GSMPROG_TRANSLATIONS)));
+    const auto english = qScopeGuard(
+        [] { InstallTranslations(QLocale::c(), QStringLiteral(GSMPROG_TRANSLATIONS)); });
+
+    BoxSeen box;
+    if (content.isEmpty()) {
+        const QString gone = m_dir->filePath(QStringLiteral("ttyUSB7"));
+        mapPort(QStringLiteral("COM2"), gone);
+        m_answerer->box(&box);
+        start();
+        verifyAnswered();
+        QCOMPARE(box.text, text.arg(gone));
+        return;
+    }
+    mapPort(QStringLiteral("COM2"), m_pty->device());
+    start();
+    verifyAnswered();
+    const QString name = m_dir->filePath(QStringLiteral("chosen.cnt"));
+    test::WriteFileBytes(name, content);
+    DialogSeen dialog;
+    m_answerer->file(&dialog, name);
+    m_answerer->box(&box);
+    m_form->openFile();
+    verifyAnswered();
+    QCOMPARE(box.text, text);
+    QCOMPARE(box.detail.remove(QChar(0x200B)), name + QStringLiteral(": ") + reason);
 }
 
 void TestLifecycle::save_data()

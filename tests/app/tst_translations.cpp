@@ -142,7 +142,8 @@ void TestTranslations::upToDateWithTheSources()
     const QString fresh = dir.filePath(QStringLiteral("fresh.ts"));
     QStringList args{QStringLiteral("-silent"), QStringLiteral("-locations"),
                      QStringLiteral("none")};
-    for (const char *folder : {"src/app", "src/config", "src/sheet", "src/text", "src/protocol"})
+    for (const char *folder : {"src/app", "src/config", "src/sheet", "src/text", "src/protocol",
+                               "src/files", "src/ports", "src/document"})
         args << QDir(QStringLiteral(GSMPROG_SOURCE_DIR)).filePath(QString::fromLatin1(folder));
     args << QStringLiteral("-ts") << fresh;
     QProcess lupdate;
